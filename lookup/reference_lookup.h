@@ -1,0 +1,19 @@
+#pragma once
+// Finding a code in a reference file of "bazy" and printing its meaning as labelled lines.
+#include <string_view>
+
+#include "shell/console.h"
+
+namespace trevo {
+
+// key;text files: one labelled line.
+void LookupReference(Console& console, std::string_view label, std::string_view code,
+                     std::string_view file_name);
+
+// key;first item;second item files: two labelled lines; " [km/h]" after the first item only
+// under the label "■ Prędkość:".
+void LookupReferencePair(Console& console, std::string_view first_label,
+                         std::string_view second_label, std::string_view code,
+                         std::string_view file_name);
+
+}  // namespace trevo

@@ -1,0 +1,10 @@
+#pragma once
+#include "shell/console.h"
+
+namespace trevo {
+
+// The series sheet of the type digits 5 to 8 of a freight wagon number, from the series file
+// of the category that digit 5 names.
+void ShowSeriesSheet(Console& console, char digit5, char digit6, char digit7, char digit8);
+
+}  // namespace trevo

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/console.h"
+
+namespace trevo {
+
+// The about panel with its shadow over the menu, until one key code is read.
+void ShowAboutScreen(Console& console);
+
+}  // namespace trevo

@@ -1,0 +1,23 @@
+#pragma once
+// The frame every full screen shares: title bar on row 1, work area on rows 5 to 24, status
+// row on row 25.
+#include "shell/calendar.h"
+#include "shell/console.h"
+#include "shell/text.h"
+
+namespace trevo {
+
+inline constexpr int kTitleRow = 1;
+inline constexpr int kFirstWorkRow = 5;
+inline constexpr int kLastWorkRow = 24;
+inline constexpr int kStatusRow = 25;
+
+void ShowTitleBar(Console& console, const Calendar& calendar);
+void ClearWorkArea(Console& console);
+void HideCursor(Console& console);
+void ShowCursor(Console& console);
+
+// "Wtorek 3.3.2015": weekday, day, month and year with no leading zeros, in code page 852.
+Text DateLine(const CalendarDate& date);
+
+}  // namespace trevo

@@ -1,0 +1,121 @@
+#include "shell/text_page.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "shell/cp852.h"
+
+namespace trevo {
+
+void TextPage::SetForeground(int colour) {
+  const bool blink = colour > 15;
+  attr_ = MakeAttribute(colour & 15, BackgroundOf(attr_), blink);
+}
+
+void TextPage::SetBackground(int colour) {
+  attr_ = MakeAttribute(ForegroundOf(attr_), colour & 7, BlinkOf(attr_));
+}
+
+void TextPage::MoveCursor(int column, int row) {
+  if (column < 1 || column > kColumns || row < 1 || row > kRows) return;
+  column_ = column;
+  row_ = row;
+}
+
+void TextPage::ClearScreen() {
+  cells_.fill(Cell{' ', attr_});
+  column_ = 1;
+  row_ = 1;
+}
+
+void TextPage::ClearToLineEnd() {
+  for (int c = column_; c <= kColumns; ++c) cells_[Index(c, row_)] = Cell{' ', attr_};
+}
+
+void TextPage::WriteText(std::string_view s) {
+  for (char c : s) WriteChar(static_cast<std::uint8_t>(c));
+}
+
+void TextPage::WriteNumber(long long n) {
+  char digits[24];
+  int count = 0;
+  const bool negative = n < 0;
+  unsigned long long v = negative ? 0ULL - static_cast<unsigned long long>(n)
+                                  : static_cast<unsigned long long>(n);
+  do {
+    digits[count++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  if (negative) WriteChar('-');
+  while (count > 0) WriteChar(static_cast<std::uint8_t>(digits[--count]));
+}
+
+void TextPage::NewLine() {
+  WriteChar(13);
+  WriteChar(10);
+}
+
+void TextPage::WriteChar(std::uint8_t c) {
+  switch (c) {
+    case 7: ++bells_; return;
+    case 8: if (column_ > 1) --column_; return;
+    case 10: LineFeed(); return;
+    case 13: column_ = 1; return;
+    default: PutGlyph(c);
+  }
+}
+
+void TextPage::PutGlyph(std::uint8_t c) {
+  cells_[Index(column_, row_)] = Cell{c, attr_};
+  if (++column_ > kColumns) {
+    column_ = 1;
+    LineFeed();
+  }
+}
+
+void TextPage::LineFeed() {
+  if (row_ < kRows) {
+    ++row_;
+    return;
+  }
+  std::copy(cells_.begin() + kColumns, cells_.end(), cells_.begin());
+  std::fill(cells_.end() - kColumns, cells_.end(), Cell{' ', attr_});
+}
+
+int TextPage::TakeBells() {
+  return std::exchange(bells_, 0);
+}
+
+namespace {
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+}  // namespace
+
+std::string TextPage::RowText(int row) const { return RowText(row, 1, kColumns); }
+
+std::string TextPage::RowText(int row, int first_column, int last_column) const {
+  std::string out;
+  for (int c = first_column; c <= last_column; ++c) AppendUtf8(out, kCp852ToUnicode[At(c, row).ch]);
+  return out;
+}
+
+std::string TextPage::Dump() const {
+  std::string out;
+  for (int r = 1; r <= kRows; ++r) {
+    out += RowText(r);
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace trevo

@@ -1,0 +1,87 @@
+#pragma once
+// A terminal for headless tests: it serves scripted keys and keeps every page it was shown.
+#include <deque>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/calendar.h"
+#include "shell/program_runner.h"
+#include "shell/terminal_port.h"
+#include "shell/text_page.h"
+
+namespace trevo::testing {
+
+// Common keys as the keyboard reports them.
+inline constexpr PcKey kEnter{13, 0};
+inline constexpr PcKey kEsc{27, 0};
+inline constexpr PcKey kBackspace{8, 0};
+inline constexpr PcKey kUp{0, 72};
+inline constexpr PcKey kDown{0, 80};
+inline constexpr PcKey kF1{0, 59};
+inline constexpr PcKey kAltB{0, 48};
+inline constexpr PcKey kAltN{0, 49};
+inline constexpr PcKey kAltM{0, 50};
+inline constexpr PcKey Char(char c) { return PcKey{static_cast<std::uint8_t>(c), 0}; }
+
+class FakeTerminal final : public TerminalPort {
+ public:
+  FakeTerminal() = default;
+  FakeTerminal(std::initializer_list<PcKey> keys) : keys_(keys) {}
+
+  void Push(PcKey key) { keys_.push_back(key); }
+  void Push(std::initializer_list<PcKey> keys) { keys_.insert(keys_.end(), keys); }
+  // Every character of `text` as an ordinary key.
+  void Type(std::string_view text);
+
+  // When the script runs out, Esc is served: every screen leaves on Esc, so a short script
+  // ends a session instead of hanging it. `Overruns` tells whether that happened.
+  PcKey WaitKey(const TextPage& page) override;
+  void ShowFrame(const TextPage& page) override { frames_.push_back(page); }
+  bool ShowsAnimations() const override { return animations_; }
+  void Suspend() override { ++suspends_; }
+  void Resume() override { ++resumes_; }
+
+  void SetShowsAnimations(bool on) { animations_ = on; }
+  const std::vector<TextPage>& Waits() const { return waits_; }  // page at each key wait
+  const std::vector<TextPage>& Frames() const { return frames_; }
+  int Overruns() const { return overruns_; }
+  std::size_t KeysLeft() const { return keys_.size(); }
+  int Suspends() const { return suspends_; }
+  int Resumes() const { return resumes_; }
+
+ private:
+  std::deque<PcKey> keys_;
+  std::vector<TextPage> waits_;
+  std::vector<TextPage> frames_;
+  bool animations_ = false;
+  int overruns_ = 0;
+  int suspends_ = 0;
+  int resumes_ = 0;
+};
+
+class FixedCalendar final : public Calendar {
+ public:
+  explicit FixedCalendar(CalendarDate date) : date_(date) {}
+  CalendarDate Today() const override { return date_; }
+
+ private:
+  CalendarDate date_;
+};
+
+// Records what would have been started instead of starting it.
+class RecordingRunner final : public ProgramRunner {
+ public:
+  struct Call {
+    std::string program;
+    std::string argument;
+  };
+  void Run(int directory_fd, std::string_view program, std::string_view argument) override;
+  const std::vector<Call>& Calls() const { return calls_; }
+
+ private:
+  std::vector<Call> calls_;
+};
+
+}  // namespace trevo::testing
