@@ -1,0 +1,16 @@
+#pragma once
+// Decoding items that both wagon screens print the same way.
+#include "entry/digit_entry.h"
+#include "shell/console.h"
+#include "shell/cp852.h"
+
+namespace trevo {
+
+inline constexpr auto kExchangeSystemLabel = "■ System wymiany:"_cp852;
+
+// B: the owning administration, digits 3 and 4, from "zarz.txt".
+void PrintAdministration(Console& console, const DigitSlots& slots);
+// E: the serial number within the series, digits 9 to 11, as they were typed.
+void PrintSerialNumber(Console& console, const DigitSlots& slots);
+
+}  // namespace trevo

@@ -1,0 +1,88 @@
+#include "entry/entry_loop.h"
+
+#include "checkdigit/check_digit.h"
+#include "shell/frame.h"
+#include "shell/help_launch.h"
+
+namespace trevo {
+
+namespace {
+
+constexpr int kLastTypingCount = kWagonDigitCount - 1;
+
+void PrintItems(Console& console, const EntryTable& table, const DigitSlots& slots, int count) {
+  console.MoveCursor(1, kFirstWorkRow);
+  const std::uint8_t items = table.items_for_count[static_cast<std::size_t>(count)];
+  for (std::size_t i = 0; i < items; ++i) table.items[i](console, slots);
+}
+
+void TypeOneKey(Console& console, const EntryTable& table, EntryState& state,
+                DigitSlots& slots) {
+  ClearWorkArea(console);
+  if (state.Count >= 2) PrintItems(console, table, slots, state.Count);
+  console.MoveCursor(state.Column, kMaskRow);
+  ReadDigitKey(console, state, slots);
+  if (!IsDigitKey(state.LastKey)) return;
+  ++state.Count;
+  if (state.Count <= kLastTypingCount)
+    state.Column = table.digit_columns[static_cast<std::size_t>(state.Count)];
+}
+
+// Only Backspace and Esc act once the number is complete; everything else, the zero in front
+// of an extended key included, is read and dropped without an echo.
+char ReadCompletedKey(Console& console) {
+  for (;;) {
+    const char c = static_cast<char>(console.ReadKeyCode());
+    if (c == kBackspaceKey || c == kEscKey) return c;
+  }
+}
+
+void ShowCompletedNumber(Console& console, const EntryTable& table, EntryState& state,
+                         const DigitSlots& slots) {
+  ClearWorkArea(console);
+  HideCursor(console);
+  PrintItems(console, table, slots, kLastTypingCount);
+  ShowCheckDigit(console, slots.All());
+  state.LastKey = ReadCompletedKey(console);
+  if (state.LastKey != kBackspaceKey) return;
+  ShowCursor(console);
+  state.Column = table.column_after_last;
+  console.MoveCursor(state.Column, kMaskRow);
+}
+
+void EraseLastDigit(Console& console, const EntryTable& table, EntryState& state) {
+  state.Column = BackspaceColumn(table, state.Count);
+  console.SetBackground(kBlack);
+  console.MoveCursor(state.Column, kMaskRow);
+  console.WriteChar(' ');
+  console.SetBackground(kBlue);
+  console.SetForeground(kLightGray);
+  if (state.Count > 0) --state.Count;
+}
+
+}  // namespace
+
+void RunDigitEntry(Context& context, const EntryTable& table) {
+  Console& console = context.console;
+  // Every visit starts empty; slots left from an earlier visit are overwritten as digits come.
+  DigitSlots slots;
+  EntryState state{0, 0, table.digit_columns[0]};
+  for (;;) {
+    if (state.Count <= kLastTypingCount) TypeOneKey(console, table, state, slots);
+    if (state.Count == kWagonDigitCount) ShowCompletedNumber(console, table, state, slots);
+    switch (state.LastKey) {
+      case kBackspaceKey:
+        EraseLastDigit(console, table, state);
+        break;
+      case kHelpKey:
+        RunHelpViewer(context, table.help_files[static_cast<std::size_t>(state.Count)]);
+        break;
+      case kEscKey:
+        return;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace trevo

@@ -1,0 +1,39 @@
+#pragma once
+// The tables that make one wagon screen's entry: where each digit stands, what is decoded at
+// each count, and which help text belongs to the digit about to be typed.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "entry/digit_entry.h"
+#include "shell/console.h"
+
+namespace trevo {
+
+// One decoding item: prints its lines from the cursor and ends at column 1 of the next row,
+// LightGray on Blue.
+using EntryItem = void (*)(Console& console, const DigitSlots& slots);
+
+inline constexpr std::size_t kEntryItemCount = 5;
+
+struct EntryTable {
+  // Column on the mask row of digit k + 1.
+  std::array<std::uint8_t, kWagonDigitCount> digit_columns;
+  // Where Column stands while Backspace is handled in the completed state.
+  std::uint8_t column_after_last;
+  // Help text for the digit about to be typed, by the number of digits typed.
+  std::array<std::string_view, kWagonDigitCount> help_files;
+  // The items A to E, in print order.
+  std::array<EntryItem, kEntryItemCount> items;
+  // How many of the items are printed with 0 to 11 digits typed; the completed state prints
+  // those of 11.
+  std::array<std::uint8_t, kWagonDigitCount> items_for_count;
+};
+
+// The cell Backspace erases with `count` digits typed (12 in the completed state): the last
+// digit typed, or the first digit's cell when there is none.
+constexpr std::uint8_t BackspaceColumn(const EntryTable& table, int count) {
+  return table.digit_columns[static_cast<std::size_t>(count > 0 ? count - 1 : 0)];
+}
+
+}  // namespace trevo

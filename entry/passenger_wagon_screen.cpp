@@ -1,0 +1,48 @@
+#include "entry/common_items.h"
+#include "entry/wagon_screen.h"
+#include "entry/wagon_screens.h"
+#include "lookup/reference_lookup.h"
+
+namespace trevo {
+
+namespace {
+
+constexpr auto kKindLabel = "■ Rodzaj lub klasa:"_cp852;
+constexpr auto kCompartmentsLabel = "■ Ilość przedziałów lub osi:"_cp852;
+constexpr auto kSpeedLabel = "■ Prędkość:"_cp852;
+constexpr auto kHeatingLabel = "■ Ogrzewanie:"_cp852;
+
+void PrintExchangeSystem(Console& console, const DigitSlots& slots) {
+  LookupReference(console, kExchangeSystemLabel, slots.Code(1, 2), "swm_p.txt");
+}
+
+void PrintKindAndCompartments(Console& console, const DigitSlots& slots) {
+  LookupReferencePair(console, kKindLabel, kCompartmentsLabel, slots.Code(5, 6), "typ.txt");
+}
+
+void PrintSpeedAndHeating(Console& console, const DigitSlots& slots) {
+  LookupReferencePair(console, kSpeedLabel, kHeatingLabel, slots.Code(7, 8), "pr_og_p.txt");
+}
+
+// Groups of 2, 2 and 2 digits, a dash, groups of 2 and 3 digits, a dash, and the check digit.
+constexpr WagonScreenLayout kPassengerScreen{
+    .mask = "Podaj numer wagonu:          -        - ",
+    .rule_column = 28,
+    .rule_length = 11,
+    .entry = {
+        .digit_columns = {22, 23, 25, 26, 28, 29, 33, 34, 36, 37, 38, 42},
+        .column_after_last = 43,
+        .help_files = {"sw_p.txt", "sw_p.txt", "zarzady.txt", "zarzady.txt", "typ_p.txt",
+                       "typ_p.txt", "prog_p.txt", "prog_p.txt", "nrser.txt", "nrser.txt",
+                       "nrser.txt", "c_samo.txt"},
+        .items = {PrintExchangeSystem, PrintAdministration, PrintKindAndCompartments,
+                  PrintSpeedAndHeating, PrintSerialNumber},
+        .items_for_count = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 4, 5},
+    },
+};
+
+}  // namespace
+
+void PassengerWagonScreen(Context& context) { RunWagonScreen(context, kPassengerScreen); }
+
+}  // namespace trevo
