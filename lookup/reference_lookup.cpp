@@ -1,0 +1,96 @@
+#include "lookup/reference_lookup.h"
+
+#include "lookup/reference_file.h"
+#include "shell/cp852.h"
+#include "shell/runtime_error.h"
+#include "shell/text.h"
+
+namespace trevo {
+
+namespace {
+
+constexpr auto kSpeedLabel = "■ Prędkość:"_cp852;
+constexpr auto kSpeedUnit = " [km/h]"_cp852;
+constexpr auto kNotInFile = " brak w bazie"_cp852;
+
+void WriteLabel(Console& console, std::string_view label) {
+  console.SetForeground(kLightGray);
+  console.WriteChar(' ');
+  console.WriteText(label);
+}
+
+void WriteValueLine(Console& console, std::string_view value, std::string_view unit = {}) {
+  console.SetForeground(kWhite);
+  console.WriteChar(' ');
+  console.WriteText(value);
+  console.WriteText(unit);
+  console.NewLine();
+}
+
+// A code that no record carries still gets its row, so the user sees that the file lacks it.
+void WriteMissingLine(Console& console, std::string_view label) {
+  WriteLabel(console, label);
+  console.WriteText(kNotInFile);
+  console.NewLine();
+}
+
+}  // namespace
+
+void LookupReference(Console& console, std::string_view label, std::string_view code,
+                     std::string_view file_name) {
+  const Text wanted(code);
+  ReferenceFile file(file_name, places::kReferenceLookup);
+  TextFile& reader = file.Reader();
+  bool found = false;
+  Text text;
+  while (!found && !reader.AtEndOfData()) {
+    const Text key = ReadField(reader);
+    text = ReadRestOfLine(reader);
+    found = key == wanted;
+  }
+  file.Close();
+
+  const Text shown_label(label);
+  if (found) {
+    WriteLabel(console, shown_label);
+    WriteValueLine(console, text);
+  } else {
+    WriteMissingLine(console, shown_label);
+  }
+  console.SetForeground(kLightGray);
+}
+
+void LookupReferencePair(Console& console, std::string_view first_label,
+                         std::string_view second_label, std::string_view code,
+                         std::string_view file_name) {
+  const Text wanted(code);
+  const Text shown_first(first_label);
+  const Text shown_second(second_label);
+  ReferenceFile file(file_name, places::kPairLookup);
+  TextFile& reader = file.Reader();
+  bool found = false;
+  Text first;
+  Text second;
+  while (!found && !reader.AtEndOfData()) {
+    const Text key = ReadField(reader);
+    first = ReadField(reader);
+    second = ReadRestOfLine(reader);
+    found = key == wanted;
+  }
+
+  // The lines go out before the file is closed: a failed close is reported after them.
+  if (found) {
+    WriteLabel(console, shown_first);
+    WriteValueLine(console, first, shown_first == kSpeedLabel.view() ? kSpeedUnit.view() : "");
+    WriteLabel(console, shown_second);
+    WriteValueLine(console, second);
+  } else {
+    WriteMissingLine(console, shown_first);
+    WriteLabel(console, shown_second);
+    console.NewLine();
+  }
+  console.SetForeground(kLightGray);
+  file.Close();
+}
+
+}  // namespace trevo

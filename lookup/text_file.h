@@ -1,0 +1,53 @@
+#pragma once
+// Reading the ";"-separated text files of "bazy": a buffered reader of an open file and the two
+// field readers every file format of the program is read with.
+#include <array>
+#include <cstddef>
+
+#include "shell/runtime_error.h"
+#include "shell/text.h"
+
+namespace trevo {
+
+inline constexpr char kCarriageReturn = 13;
+inline constexpr char kLineFeed = 10;
+// Ctrl-Z: what a read past the end yields, and where the data of a file ends.
+inline constexpr char kEndOfFileMark = 26;
+
+// A file read front to back in blocks: every key press reads several files from their start, so
+// a character costs no system call. The reader does not own the descriptor. A failed read ends
+// the program with the run-time error report at `read_place`.
+class TextFile {
+ public:
+  TextFile(int fd, ErrorPlace read_place) : fd_(fd), read_place_(read_place) {}
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+
+  // The next character, consumed; the character 26 once the file has none left.
+  char Next();
+  // The next character without consuming it; false at the end of the file.
+  bool Peek(char& c);
+  // No further character, or the next one is the character 26.
+  bool AtEndOfData();
+
+ private:
+  bool Fill();
+
+  int fd_;
+  ErrorPlace read_place_;
+  std::array<char, 4096> buffer_{};
+  std::size_t position_ = 0;
+  std::size_t size_ = 0;
+  bool at_end_ = false;
+};
+
+// The next field: up to a ";" (consumed, not kept) or up to the end of the line (left unread).
+// A call always consumes one character at least, so a call at a line end takes the CR and LF
+// into its field and runs on into the next line. 255 characters are kept, the rest dropped.
+Text ReadField(TextFile& file);
+
+// The rest of the line, its first 255 characters kept; the line end (CR and one LF after it)
+// is skipped, a character 26 is not.
+Text ReadRestOfLine(TextFile& file);
+
+}  // namespace trevo

@@ -1,0 +1,65 @@
+#include "series/series_file.h"
+
+#include <limits>
+
+namespace trevo {
+
+namespace {
+
+int DigitValue(char c, bool hexadecimal) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (!hexadecimal) return -1;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::int32_t ConvertBound(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  const bool negative = i < text.size() && text[i] == '-';
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const bool hexadecimal = i < text.size() && text[i] == '$';
+  if (hexadecimal) ++i;
+  if (i == text.size()) return 0;
+
+  // The magnitude may reach 2^31 for the most negative bound; stop counting above that.
+  constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+  const int base = hexadecimal ? 16 : 10;
+  std::int64_t magnitude = 0;
+  for (; i < text.size(); ++i) {
+    const int digit = DigitValue(text[i], hexadecimal);
+    if (digit < 0) return 0;
+    magnitude = magnitude * base + digit;
+    if (magnitude > kLimit) return 0;
+  }
+  const std::int64_t value = negative ? -magnitude : magnitude;
+  if (value > std::numeric_limits<std::int32_t>::max()) return 0;
+  return static_cast<std::int32_t>(value);
+}
+
+SeriesRecord ReadSeriesRecord(TextFile& file, const CategoryLayout& layout) {
+  SeriesRecord record;
+  const Text low = ReadField(file);
+  const Text high = ReadField(file);
+  for (const SheetLine& line : kSheetHeaderLines) FieldText(record, line.Field) = ReadField(file);
+  const std::size_t last = layout.Lines.size() - 1;
+  for (std::size_t i = 0; i < last; ++i) FieldText(record, layout.Lines[i].Field) = ReadField(file);
+  FieldText(record, layout.Lines[last].Field) = ReadRestOfLine(file);
+  record.RangeLow = ConvertBound(low);
+  record.RangeHigh = ConvertBound(high);
+  return record;
+}
+
+std::optional<SeriesRecord> FindSeriesRecord(TextFile& file, const CategoryLayout& layout,
+                                             std::int32_t type_number) {
+  while (!file.AtEndOfData()) {
+    SeriesRecord record = ReadSeriesRecord(file, layout);
+    if (record.RangeLow <= type_number && type_number <= record.RangeHigh) return record;
+  }
+  return std::nullopt;
+}
+
+}  // namespace trevo

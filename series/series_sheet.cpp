@@ -1,0 +1,36 @@
+#include "series/series_sheet.h"
+
+#include "lookup/reference_file.h"
+#include "series/category_sheet.h"
+#include "series/series_file.h"
+#include "shell/cp852.h"
+#include "shell/runtime_error.h"
+
+namespace trevo {
+
+namespace {
+
+constexpr auto kUnknownSeries = " ■ Seria: brak w bazie"_cp852;
+
+}  // namespace
+
+void ShowSeriesSheet(Console& console, char digit5, char digit6, char digit7, char digit8) {
+  const char type_digits[] = {digit5, digit6, digit7, digit8};
+  const std::int32_t type_number = ConvertBound({type_digits, sizeof type_digits});
+  const CategoryLayout& layout = kCategoryLayouts[static_cast<std::size_t>(digit5 - '0')];
+
+  ReferenceFile file(layout.FileName, places::kSeriesSheet);
+  const std::optional<SeriesRecord> record = FindSeriesRecord(file.Reader(), layout, type_number);
+  if (record) {
+    PrintCategorySheet(console, layout, *record);
+  } else {
+    // An unknown series still shows, so the user does not take the missing sheet for a fault.
+    console.SetForeground(kLightGray);
+    console.WriteText(kUnknownSeries);
+    console.NewLine();
+  }
+  file.Close();
+  console.SetForeground(kLightGray);
+}
+
+}  // namespace trevo
