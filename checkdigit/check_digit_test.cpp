@@ -1,0 +1,161 @@
+#include "checkdigit/check_digit.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "lookup/test_support/row_check.h"
+#include "tests/support/fake_terminal.h"
+
+namespace trevo {
+namespace {
+
+using testing::Piece;
+using testing::RowHas;
+
+WagonDigits DigitsOf(const std::string& number) {
+  WagonDigits digits{};
+  for (std::size_t i = 0; i < digits.size(); ++i) digits[i] = number.at(i);
+  return digits;
+}
+
+// The row a call prints from column 1 of row 5 of a blue page.
+class CheckDigitRow : public ::testing::Test {
+ protected:
+  CheckDigitRow() : console_(terminal_) {
+    console_.SetBackground(kBlue);
+    console_.ClearScreen();
+    console_.MoveCursor(1, kRow);
+  }
+  std::string Show(const std::string& number) {
+    ShowCheckDigit(console_, DigitsOf(number));
+    return console_.Page().RowText(kRow);
+  }
+
+  static constexpr int kRow = 5;
+  testing::FakeTerminal terminal_;
+  Console console_;
+};
+
+const Piece kLabel{" ■ Cyfra samokontroli: ", kLightGray};
+const std::string kExampleSum = "6+3+1+1+8+7+4+0+7+6+9 = 52+";
+
+TEST_F(CheckDigitRow, CorrectNumberInItsColours) {
+  Show("335147208698");
+  EXPECT_TRUE(RowHas(console_.Page(), kRow,
+                     {kLabel, {kExampleSum, kWhite}, {"8", kLightGreen}, {" = 60 jest ", kWhite},
+                      {"poprawna", kLightGreen}},
+                     kBlue));
+  // No line end: the cursor stays right after the row, the verdict's colour is left set.
+  EXPECT_EQ(console_.CursorRow(), kRow);
+  EXPECT_EQ(console_.CursorColumn(), 1 + testing::CellCount(" ■ Cyfra samokontroli: ") +
+                                         static_cast<int>(kExampleSum.size()) + 20);
+  EXPECT_EQ(console_.Page().Attribute(), MakeAttribute(kLightGreen, kBlue));
+}
+
+TEST_F(CheckDigitRow, WrongNumberShowsTheCorrectDigit) {
+  Show("335147208695");
+  EXPECT_TRUE(RowHas(console_.Page(), kRow,
+                     {kLabel, {kExampleSum, kWhite}, {"5", kRed}, {" = 57 jest ", kWhite},
+                      {"niepoprawna(", kRed}, {"8", kLightGreen}, {")", kRed}},
+                     kBlue));
+  EXPECT_EQ(console_.CursorRow(), kRow);
+  EXPECT_EQ(console_.Page().Attribute(), MakeAttribute(kRed, kBlue));
+}
+
+struct RowCase {
+  std::string number;
+  std::string row_after_label;
+};
+
+TEST_F(CheckDigitRow, CornerNumbers) {
+  const std::vector<RowCase> cases = {
+      {"000000000000", "0+0+0+0+0+0+0+0+0+0+0 = 0+0 = 0 jest poprawna"},
+      {"000000000005", "0+0+0+0+0+0+0+0+0+0+0 = 0+5 = 5 jest niepoprawna(0)"},
+      {"100000000008", "2+0+0+0+0+0+0+0+0+0+0 = 2+8 = 10 jest poprawna"},
+      {"405090000000", "8+0+1+0+9+0+0+0+0+0+0 = 18+0 = 18 jest niepoprawna(2)"},
+      {"999999999991", "9+9+9+9+9+9+9+9+9+9+9 = 99+1 = 100 jest poprawna"},
+      {"999999999999", "9+9+9+9+9+9+9+9+9+9+9 = 99+9 = 108 jest niepoprawna(1)"},
+      {"090000000001", "0+9+0+0+0+0+0+0+0+0+0 = 9+1 = 10 jest poprawna"},
+  };
+  for (const RowCase& c : cases) {
+    console_.ClearScreen();
+    console_.MoveCursor(1, kRow);
+    const std::string row = Show(c.number);
+    const std::string expected = " ■ Cyfra samokontroli: " + c.row_after_label;
+    EXPECT_EQ(row.substr(0, expected.size()), expected) << c.number;
+    EXPECT_EQ(row.find_first_not_of(' ', expected.size()), std::string::npos) << c.number;
+  }
+}
+
+TEST_F(CheckDigitRow, LongestRowFitsOneRow) {
+  Show("999999999999");
+  EXPECT_EQ(console_.CursorRow(), kRow);
+  EXPECT_EQ(console_.CursorColumn(), 78);  // 77 characters from column 1
+}
+
+// The standard Luhn scheme over the twelve-digit string, counted from the right: an
+// independent statement of the rule.
+bool LuhnValid(const std::string& number) {
+  int sum = 0;
+  for (std::size_t i = 0; i < number.size(); ++i) {
+    int d = number[number.size() - 1 - i] - '0';
+    if (i % 2 == 1) d = d * 2 > 9 ? d * 2 - 9 : d * 2;
+    sum += d;
+  }
+  return sum % 10 == 0;
+}
+
+char LuhnCheckDigit(const std::string& first_eleven) {
+  for (char d = '0'; d <= '9'; ++d)
+    if (LuhnValid(first_eleven + d)) return d;
+  return '?';
+}
+
+TEST(CheckDigit, AgreesWithLuhnOnRandomNumbers) {
+  std::mt19937 random(20150303);
+  std::uniform_int_distribution<int> digit(0, 9);
+  for (int n = 0; n < 5000; ++n) {
+    std::string number;
+    for (int i = 0; i < 12; ++i) number += static_cast<char>('0' + digit(random));
+    const CheckDigitResult result = ComputeCheckDigit(DigitsOf(number));
+    ASSERT_EQ(result.valid, LuhnValid(number)) << number;
+    ASSERT_EQ('0' + result.correct_digit, LuhnCheckDigit(number.substr(0, 11))) << number;
+    ASSERT_EQ(result.total, result.sum + (number[11] - '0')) << number;
+
+    testing::FakeTerminal terminal;
+    Console console(terminal);
+    ShowCheckDigit(console, DigitsOf(number));
+    const std::string row = console.Page().RowText(1);
+    const std::string verdict =
+        result.valid ? " jest poprawna"
+                     : std::string(" jest niepoprawna(") + LuhnCheckDigit(number.substr(0, 11)) + ")";
+    ASSERT_NE(row.find(verdict), std::string::npos) << number << ": " << row;
+  }
+}
+
+TEST(CheckDigit, EvenPositionsAreNeverDoubled) {
+  for (std::size_t position = 1; position < 11; position += 2) {
+    std::string number(12, '0');
+    const int before = ComputeCheckDigit(DigitsOf(number)).sum;
+    number[position] = '9';
+    EXPECT_EQ(ComputeCheckDigit(DigitsOf(number)).sum - before, 9) << "digit " << position + 1;
+  }
+}
+
+TEST(CheckDigit, OddPositionsDoubleWithDigitSum) {
+  const int expected_terms[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+  for (int value = 0; value <= 9; ++value) {
+    for (std::size_t position = 0; position < 11; position += 2) {
+      std::string number(12, '0');
+      number[position] = static_cast<char>('0' + value);
+      EXPECT_EQ(ComputeCheckDigit(DigitsOf(number)).terms[position], expected_terms[value])
+          << "digit " << position + 1 << " = " << value;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace trevo
