@@ -1,33 +1,16 @@
 #include "lookup/text_file.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "lookup/test_support/case_name.h"
+#include "lookup/test_support/fixture_reader.h"
 #include "tests/support/scratch_dir.h"
 
 namespace trevo {
 namespace {
-
-constexpr ErrorPlace kTestPlace{0x0003, places::kReadStep};
-
-// Opens a fixture file for the length of a test.
-class FixtureFile {
- public:
-  FixtureFile(const testing::ScratchDir& dir, std::string_view bytes) {
-    dir.WriteFile("fixture.txt", bytes);
-    fd_ = ::open("fixture.txt", O_RDONLY | O_CLOEXEC);
-  }
-  ~FixtureFile() { ::close(fd_); }
-  int Fd() const { return fd_; }
-
- private:
-  int fd_ = -1;
-};
 
 // A script of reads: 'F' ReadField, 'R' ReadRestOfLine, each with the text it must give.
 struct ReadStep {
@@ -51,8 +34,8 @@ class ReaderTable : public ::testing::TestWithParam<ReaderCase> {};
 TEST_P(ReaderTable, ReadsFieldsAsScripted) {
   const ReaderCase& c = GetParam();
   testing::ScratchDir dir;
-  FixtureFile fixture(dir, c.bytes);
-  TextFile file(fixture.Fd(), kTestPlace);
+  testing::FixtureReader fixture(dir, c.bytes);
+  TextFile& file = fixture.Reader();
   for (std::size_t i = 0; i < c.steps.size(); ++i) {
     const ReadStep& step = c.steps[i];
     const Text got = step.reader == 'F' ? ReadField(file) : ReadRestOfLine(file);
@@ -116,8 +99,8 @@ TEST(TextFile, ReadsAcrossBlockBoundaries) {
   constexpr int kLines = 3000;  // far more than one block of the reader
   for (int i = 0; i < kLines; ++i) bytes += std::to_string(i) + ";line " + std::to_string(i) + "\r\n";
   testing::ScratchDir dir;
-  FixtureFile fixture(dir, bytes);
-  TextFile file(fixture.Fd(), kTestPlace);
+  testing::FixtureReader fixture(dir, bytes);
+  TextFile& file = fixture.Reader();
   for (int i = 0; i < kLines; ++i) {
     ASSERT_FALSE(file.AtEndOfData()) << "line " << i;
     ASSERT_EQ(ReadField(file), std::to_string(i));
