@@ -25,6 +25,7 @@ constexpr auto kSpeed = "■ Prędkość:"_cp852;
 constexpr auto kHeating = "■ Ogrzewanie:"_cp852;
 constexpr auto kKind = "■ Rodzaj lub klasa:"_cp852;
 constexpr auto kSpeedWithoutColon = "■ Prędkość"_cp852;
+constexpr auto kSpeedWithMore = "■ Prędkość: max"_cp852;
 
 // The lowest free descriptor: the same before and after a lookup when it closed all it opened.
 int LowestFreeDescriptor() {
@@ -179,6 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {kHeatingLabelPiece, {" 10", kWhite}}},
         PairCase{"LabelMustMatchExactly", "78;120;x\r\n", kSpeedWithoutColon,
                  {{" ■ Prędkość", kLightGray}, {" 120", kWhite}},
+                 {kHeatingLabelPiece, {" x", kWhite}}},
+        PairCase{"LongerLabelGetsNoUnit", "78;120;x\r\n", kSpeedWithMore,
+                 {{" ■ Prędkość: max", kLightGray}, {" 120", kWhite}},
                  {kHeatingLabelPiece, {" x", kWhite}}},
         PairCase{"FirstItemOnly", "78;120\r\n", kSpeed,
                  {kSpeedLabelPiece, {" 120 [km/h]", kWhite}}, {kHeatingLabelPiece, {" ", kWhite}}},
