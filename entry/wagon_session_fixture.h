@@ -1,0 +1,85 @@
+#pragma once
+// A headless wagon screen session for the entry tests: a scratch directory with small reference
+// files and a help directory, scripted keys, and the pages seen at every key wait.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "shell/context.h"
+#include "shell/cp852.h"
+#include "tests/support/fake_terminal.h"
+#include "tests/support/scratch_dir.h"
+
+namespace trevo::testing {
+
+// 31 51 065 1 123-3 and 51 51 20-73 123-4, both with a correct check digit.
+inline constexpr std::string_view kFreightNumber = "315106511233";
+inline constexpr std::string_view kPassengerNumber = "515120731234";
+
+inline void WriteReferenceFixture(const ScratchDir& dir) {
+  // Near misses first: only an exact key may match.
+  dir.WriteFile("bazy/swm_t.txt", "3;zły klucz\r\n32;zły kod\r\n31;RIV\r\n"_cp852.view());
+  dir.WriteFile("bazy/swm_p.txt", "51;RIC\r\n"_cp852.view());
+  dir.WriteFile("bazy/zarz.txt", "51;PKP Polskie Koleje Państwowe\r\n"_cp852.view());
+  dir.WriteFile("bazy/rodz_t.txt", "06;Wagon kryty\r\n"_cp852.view());
+  dir.WriteFile("bazy/ser_0t.txt",
+                "600;699;Eas;401;4;25;12,8;36;80;stalowy;toczne;100;węgiel\r\n"_cp852.view());
+  dir.WriteFile("bazy/typ.txt", "20;1 klasa;10 przedziałów\r\n"_cp852.view());
+  dir.WriteFile("bazy/pr_og_p.txt", "73;160;elektryczne\r\n"_cp852.view());
+  dir.MakeDir("pomoc");
+}
+
+struct WagonSession {
+  WagonSession() { WriteReferenceFixture(dir); }
+
+  void TypeDigits(std::string_view digits) { terminal.Type(digits); }
+  void Run(void (*screen)(Context&)) {
+    Context context{console, calendar, runner};
+    screen(context);
+  }
+  const TextPage& Wait(std::size_t i) const { return terminal.Waits().at(i); }
+  const TextPage& LastWait() const { return terminal.Waits().back(); }
+
+  ScratchDir dir;
+  FakeTerminal terminal;
+  Console console{terminal};
+  FixedCalendar calendar{CalendarDate{2015, 3, 3, 2}};
+  RecordingRunner runner;
+};
+
+inline std::string TrimmedRow(const TextPage& page, int row) {
+  std::string text = page.RowText(row);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+// How many rows of the work area hold anything, counted from its top; the rest must be blank.
+inline int FilledWorkRows(const TextPage& page) {
+  int last = 4;
+  for (int row = 5; row <= 24; ++row)
+    if (!TrimmedRow(page, row).empty()) last = row;
+  return last - 4;
+}
+
+// Whether two pages look the same on a screen: the same glyphs on the same backgrounds, the
+// same colour of every visible glyph, the cursor in the same place. The foreground of a blank
+// cannot be seen and is left out.
+inline ::testing::AssertionResult LookTheSame(const TextPage& a, const TextPage& b) {
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const Cell x = a.At(column, row);
+      const Cell y = b.At(column, row);
+      const bool same = x.ch == y.ch && BackgroundOf(x.attr) == BackgroundOf(y.attr) &&
+                        (x.ch == ' ' || ForegroundOf(x.attr) == ForegroundOf(y.attr));
+      if (!same)
+        return ::testing::AssertionFailure() << "column " << column << ", row " << row << " differs";
+    }
+  }
+  if (a.CursorColumn() != b.CursorColumn() || a.CursorRow() != b.CursorRow() ||
+      a.CursorVisible() != b.CursorVisible())
+    return ::testing::AssertionFailure() << "the cursor differs";
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace trevo::testing
