@@ -1,9 +1,12 @@
 #include "shell/text_page.h"
 
 #include <algorithm>
+#include <ios>
+#include <ostream>
 #include <utility>
 
 #include "shell/cp852.h"
+#include "shell/cp852_utf8.h"
 
 namespace trevo {
 
@@ -87,19 +90,23 @@ int TextPage::TakeBells() {
 }
 
 namespace {
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
+std::string CellGlyph(const Cell& cell) {
+  std::string out;
+  AppendUtf8(out, kCp852ToUnicode[cell.ch]);
+  return out;
 }
 }  // namespace
+
+void PrintTo(const Cell& cell, std::ostream* out) {
+  *out << "'" << CellGlyph(cell) << "' attr " << std::hex << std::uppercase
+       << static_cast<int>(cell.attr) << "h" << std::dec;
+}
+
+void PrintTo(const TextPage& page, std::ostream* out) {
+  *out << "\n" << page.Dump() << "cursor " << page.CursorColumn() << "," << page.CursorRow()
+       << (page.CursorVisible() ? " shown" : " hidden") << ", attr " << std::hex
+       << std::uppercase << static_cast<int>(page.Attribute()) << "h" << std::dec;
+}
 
 std::string TextPage::RowText(int row) const { return RowText(row, 1, kColumns); }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,8 @@ struct Cell {
   std::uint8_t attr = 0x07;
   friend bool operator==(const Cell&, const Cell&) = default;
 };
+// Readable failure messages in tests: the glyph and the attribute in hex.
+void PrintTo(const Cell& cell, std::ostream* out);
 
 // The 4000 bytes of the page: what SaveTextPage copies and RestoreTextPage puts back.
 using PageCells = std::array<Cell, kColumns * kRows>;
@@ -88,5 +91,8 @@ class TextPage {
   bool cursor_visible_ = true;
   int bells_ = 0;
 };
+
+// The 25 rows as text, then the cursor and the current attribute.
+void PrintTo(const TextPage& page, std::ostream* out);
 
 }  // namespace trevo

@@ -1,0 +1,27 @@
+#include "shell/cp852_utf8.h"
+
+#include "shell/cp852.h"
+
+namespace trevo {
+
+// Code page 852 reaches no further than the Basic Multilingual Plane: three bytes at most.
+void AppendUtf8(std::string& out, char32_t code_point) {
+  if (code_point < 0x80) {
+    out += static_cast<char>(code_point);
+  } else if (code_point < 0x800) {
+    out += static_cast<char>(0xC0 | (code_point >> 6));
+    out += static_cast<char>(0x80 | (code_point & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (code_point >> 12));
+    out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code_point & 0x3F));
+  }
+}
+
+std::string Cp852ToUtf8(std::string_view cp852) {
+  std::string out;
+  for (const char c : cp852) AppendUtf8(out, kCp852ToUnicode[static_cast<unsigned char>(c)]);
+  return out;
+}
+
+}  // namespace trevo

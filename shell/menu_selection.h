@@ -1,0 +1,34 @@
+#pragma once
+// How one key code moves the highlight of the main menu. Entry 4 is the blank separator row,
+// so no key leaves the highlight there.
+#include <cstdint>
+
+namespace trevo {
+
+inline constexpr std::uint8_t kFreightEntry = 1;
+inline constexpr std::uint8_t kPassengerEntry = 2;
+inline constexpr std::uint8_t kAboutEntry = 3;
+inline constexpr std::uint8_t kFirstMenuEntry = kFreightEntry;
+inline constexpr std::uint8_t kSeparatorEntry = 4;
+inline constexpr std::uint8_t kEndEntry = 5;
+
+inline constexpr std::uint8_t kKeyEnter = 13;
+inline constexpr std::uint8_t kKeyEsc = 27;
+// Scan codes of the arrows; the letters H and P share them and move the highlight too.
+inline constexpr std::uint8_t kScanUp = 72;
+inline constexpr std::uint8_t kScanDown = 80;
+
+// The code is taken as it comes, with no regard to a zero before it: the zero of an arrow key
+// changes nothing and its scan code then moves.
+constexpr std::uint8_t NextMenuSelection(std::uint8_t selection, std::uint8_t code) {
+  if (code == kScanUp) --selection;
+  if (code == kScanDown) ++selection;
+  if (selection == 0) selection = kEndEntry;
+  if (selection == kEndEntry + 1) selection = kFirstMenuEntry;
+  if (selection == kSeparatorEntry && code == kScanUp) selection = kSeparatorEntry - 1;
+  if (selection == kSeparatorEntry && code == kScanDown) selection = kEndEntry;
+  if (code == kKeyEsc) selection = kEndEntry;
+  return selection;
+}
+
+}  // namespace trevo
