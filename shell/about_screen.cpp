@@ -55,9 +55,9 @@ constexpr PanelLine kGreeting4 = SettingLine<about_settings::kGreeting4>();
 constexpr PanelLine kContact = SettingLine<about_settings::kContact>();
 
 constexpr std::array<std::string_view, 17> kPanel = {
-    kTop,       kTitle,      kTitleRule,     kRelease,        kBlank,     kAuthorHeading,
-    kAuthor,    kBlank,      kGreetingsHeading, kGreeting1,   kGreeting2, kGreeting3,
-    kGreeting4, kBlank,      kContactHeading, kContact,       kBottom};
+    kTop,       kTitle, kTitleRule,        kRelease,   kBlank,     kAuthorHeading,
+    kAuthor,    kBlank, kGreetingsHeading, kGreeting1, kGreeting2, kGreeting3,
+    kGreeting4, kBlank, kContactHeading,   kContact,   kBottom};
 
 constexpr std::uint8_t kFullBlock = 219;
 constexpr int kShadowBottomRow = kPanelTopRow + static_cast<int>(kPanel.size());

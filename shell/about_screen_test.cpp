@@ -48,7 +48,8 @@ class AboutScreen : public ::testing::Test {
   const std::size_t left = interior.find_first_not_of(' ');
   const std::size_t right = interior.size() - 1 - interior.find_last_not_of(' ');
   if (left == std::string::npos || interior.substr(left, interior.size() - left - right) != value)
-    return ::testing::AssertionFailure() << "\"" << interior << "\" does not hold \"" << value << "\"";
+    return ::testing::AssertionFailure()
+           << "\"" << interior << "\" does not hold \"" << value << "\"";
   if (left > right + 1 || right > left + 1)
     return ::testing::AssertionFailure() << "\"" << interior << "\" is not centred";
   return ::testing::AssertionSuccess();
@@ -57,13 +58,17 @@ class AboutScreen : public ::testing::Test {
 TEST_F(AboutScreen, DrawsThePanelInWhiteOnBlue) {
   ShowOver(testing::PatternPage());
   const std::string blank = "│" + Blanks(32) + "│";
-  const std::pair<int, std::string> fixed_rows[] = {
-      {5, "┌────────────────────────────────┐"}, {6, "│     Trevolankusmirado v2.0     │"},
-      {7, "│    ────────────────────────    │"}, {8, "│       6 sierpień 1999 r.       │"},
-      {9, blank},                                {10, "│       ──══ [Autor] ══──        │"},
-      {12, blank},                               {13, "│    ──══ [Pozdrowienia] ══──    │"},
-      {18, blank},                               {19, "│      ──══ [Kontakt] ══──       │"},
-      {21, "└────────────────────────────────┘"}};
+  const std::pair<int, std::string> fixed_rows[] = {{5, "┌────────────────────────────────┐"},
+                                                    {6, "│     Trevolankusmirado v2.0     │"},
+                                                    {7, "│    ────────────────────────    │"},
+                                                    {8, "│       6 sierpień 1999 r.       │"},
+                                                    {9, blank},
+                                                    {10, "│       ──══ [Autor] ══──        │"},
+                                                    {12, blank},
+                                                    {13, "│    ──══ [Pozdrowienia] ══──    │"},
+                                                    {18, blank},
+                                                    {19, "│      ──══ [Kontakt] ══──       │"},
+                                                    {21, "└────────────────────────────────┘"}};
   for (const auto& [row, text] : fixed_rows) EXPECT_EQ(Shown().RowText(row, 22, 55), text);
   const std::pair<int, std::string_view> setting_rows[] = {
       {11, expected::kAuthor},    {14, expected::kGreeting1}, {15, expected::kGreeting2},
@@ -102,8 +107,8 @@ TEST_F(AboutScreen, StatusRowAsksForAKeyAndTheTitleBarStays) {
 }
 
 TEST(AboutScreenKeys, AnyKeyEndsItAndAScanCodeStaysForTheMenu) {
-  const PcKey keys[] = {testing::Char('x'), testing::Char(3), testing::kEnter, testing::kEsc,
-                        testing::kUp, testing::kF1};
+  const PcKey keys[] = {testing::Char('x'), testing::Char(3), testing::kEnter,
+                        testing::kEsc,      testing::kUp,     testing::kF1};
   for (const PcKey key : keys) {
     SCOPED_TRACE(::testing::Message() << int{key.code} << "/" << int{key.scan});
     FakeTerminal terminal{key};

@@ -21,7 +21,9 @@ void ScrollScreenAway(Console& console) {
     for (const std::uint16_t position : ScrollPositions())
       console.Terminal().ShowFrame(PageMovedUp(console.Page(), position / kScanLinesPerRow));
   }
+  // The display comes back as after a fresh start of the text mode: blank, cursor shown.
   console.ClearScreen();
+  console.ShowCursor();
 }
 
 }  // namespace trevo

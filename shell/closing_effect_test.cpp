@@ -61,7 +61,7 @@ TEST(ClosingEffect, EachFrameShowsThePageMovedUpByWholeRows) {
   EXPECT_EQ(terminal.Frames().back().RowText(1), PatternRow(25));  // offset 24 at the end
 }
 
-TEST(ClosingEffect, LeavesABlankPageInTheCurrentAttribute) {
+TEST(ClosingEffect, LeavesABlankPageInTheCurrentAttributeWithTheCursorShown) {
   for (const bool on_terminal : {true, false}) {
     SCOPED_TRACE(on_terminal ? "terminal" : "no terminal");
     FakeTerminal terminal;
@@ -75,6 +75,7 @@ TEST(ClosingEffect, LeavesABlankPageInTheCurrentAttribute) {
     for (const Cell& cell : console.Page().Cells()) ASSERT_EQ(cell, (Cell{' ', 0x1F}));
     EXPECT_EQ(console.CursorColumn(), 1);
     EXPECT_EQ(console.CursorRow(), 1);
+    EXPECT_TRUE(console.Page().CursorVisible());
     EXPECT_EQ(terminal.Frames().size(), on_terminal ? 52u : 0u);
     EXPECT_TRUE(terminal.Waits().empty());
   }

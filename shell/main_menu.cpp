@@ -69,7 +69,8 @@ void DrawMenu(Context& context) {
   ShowTitleBar(console, context.calendar);
   UseNormalColours(console);
   DrawHeading(console);
-  for (std::uint8_t entry = kFirstMenuEntry; entry <= kEndEntry; ++entry) WriteEntry(console, entry);
+  for (std::uint8_t entry = kFirstMenuEntry; entry <= kEndEntry; ++entry)
+    WriteEntry(console, entry);
   DrawStatusHints(console);
   UseNormalColours(console);
 }

@@ -135,8 +135,8 @@ TEST(TextPage, ColoursChangeOnlyTheirPartOfTheAttribute) {
       {0x70, false, 1, 0x10},
   };
   for (const ColourCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << std::hex << int{c.before} << (c.foreground ? " fg " : " bg ")
-                                      << std::dec << c.colour);
+    SCOPED_TRACE(::testing::Message() << std::hex << int{c.before}
+                                      << (c.foreground ? " fg " : " bg ") << std::dec << c.colour);
     TextPage page;
     page.SetAttribute(c.before);
     if (c.foreground) page.SetForeground(c.colour);
