@@ -1,0 +1,249 @@
+#include "terminal/curses_terminal.h"
+
+#include <curses.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "shell/runtime_error.h"
+#include "terminal/terminal_strings.h"
+#include "terminal/tty_modes.h"
+
+namespace trevo {
+
+namespace {
+
+CursesTerminal* g_active = nullptr;
+std::terminate_handler g_previous_terminate = nullptr;
+
+constexpr std::chrono::nanoseconds kFramePeriod{1'000'000'000 / 70};
+
+TerminalSize MeasuredSize(TerminalSize fallback) {
+  winsize size{};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return fallback;
+  return {size.ws_col, size.ws_row};
+}
+
+// Curses writes into a pipe, so it cannot ask the terminal for its size; it takes it from
+// LINES and COLUMNS instead. They are set only for the moment curses starts, so that the
+// program's children see the environment the user gave.
+class SizeForCurses {
+ public:
+  explicit SizeForCurses(TerminalSize size) {
+    Save("LINES", lines_);
+    Save("COLUMNS", columns_);
+    ::setenv("LINES", std::to_string(std::max(size.rows, 1)).c_str(), 1);
+    ::setenv("COLUMNS", std::to_string(std::max(size.columns, 1)).c_str(), 1);
+  }
+  ~SizeForCurses() {
+    Restore("LINES", lines_);
+    Restore("COLUMNS", columns_);
+  }
+  SizeForCurses(const SizeForCurses&) = delete;
+  SizeForCurses& operator=(const SizeForCurses&) = delete;
+
+ private:
+  static void Save(const char* name, std::optional<std::string>& value) {
+    if (const char* now = std::getenv(name)) value = now;
+  }
+  static void Restore(const char* name, const std::optional<std::string>& value) {
+    if (value) ::setenv(name, value->c_str(), 1);
+    else ::unsetenv(name);
+  }
+  std::optional<std::string> lines_;
+  std::optional<std::string> columns_;
+};
+
+}  // namespace
+
+CursesTerminal::CursesTerminal() {
+  if (g_active != nullptr) throw std::logic_error("one terminal at a time");
+  user_modes_ = CurrentModes(STDIN_FILENO);
+  size_ = MeasuredSize(size_);
+  EnterRawModes();
+  StartCurses();
+  keys_ = std::make_unique<KeyReader>(STDIN_FILENO, EscapeDelayFrom(std::getenv("ESCDELAY")));
+  g_active = this;
+  SetRuntimeErrorRestorer(&CursesTerminal::RestoreForReport);
+  g_previous_terminate = std::set_terminate(&CursesTerminal::RestoreOnTerminate);
+  undo_.Push([] {
+    std::set_terminate(g_previous_terminate);
+    SetRuntimeErrorRestorer(nullptr);
+    g_active = nullptr;
+  });
+}
+
+CursesTerminal::~CursesTerminal() { undo_.UndoAll(); }
+
+void CursesTerminal::EnterRawModes() {
+  if (!user_modes_) return;
+  ApplyModes(STDIN_FILENO, RawModesFrom(*user_modes_));
+  undo_.Push([this] { ApplyModes(STDIN_FILENO, *user_modes_); });
+}
+
+void CursesTerminal::StartCurses() {
+  output_ = std::make_unique<CursesOutput>(STDOUT_FILENO);
+  {
+    const SizeForCurses size(size_);
+    screen_ = newterm(nullptr, output_->Stream(), stdin);
+  }
+  if (screen_ == nullptr) {
+    const char* name = std::getenv("TERM");
+    throw TerminalUnusable(std::string("unknown terminal type \"") + (name ? name : "") + "\"");
+  }
+  undo_.Push([this] {
+    LeaveCurses();
+    delscreen(screen_);
+    screen_ = nullptr;
+  });
+  output_->Hide({Capability("smcup"), Capability("rmcup")});
+  // Curses would stop painting to look at waiting keys, which it never reads here.
+  typeahead(-1);
+  nonl();
+  Palette palette = Palette::kMonochrome;
+  if (has_colors() && start_color() == OK) palette = PaletteFor(COLORS, COLOR_PAIRS);
+  painter_ = std::make_unique<PagePainter>(palette);
+  RememberEmergencyReset();
+}
+
+// What the program leaves behind: default colours, the cursor shown where the farewell wants
+// it, the whole screen scrollable again.
+std::string CursesTerminal::FarewellBytes() const {
+  std::string bytes = Capability("sgr0") + Capability(final_cursor_visible_ ? "cnorm" : "civis");
+  bytes += ScrollRegion(0, std::max(size_.rows, 1) - 1);
+  if (final_cursor_) return bytes + CursorAddress(final_cursor_->first, final_cursor_->second);
+  // Below the page, so that a report line stands under the last screen.
+  if (size_.rows > kRows) return bytes + CursorAddress(kRows, 0);
+  return bytes + CursorAddress(std::max(size_.rows, 1) - 1, 0) + "\n";
+}
+
+void CursesTerminal::LeaveCurses() {
+  if (output_failed_) return;
+  output_->Forward();
+  output_->WriteDirect(FarewellBytes());
+}
+
+void CursesTerminal::RememberEmergencyReset() {
+  const std::string bytes = FarewellBytes();
+  SignalWatch::SetEmergencyReset(STDOUT_FILENO, bytes, STDIN_FILENO,
+                                 user_modes_ ? &*user_modes_ : nullptr);
+}
+
+void CursesTerminal::RefreshSize() {
+  size_ = MeasuredSize(size_);
+  if (size_.rows > 0 && size_.columns > 0) resizeterm(size_.rows, size_.columns);
+  painter_->Forget();
+  RememberEmergencyReset();
+}
+
+void CursesTerminal::Forward() {
+  const int error = output_->Forward();
+  if (error == 0) return;
+  output_failed_ = true;
+  if (SignalWatch::HungUp()) EndOnSignal(SIGHUP);
+  RuntimeErrorFromErrno(FileStep::kWrite, error, places::kTerminalWrite);
+}
+
+void CursesTerminal::Present(const TextPage& page) {
+  painter_->Paint(page, size_);
+  Forward();
+}
+
+void CursesTerminal::RingBells(const TextPage& page) {
+  // The console's page is never const; only the interface hands it over so.
+  const int bells = const_cast<TextPage&>(page).TakeBells();
+  for (int i = 0; i < bells; ++i) beep();
+}
+
+void CursesTerminal::HandleSignals(const TextPage& page) {
+  const ArrivedSignals arrived = signals_.Take();
+  if (arrived.termination != 0) EndOnSignal(arrived.termination);
+  if (arrived.resized) {
+    RefreshSize();
+    Present(page);
+  }
+}
+
+void CursesTerminal::EndOnSignal(int signal_number) {
+  undo_.UndoAll();
+  ::signal(signal_number, SIG_DFL);
+  ::raise(signal_number);
+  ::_exit(128 + signal_number);
+}
+
+PcKey CursesTerminal::WaitKey(const TextPage& page) {
+  live_page_ = &page;
+  RingBells(page);
+  Present(page);
+  for (;;) {
+    const KeyReader::Result read = keys_->Read(signals_.WakeFd());
+    switch (read.outcome) {
+      case KeyReader::Outcome::kKey: return read.key;
+      case KeyReader::Outcome::kWoken: HandleSignals(page); break;
+      case KeyReader::Outcome::kInputClosed: EndOnSignal(SIGHUP);
+    }
+  }
+}
+
+void CursesTerminal::ShowFrame(const TextPage& page) {
+  Present(page);
+  auto now = std::chrono::steady_clock::now();
+  if (next_frame_ + kFramePeriod < now) next_frame_ = now;
+  next_frame_ += kFramePeriod;
+  while (now < next_frame_) {
+    const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(next_frame_ - now);
+    const timespec timeout{0, static_cast<long>(left.count())};
+    pollfd wake{signals_.WakeFd(), POLLIN, 0};
+    if (::ppoll(&wake, 1, &timeout, nullptr) > 0) HandleSignals(page);
+    now = std::chrono::steady_clock::now();
+  }
+}
+
+bool CursesTerminal::ShowsAnimations() const { return ::isatty(STDOUT_FILENO) == 1; }
+
+void CursesTerminal::Suspend() {
+  if (suspended_) return;
+  endwin();
+  Forward();
+  if (user_modes_) ApplyModes(STDIN_FILENO, *user_modes_);
+  suspended_ = true;
+}
+
+void CursesTerminal::Resume() {
+  if (!suspended_) return;
+  if (user_modes_) ApplyModes(STDIN_FILENO, RawModesFrom(*user_modes_));
+  suspended_ = false;
+  RefreshSize();
+}
+
+void CursesTerminal::Close(const TextPage& last_page) {
+  live_page_ = nullptr;
+  Present(last_page);
+  final_cursor_ = {last_page.CursorRow() - 1, last_page.CursorColumn() - 1};
+  final_cursor_visible_ = last_page.CursorVisible();
+  undo_.UndoAll();
+}
+
+void CursesTerminal::RestoreForReport() {
+  CursesTerminal* self = g_active;
+  if (self == nullptr) return;
+  // The report belongs under what the program had written when it failed.
+  if (self->live_page_ != nullptr && !self->suspended_ && !self->output_failed_) {
+    self->painter_->Paint(*self->live_page_, self->size_);
+    if (self->output_->Forward() != 0) self->output_failed_ = true;
+  }
+  self->undo_.UndoAll();
+}
+
+void CursesTerminal::RestoreOnTerminate() {
+  if (g_active != nullptr) g_active->undo_.UndoAll();
+  if (g_previous_terminate != nullptr) g_previous_terminate();
+  std::abort();
+}
+
+}  // namespace trevo

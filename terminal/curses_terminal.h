@@ -1,0 +1,80 @@
+#pragma once
+// The program's real terminal: curses on the terminal's normal screen, keys read and decoded
+// here, and the user's terminal given back as it was found however the program ends.
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "shell/terminal_port.h"
+#include "terminal/curses_output.h"
+#include "terminal/key_reader.h"
+#include "terminal/page_painter.h"
+#include "terminal/signal_watch.h"
+#include "terminal/undo_stack.h"
+
+struct screen;
+
+namespace trevo {
+
+// Curses cannot work with the terminal named by TERM.
+class TerminalUnusable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class CursesTerminal final : public TerminalPort {
+ public:
+  // Takes over standard input and output; only one may exist at a time.
+  CursesTerminal();
+  ~CursesTerminal() override;
+  CursesTerminal(const CursesTerminal&) = delete;
+  CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+  PcKey WaitKey(const TextPage& page) override;
+  void ShowFrame(const TextPage& page) override;
+  bool ShowsAnimations() const override;
+  void Suspend() override;
+  void Resume() override;
+
+  // The normal end: `last_page` is shown, then the terminal is given back with the cursor
+  // where the page has it.
+  void Close(const TextPage& last_page);
+
+ private:
+  void StartCurses();
+  void EnterRawModes();
+  void Present(const TextPage& page);
+  void Forward();
+  void HandleSignals(const TextPage& page);
+  [[noreturn]] void EndOnSignal(int signal_number);
+  void LeaveCurses();
+  std::string FarewellBytes() const;
+  void RefreshSize();
+  void RememberEmergencyReset();
+  void RingBells(const TextPage& page);
+
+  static void RestoreForReport();
+  static void RestoreOnTerminate();
+
+  SignalWatch signals_;
+  UndoStack undo_;
+  std::optional<termios> user_modes_;
+  std::unique_ptr<CursesOutput> output_;
+  screen* screen_ = nullptr;
+  std::unique_ptr<PagePainter> painter_;
+  std::unique_ptr<KeyReader> keys_;
+  TerminalSize size_;
+  const TextPage* live_page_ = nullptr;
+  bool output_failed_ = false;
+  bool suspended_ = false;
+  // Where the cursor is left at the end: the page's cursor after the normal end, otherwise
+  // below the page.
+  std::optional<std::pair<int, int>> final_cursor_;
+  bool final_cursor_visible_ = true;
+  std::chrono::steady_clock::time_point next_frame_;
+};
+
+}  // namespace trevo

@@ -1,0 +1,124 @@
+#include "terminal/key_decoder.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "shell/cp852.h"
+#include "terminal/key_table.h"
+
+namespace trevo {
+
+namespace {
+
+constexpr char kEscape = '\x1b';
+using Kind = DecodedInput::Kind;
+
+DecodedInput Key(PcKey key, std::size_t length) { return {Kind::kKey, key, length}; }
+DecodedInput Ignored(std::size_t length) { return {Kind::kIgnored, {}, length}; }
+DecodedInput Incomplete() { return {Kind::kIncomplete, {}, 0}; }
+
+std::uint8_t Byte(std::string_view s, std::size_t i) { return static_cast<std::uint8_t>(s[i]); }
+
+PcKey OrdinaryKey(std::uint8_t byte) {
+  // Enter comes as CR, or as LF from some terminals; Backspace as BS or DEL.
+  if (byte == '\n') return PcKey{13, 0};
+  if (byte == 0x7F) return PcKey{8, 0};
+  return PcKey{byte, 0};
+}
+
+std::optional<std::uint8_t> Cp852ByteOf(char32_t code_point) {
+  const auto* begin = kCp852ToUnicode.begin() + 0x80;
+  const auto* found = std::find(begin, kCp852ToUnicode.end(), code_point);
+  if (found == kCp852ToUnicode.end()) return std::nullopt;
+  return static_cast<std::uint8_t>(found - kCp852ToUnicode.begin());
+}
+
+// A letter typed in a UTF-8 terminal ("ą") becomes its code page 852 byte.
+DecodedInput DecodeUtf8(std::string_view input, bool more_may_follow) {
+  const std::uint8_t lead = Byte(input, 0);
+  std::size_t length = 0;
+  char32_t code_point = 0;
+  if ((lead & 0xE0) == 0xC0) { length = 2; code_point = lead & 0x1Fu; }
+  else if ((lead & 0xF0) == 0xE0) { length = 3; code_point = lead & 0x0Fu; }
+  else if ((lead & 0xF8) == 0xF0) { length = 4; code_point = lead & 0x07u; }
+  else return Ignored(1);
+  for (std::size_t i = 1; i < length; ++i) {
+    if (i >= input.size()) return more_may_follow ? Incomplete() : Ignored(i);
+    if ((Byte(input, i) & 0xC0) != 0x80) return Ignored(i);
+    code_point = (code_point << 6) | (Byte(input, i) & 0x3Fu);
+  }
+  const auto byte = Cp852ByteOf(code_point);
+  return byte ? Key(PcKey{*byte, 0}, length) : Ignored(length);
+}
+
+// The table entry that `rest` (the bytes after ESC) starts with, or whether more bytes could
+// still make one.
+struct TableMatch {
+  const EscapeSequence* entry = nullptr;
+  bool prefix_of_longer = false;
+};
+
+TableMatch MatchTable(std::string_view rest) {
+  TableMatch match;
+  for (const EscapeSequence& sequence : EscapeSequences()) {
+    if (rest.starts_with(sequence.after_escape)) {
+      if (match.entry == nullptr ||
+          sequence.after_escape.size() > match.entry->after_escape.size())
+        match.entry = &sequence;
+    } else if (sequence.after_escape.starts_with(rest)) {
+      match.prefix_of_longer = true;
+    }
+  }
+  return match;
+}
+
+std::optional<PcKey> LookUp(std::string_view after_escape) {
+  for (const EscapeSequence& sequence : EscapeSequences())
+    if (sequence.after_escape == after_escape) return sequence.key;
+  return std::nullopt;
+}
+
+// Control sequences the table does not list: xterm's modified keys ("[1;5A" Ctrl+Up,
+// "[15;2~" Shift+F5) mean the key without its modifier; anything else is dropped whole.
+DecodedInput DecodeOtherCsi(std::string_view rest, bool more_may_follow) {
+  std::size_t end = 1;
+  while (end < rest.size() && (Byte(rest, end) < 0x40 || Byte(rest, end) > 0x7E)) ++end;
+  if (end == rest.size()) return more_may_follow ? Incomplete() : Ignored(1 + rest.size());
+  const std::size_t length = 1 + end + 1;
+  const std::string_view parameters = rest.substr(1, end - 1);
+  const char final_byte = rest[end];
+  const std::size_t semicolon = parameters.find(';');
+  if (semicolon == std::string_view::npos) return Ignored(length);
+  const std::string_view first = parameters.substr(0, semicolon);
+  std::string plain = "[";
+  if (first != "1" || final_byte == '~') plain += first;
+  plain += final_byte;
+  const auto key = LookUp(plain);
+  return key ? Key(*key, length) : Ignored(length);
+}
+
+DecodedInput DecodeEscape(std::string_view input, bool more_may_follow) {
+  const std::string_view rest = input.substr(1);
+  if (rest.empty()) return more_may_follow ? Incomplete() : Key(PcKey{27, 0}, 1);
+  const TableMatch match = MatchTable(rest);
+  if (match.prefix_of_longer && more_may_follow) return Incomplete();
+  if (match.entry != nullptr) return Key(match.entry->key, 1 + match.entry->after_escape.size());
+  const std::uint8_t next = Byte(rest, 0);
+  if (next == '[' && rest.size() > 1) return DecodeOtherCsi(rest, more_may_follow);
+  if (next == 'O' && rest.size() > 1) return Ignored(3);
+  if (const auto alt = AltScanCode(next)) return Key(PcKey{0, *alt}, 2);
+  // ESC before a key that has no Alt code: the Esc key, then that key on its own.
+  return Key(PcKey{27, 0}, 1);
+}
+
+}  // namespace
+
+DecodedInput DecodeKey(std::string_view input, bool more_may_follow) {
+  if (input.empty()) return Incomplete();
+  const std::uint8_t first = Byte(input, 0);
+  if (first == kEscape) return DecodeEscape(input, more_may_follow);
+  if (first >= 0x80) return DecodeUtf8(input, more_may_follow);
+  return Key(OrdinaryKey(first), 1);
+}
+
+}  // namespace trevo

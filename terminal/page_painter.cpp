@@ -1,0 +1,92 @@
+#include "terminal/page_painter.h"
+
+#include <curses.h>
+
+#include "shell/cp852.h"
+#include "terminal/too_small_notice.h"
+
+namespace trevo {
+
+namespace {
+
+void DefinePairs(Palette palette) {
+  if (palette == Palette::kMonochrome) return;
+  for (int attribute = 0; attribute < 128; ++attribute) {
+    const CursesLook look = LookFor(static_cast<std::uint8_t>(attribute), palette);
+    if (look.pair != 0) init_pair(look.pair, look.foreground, look.background);
+  }
+}
+
+attr_t AttributesOf(const CursesLook& look) {
+  attr_t attributes = A_NORMAL;
+  if (look.bold) attributes |= A_BOLD;
+  if (look.blink) attributes |= A_BLINK;
+  if (look.reverse) attributes |= A_REVERSE;
+  return attributes;
+}
+
+void PutCell(int row, int column, const Cell& cell, Palette palette) {
+  const CursesLook look = LookFor(cell.attr, palette);
+  const wchar_t glyph[2] = {static_cast<wchar_t>(kCp852ToUnicode[cell.ch]), L'\0'};
+  cchar_t shown;
+  setcchar(&shown, glyph, AttributesOf(look), look.pair, nullptr);
+  // The last cell of the last row makes curses report that the cursor cannot move on; the
+  // cell is written all the same.
+  mvwadd_wch(stdscr, row, column, &shown);
+}
+
+}  // namespace
+
+PagePainter::PagePainter(Palette palette) : palette_(palette) { DefinePairs(palette); }
+
+void PagePainter::Forget() {
+  shown_.reset();
+  notice_shown_ = false;
+  clearok(curscr, TRUE);
+}
+
+void PagePainter::Paint(const TextPage& page, TerminalSize size) {
+  if (size.HoldsPage()) {
+    if (notice_shown_) {
+      werase(stdscr);
+      notice_shown_ = false;
+      shown_.reset();
+    }
+    PaintCells(page);
+    PlaceCursor(page);
+  } else {
+    PaintNotice(size);
+  }
+  wrefresh(stdscr);
+}
+
+void PagePainter::PaintCells(const TextPage& page) {
+  const PageCells& cells = page.Cells();
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      const auto index = static_cast<std::size_t>(row * kColumns + column);
+      if (shown_ && (*shown_)[index] == cells[index]) continue;
+      PutCell(row, column, cells[index], palette_);
+    }
+  }
+  shown_ = cells;
+}
+
+void PagePainter::PlaceCursor(const TextPage& page) {
+  wmove(stdscr, page.CursorRow() - 1, page.CursorColumn() - 1);
+  curs_set(page.CursorVisible() ? 1 : 0);
+}
+
+void PagePainter::PaintNotice(TerminalSize size) {
+  if (notice_shown_) return;
+  wattrset(stdscr, A_NORMAL);
+  werase(stdscr);
+  for (const NoticeLine& line : TooSmallNotice(size.columns, size.rows))
+    mvwaddnwstr(stdscr, line.row, line.column, line.text.c_str(),
+                  static_cast<int>(line.text.size()));
+  curs_set(0);
+  notice_shown_ = true;
+  shown_.reset();
+}
+
+}  // namespace trevo
