@@ -1,0 +1,147 @@
+// The key;text and key;item;item files of "bazy": their line structure, their keys, and that
+// every meaning, printed under the label the screens use, stays on one row.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "lookup/reference_file.h"
+#include "lookup/reference_lookup.h"
+#include "lookup/text_file.h"
+#include "shell/console.h"
+#include "shell/cp852.h"
+#include "shell/cp852_utf8.h"
+#include "tests/data/bundled_data.h"
+#include "tests/support/fake_terminal.h"
+
+namespace trevo {
+namespace {
+
+using testing::BundledDataDir;
+
+struct KeyedRecord {
+  std::string key;
+  std::string first;
+  std::string second;
+};
+
+// Read as the lookups read them: key and (for three-field files) first item with ReadField,
+// the rest of the line with ReadRestOfLine.
+std::vector<KeyedRecord> ReadKeyedRecords(std::string_view file_name, bool pair) {
+  ReferenceFile file(file_name, 0x00FF);
+  TextFile& reader = file.Reader();
+  std::vector<KeyedRecord> records;
+  while (!reader.AtEndOfData()) {
+    KeyedRecord record;
+    record.key = ReadField(reader).View();
+    if (pair) record.first = ReadField(reader).View();
+    record.second = ReadRestOfLine(reader).View();
+    records.push_back(record);
+  }
+  file.Close();
+  return records;
+}
+
+std::set<std::string> Codes(int low, int high) {
+  std::set<std::string> codes;
+  for (int n = low; n <= high; ++n) codes.insert({char('0' + n / 10), char('0' + n % 10)});
+  return codes;
+}
+
+struct KeyedFile {
+  const char* name;
+  bool pair;
+  std::set<std::string> allowed;  // keys a number of that kind can have
+  bool complete;                  // every allowed key must be present
+};
+
+void PrintTo(const KeyedFile& f, std::ostream* os) { *os << f.name; }
+
+std::set<std::string> FreightExchangeCodes() {
+  auto codes = Codes(0, 49);
+  codes.merge(Codes(80, 89));
+  return codes;
+}
+
+const KeyedFile kKeyedFiles[] = {
+    {"swm_t.txt", false, FreightExchangeCodes(), true},
+    {"swm_p.txt", false, Codes(50, 79), true},
+    {"zarz.txt", false, Codes(0, 99), false},
+    {"rodz_t.txt", false, Codes(0, 99), true},
+    {"typ.txt", true, Codes(0, 99), false},
+    {"pr_og_p.txt", true, Codes(0, 99), true},
+};
+
+class KeyedFileTest : public ::testing::TestWithParam<KeyedFile> {
+ protected:
+  BundledDataDir dir_;
+};
+
+TEST_P(KeyedFileTest, EveryLineEndsInCrLfAndHoldsNoControlBytes) {
+  EXPECT_EQ(testing::LineStructureFault(testing::ReadBundledBytes("bazy", GetParam().name)), "");
+}
+
+TEST_P(KeyedFileTest, KeysAreTwoDigitCodesOfTheFilesKindEachOnce) {
+  const KeyedFile& f = GetParam();
+  const auto raw_lines = testing::SplitLines(testing::ReadBundledBytes("bazy", f.name));
+  const auto records = ReadKeyedRecords(f.name, f.pair);
+  // A line the readers split differently from its CR LF would shift every later record.
+  ASSERT_EQ(records.size(), raw_lines.size());
+  std::set<std::string> seen;
+  for (const auto& r : records) {
+    EXPECT_TRUE(f.allowed.contains(r.key)) << "key '" << Cp852ToUtf8(r.key) << "'";
+    // The lookups stop at the first match: a second line with the same key is never shown.
+    EXPECT_TRUE(seen.insert(r.key).second) << "duplicate key " << r.key;
+    EXPECT_FALSE((f.pair ? r.first : r.second).empty()) << "no meaning for " << r.key;
+  }
+  if (f.complete) {
+    EXPECT_EQ(seen, f.allowed);
+  }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<KeyedFile>& p) {
+  const std::string name = p.param.name;
+  return name.substr(0, name.find('.'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bazy, KeyedFileTest, ::testing::ValuesIn(kKeyedFiles), CaseName);
+
+// The labels the wagon screens pass for each file.
+struct Labelled {
+  const char* file;
+  std::string_view label;
+  std::string_view second_label;  // empty for key;text files
+};
+
+const Labelled kLabelled[] = {
+    {"swm_t.txt", "■ System wymiany:"_cp852, {}},
+    {"swm_p.txt", "■ System wymiany:"_cp852, {}},
+    {"zarz.txt", "■ Zarząd:"_cp852, {}},
+    {"rodz_t.txt", "■ Rodzaj wagonu:"_cp852, {}},
+    {"typ.txt", "■ Rodzaj lub klasa:"_cp852, "■ Ilość przedziałów lub osi:"_cp852},
+    {"pr_og_p.txt", "■ Prędkość:"_cp852, "■ Ogrzewanie:"_cp852},
+};
+
+TEST(ReferenceTexts, EveryMeaningFitsOneRowUnderItsLabel) {
+  BundledDataDir dir;
+  for (const Labelled& l : kLabelled) {
+    const bool pair = !l.second_label.empty();
+    for (const auto& record : ReadKeyedRecords(l.file, pair)) {
+      testing::FakeTerminal terminal;
+      Console console(terminal);
+      console.MoveCursor(1, 5);
+      if (pair) {
+        LookupReferencePair(console, l.label, l.second_label, record.key, l.file);
+      } else {
+        LookupReference(console, l.label, record.key, l.file);
+      }
+      // A text that runs past column 79 wraps (or, at 80, leaves an empty row behind it).
+      EXPECT_EQ(console.CursorRow(), pair ? 7 : 6)
+          << l.file << " " << record.key << ":\n" << console.Page().Dump();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace trevo
