@@ -12,23 +12,31 @@ namespace {
 
 constexpr auto kUnknownSeries = " ■ Seria: brak w bazie"_cp852;
 
+// An unknown series still shows, so the user does not take the missing sheet for a fault.
+void ShowUnknownSeries(Console& console) {
+  console.SetForeground(kLightGray);
+  console.WriteText(kUnknownSeries);
+  console.NewLine();
+}
+
 }  // namespace
 
 void ShowSeriesSheet(Console& console, char digit5, char digit6, char digit7, char digit8) {
+  // Only a digit names a category; anything else would index past the layouts.
+  if (digit5 < '0' || digit5 > '9') {
+    ShowUnknownSeries(console);
+    return;
+  }
   const char type_digits[] = {digit5, digit6, digit7, digit8};
   const std::int32_t type_number = ConvertBound({type_digits, sizeof type_digits});
   const CategoryLayout& layout = kCategoryLayouts[static_cast<std::size_t>(digit5 - '0')];
 
   ReferenceFile file(layout.FileName, places::kSeriesSheet);
   const std::optional<SeriesRecord> record = FindSeriesRecord(file.Reader(), layout, type_number);
-  if (record) {
+  if (record)
     PrintCategorySheet(console, layout, *record);
-  } else {
-    // An unknown series still shows, so the user does not take the missing sheet for a fault.
-    console.SetForeground(kLightGray);
-    console.WriteText(kUnknownSeries);
-    console.NewLine();
-  }
+  else
+    ShowUnknownSeries(console);
   file.Close();
   console.SetForeground(kLightGray);
 }

@@ -193,6 +193,13 @@ TEST_F(SeriesSheet, UnknownSeriesGetsOneLine) {
   ExpectCleanReturn(1);
 }
 
+TEST_F(SeriesSheet, CategoryMustBeADigit) {
+  dir_.MakeDir("bazy");  // no series file: a non-digit category opens none
+  Show(":000");
+  EXPECT_TRUE(RowHas(console_.Page(), kFirstRow, {{" ■ Seria: brak w bazie", kLightGray}}, kBlue));
+  ExpectCleanReturn(1);
+}
+
 TEST_F(SeriesSheet, SymbolicLinkedDirectoryServesSheetsInARow) {
   dir_.WriteFile("data/reference/ser_5e.txt", "5000;5999;Eas;a;a;a;a;a;a;a;a;a;a;a\r\n");
   std::filesystem::create_directory_symlink("data/reference", dir_.Path() / "bazy");

@@ -1,0 +1,43 @@
+// libFuzzer target: any bytes as a reference file, read by a script taken from the first byte.
+// The readers must keep their limits and always make progress.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "lookup/text_file.h"
+
+namespace {
+
+int MemoryFile(const std::uint8_t* data, std::size_t size) {
+  const int fd = ::memfd_create("fuzz", MFD_CLOEXEC);
+  if (fd < 0) __builtin_trap();
+  std::size_t written = 0;
+  while (written < size) {
+    const ssize_t got = ::write(fd, data + written, size - written);
+    if (got <= 0) __builtin_trap();
+    written += static_cast<std::size_t>(got);
+  }
+  ::lseek(fd, 0, SEEK_SET);
+  return fd;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::uint8_t script = data[0];
+  const int fd = MemoryFile(data + 1, size - 1);
+  trevo::TextFile file(fd, {0x00FF, trevo::places::kReadStep});
+  // Every ReadField consumes a character, so the calls are bounded by the size.
+  std::size_t calls = 0;
+  while (!file.AtEndOfData()) {
+    const bool field = ((script >> (calls % 8)) & 1) != 0;
+    const trevo::Text text = field ? trevo::ReadField(file) : trevo::ReadRestOfLine(file);
+    if (text.Size() > trevo::Text::kCapacity) __builtin_trap();
+    if (++calls > 2 * size + 2) __builtin_trap();
+  }
+  ::close(fd);
+  return 0;
+}
