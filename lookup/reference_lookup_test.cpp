@@ -1,8 +1,6 @@
 #include "lookup/reference_lookup.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -10,6 +8,7 @@
 
 #include "lookup/test_support/case_name.h"
 #include "lookup/test_support/row_check.h"
+#include "lookup/test_support/work_area_fixture.h"
 #include "shell/cp852.h"
 #include "tests/support/fake_terminal.h"
 #include "tests/support/scratch_dir.h"
@@ -27,38 +26,7 @@ constexpr auto kKind = "■ Rodzaj lub klasa:"_cp852;
 constexpr auto kSpeedWithoutColon = "■ Prędkość"_cp852;
 constexpr auto kSpeedWithMore = "■ Prędkość: max"_cp852;
 
-// The lowest free descriptor: the same before and after a lookup when it closed all it opened.
-int LowestFreeDescriptor() {
-  const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-  ::close(fd);
-  return fd;
-}
-
-// A console on a blue page with the cursor at column 1 of row 5, as the wagon screens leave it.
-class LookupTest : public ::testing::Test {
- protected:
-  LookupTest() : console_(terminal_) {
-    console_.SetBackground(kBlue);
-    console_.SetForeground(kYellow);
-    console_.ClearScreen();
-    console_.MoveCursor(1, kFirstRow);
-  }
-
-  // Lookups must leave the directory, the descriptors and the colours as the screens expect.
-  void ExpectCleanReturn(int rows_printed) {
-    EXPECT_EQ(std::filesystem::current_path(), dir_.Path());
-    EXPECT_EQ(LowestFreeDescriptor(), free_fd_before_);
-    EXPECT_EQ(console_.CursorColumn(), 1);
-    EXPECT_EQ(console_.CursorRow(), kFirstRow + rows_printed);
-    EXPECT_EQ(console_.Page().Attribute(), MakeAttribute(kLightGray, kBlue));
-  }
-
-  static constexpr int kFirstRow = 5;
-  testing::ScratchDir dir_;
-  testing::FakeTerminal terminal_;
-  Console console_;
-  int free_fd_before_ = LowestFreeDescriptor();
-};
+using LookupTest = testing::WorkAreaFixture;
 
 struct SingleCase {
   const char* name;

@@ -1,8 +1,6 @@
 #include "series/series_sheet.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -10,6 +8,7 @@
 
 #include "lookup/test_support/child_process.h"
 #include "lookup/test_support/row_check.h"
+#include "lookup/test_support/work_area_fixture.h"
 #include "shell/runtime_error.h"
 #include "tests/support/fake_terminal.h"
 #include "tests/support/scratch_dir.h"
@@ -20,40 +19,12 @@ namespace {
 using testing::Piece;
 using testing::RowHas;
 
-int LowestFreeDescriptor() {
-  const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-  ::close(fd);
-  return fd;
-}
-
-// A sheet printed from column 1 of row 5 of a blue page, as the freight wagon screen leaves it.
-class SeriesSheet : public ::testing::Test {
+// A sheet printed where the freight wagon screen leaves the cursor.
+class SeriesSheet : public testing::WorkAreaFixture {
  protected:
-  SeriesSheet() : console_(terminal_) {
-    console_.SetBackground(kBlue);
-    console_.SetForeground(kYellow);
-    console_.ClearScreen();
-    console_.MoveCursor(1, kFirstRow);
-  }
-
   void Show(const char (&type_digits)[5]) {
     ShowSeriesSheet(console_, type_digits[0], type_digits[1], type_digits[2], type_digits[3]);
   }
-
-  void ExpectCleanReturn(int rows_printed) {
-    EXPECT_EQ(std::filesystem::current_path(), dir_.Path());
-    EXPECT_EQ(LowestFreeDescriptor(), free_fd_before_);
-    EXPECT_EQ(console_.CursorColumn(), 1);
-    EXPECT_EQ(console_.CursorRow(), kFirstRow + rows_printed);
-    EXPECT_EQ(console_.Page().Attribute(), MakeAttribute(kLightGray, kBlue));
-    EXPECT_EQ(console_.Page().RowText(kFirstRow + rows_printed), std::string(kColumns, ' '));
-  }
-
-  static constexpr int kFirstRow = 5;
-  testing::ScratchDir dir_;
-  testing::FakeTerminal terminal_;
-  Console console_;
-  int free_fd_before_ = LowestFreeDescriptor();
 };
 
 TEST_F(SeriesSheet, CategoryNineLineByLine) {
@@ -139,8 +110,7 @@ TEST_F(SeriesSheet, EveryCategoryShowsItsFieldsInFileOrder) {
     for (std::size_t p = 3; p <= lines.size() + 2; ++p) line += ";v" + std::to_string(p);
     dir_.WriteFile("bazy/" + expected.file_name, line + "\r\n");
 
-    console_.ClearScreen();
-    console_.MoveCursor(1, kFirstRow);
+    StartAtFirstRow();
     const char digit = static_cast<char>('0' + category);
     ShowSeriesSheet(console_, digit, '1', '2', '3');
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -204,8 +174,7 @@ TEST_F(SeriesSheet, SymbolicLinkedDirectoryServesSheetsInARow) {
   dir_.WriteFile("data/reference/ser_5e.txt", "5000;5999;Eas;a;a;a;a;a;a;a;a;a;a;a\r\n");
   std::filesystem::create_directory_symlink("data/reference", dir_.Path() / "bazy");
   for (const auto& type : {"5000", "5999"}) {
-    console_.ClearScreen();
-    console_.MoveCursor(1, kFirstRow);
+    StartAtFirstRow();
     ShowSeriesSheet(console_, type[0], type[1], type[2], type[3]);
     EXPECT_TRUE(RowHas(console_.Page(), kFirstRow,
                        {{" ■ Oznaczenie literowe: ", kLightGray}, {"Eas", kWhite}}, kBlue))
