@@ -10,6 +10,7 @@
 #include "lookup/reference_lookup.h"
 #include "lookup/test_support/case_name.h"
 #include "lookup/test_support/child_process.h"
+#include "lookup/test_support/work_area_fixture.h"
 #include "shell/cp852.h"
 #include "shell/runtime_error.h"
 #include "tests/support/fake_terminal.h"
@@ -55,8 +56,7 @@ void DropPrivileges(const ScratchDir& dir) {
 
 // The lowest free descriptor becomes the limit's last one: "bazy" still opens, its file not.
 void LeaveOneDescriptor() {
-  const int lowest_free = ::dup(STDIN_FILENO);
-  ::close(lowest_free);
+  const int lowest_free = testing::LowestFreeDescriptor();
   const rlimit limit{static_cast<rlim_t>(lowest_free + 1), static_cast<rlim_t>(lowest_free + 1)};
   ::setrlimit(RLIMIT_NOFILE, &limit);
 }
