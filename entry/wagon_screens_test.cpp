@@ -50,13 +50,7 @@ const ScreenCase kFreight{
     {"sw_t.txt", "sw_t.txt", "zarzady.txt", "zarzady.txt", "rodzaj_t.txt", "serie_t.txt",
      "serie_t.txt", "serie_t.txt", "nrser.txt", "nrser.txt", "nrser.txt", "c_samo.txt"},
     {0, 0, 1, 1, 2, 2, 3, 3, 14, 14, 14, 15, 16},
-    {" ■ System wymiany: RIV", " ■ Zarząd: PKP Polskie Koleje Państwowe",
-     " ■ Rodzaj wagonu: Wagon kryty", " ■ Oznaczenie literowe: Eas", " ■ Typy wagonu: 401",
-     " ■ Liczba osi: 4", " ■ Maksymalna granica obciążenia: 25 [t.]",
-     " ■ Długość ładunkowa: 12,8 [m]", " ■ Powierzchnia ładunkowa: 36 [m2]",
-     " ■ Pojemność: 80 [m3]", " ■ Rodzaj dachu: stalowy", " ■ Rodzaj łożysk: toczne",
-     " ■ Prędkość: 100 [km/h]", " ■ Przeznaczenie: węgiel", " ■ Numer kolejny w serii: 123",
-     " ■ Cyfra samokontroli: 6+1+1+1+0+6+1+1+2+2+6 = 27+3 = 30 jest poprawna"},
+    {testing::kFreightDecoding.begin(), testing::kFreightDecoding.end()},
 };
 
 const ScreenCase kPassenger{
@@ -70,10 +64,7 @@ const ScreenCase kPassenger{
     {"sw_p.txt", "sw_p.txt", "zarzady.txt", "zarzady.txt", "typ_p.txt", "typ_p.txt",
      "prog_p.txt", "prog_p.txt", "nrser.txt", "nrser.txt", "nrser.txt", "c_samo.txt"},
     {0, 0, 1, 1, 2, 2, 4, 4, 6, 6, 6, 7, 8},
-    {" ■ System wymiany: RIC", " ■ Zarząd: PKP Polskie Koleje Państwowe",
-     " ■ Rodzaj lub klasa: 1 klasa", " ■ Ilość przedziałów lub osi: 10 przedziałów",
-     " ■ Prędkość: 160 [km/h]", " ■ Ogrzewanie: elektryczne", " ■ Numer kolejny w serii: 123",
-     " ■ Cyfra samokontroli: 1+1+1+1+4+0+5+3+2+2+6 = 26+4 = 30 jest poprawna"},
+    {testing::kPassengerDecoding.begin(), testing::kPassengerDecoding.end()},
 };
 
 class WagonScreenTest : public ::testing::TestWithParam<ScreenCase> {

@@ -1,34 +1,17 @@
 #pragma once
-// A headless wagon screen session for the entry tests: a scratch directory with small reference
-// files and a help directory, scripted keys, and the pages seen at every key wait.
+// A headless wagon screen session for the entry tests: a scratch directory with the small
+// reference files, scripted keys, and the pages seen at every key wait.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
+#include "entry/reference_fixture.h"
 #include "shell/context.h"
-#include "shell/cp852.h"
 #include "tests/support/fake_terminal.h"
 #include "tests/support/scratch_dir.h"
 
 namespace trevo::testing {
-
-// 31 51 065 1 123-3 and 51 51 20-73 123-4, both with a correct check digit.
-inline constexpr std::string_view kFreightNumber = "315106511233";
-inline constexpr std::string_view kPassengerNumber = "515120731234";
-
-inline void WriteReferenceFixture(const ScratchDir& dir) {
-  // Near misses first: only an exact key may match.
-  dir.WriteFile("bazy/swm_t.txt", "3;zły klucz\r\n32;zły kod\r\n31;RIV\r\n"_cp852.view());
-  dir.WriteFile("bazy/swm_p.txt", "51;RIC\r\n"_cp852.view());
-  dir.WriteFile("bazy/zarz.txt", "51;PKP Polskie Koleje Państwowe\r\n"_cp852.view());
-  dir.WriteFile("bazy/rodz_t.txt", "06;Wagon kryty\r\n"_cp852.view());
-  dir.WriteFile("bazy/ser_0t.txt",
-                "600;699;Eas;401;4;25;12,8;36;80;stalowy;toczne;100;węgiel\r\n"_cp852.view());
-  dir.WriteFile("bazy/typ.txt", "20;1 klasa;10 przedziałów\r\n"_cp852.view());
-  dir.WriteFile("bazy/pr_og_p.txt", "73;160;elektryczne\r\n"_cp852.view());
-  dir.MakeDir("pomoc");
-}
 
 struct WagonSession {
   WagonSession() { WriteReferenceFixture(dir); }
