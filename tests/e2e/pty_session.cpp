@@ -93,6 +93,8 @@ const VTermScreenCallbacks kScreenCallbacks = {
 
 std::filesystem::path ProgramPath() { return TREVO_E2E_PROGRAM; }
 std::filesystem::path StageDir() { return TREVO_E2E_STAGE_DIR; }
+std::filesystem::path BuildDir() { return TREVO_E2E_BUILD_DIR; }
+std::filesystem::path CMakeCommand() { return TREVO_E2E_CMAKE; }
 
 namespace {
 int SetTermProp(VTermProp prop, VTermValue* value, void* user) {

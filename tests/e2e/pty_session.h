@@ -19,9 +19,12 @@ struct VTermScreen;
 
 namespace trevo::e2e {
 
-// The staged program and its stage directory (bazy/ and pomoc/ beside it).
+// The staged program and its stage directory (bazy/ and pomoc/ beside it); the build tree and
+// the cmake that made it, for tests of the installation.
 std::filesystem::path ProgramPath();
 std::filesystem::path StageDir();
+std::filesystem::path BuildDir();
+std::filesystem::path CMakeCommand();
 
 struct SessionOptions {
   std::filesystem::path program = ProgramPath();

@@ -2,6 +2,8 @@
 // stand-in viewer that draws over everything, and with no viewer at all.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -83,6 +85,9 @@ struct WagonCase {
   std::string mask;  // columns 22 on, all twelve digits typed
   int check_column;
 };
+// Test names and failures show the case by its name.
+void PrintTo(const WagonCase& c, std::ostream* out) { *out << c.name; }
+
 
 const WagonCase kFreight{"Freight",
                          12,

@@ -1,0 +1,83 @@
+// How the program ends when something fails, and how it is started once installed.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tests/e2e/pty_session.h"
+
+namespace trevo::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A directory of the test's own, removed afterwards.
+class TempDir {
+ public:
+  explicit TempDir(const std::string& purpose)
+      : path_(fs::temp_directory_path() /
+              ("trevo-" + purpose + "-" + std::to_string(::getpid()))) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~TempDir() { fs::remove_all(path_); }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+bool MenuShown(const PtySession& session) {
+  return session.Row(9).find("Wybierz opcję:") != std::string::npos;
+}
+
+std::string Padded(std::string text, int columns) {
+  text.resize(static_cast<std::size_t>(columns), ' ');
+  return text;
+}
+
+TEST(RuntimeErrorReport, StandsBelowTheLastScreenAndGivesTheTerminalBack) {
+  const TempDir no_data("no-data");  // no bazy/ here: the first lookup cannot open it
+  SessionOptions options;
+  options.working_directory = no_data.Path();
+  options.rows = 30;
+  PtySession session(options);
+  ASSERT_TRUE(session.WaitUntil([&] { return MenuShown(session); })) << session.ScreenText();
+  const std::string title = session.Row(1);
+  session.Press(Key::kEnter);  // "Wagon towarowy"
+  session.Type("51");          // the exchange system is looked up after two digits
+  const auto status = session.WaitForExit();
+  ASSERT_TRUE(status.has_value()) << session.ScreenText();
+  EXPECT_EQ(status->code, 3);  // path not found
+  EXPECT_EQ(session.Row(26), Padded("Runtime error 003 at 0003:0010.", 80)) << session.ScreenText();
+  EXPECT_EQ(session.Row(1), title);
+  // The second digit was typed after the last key wait: the report shows the screen as the
+  // program had written it, not as it was last painted.
+  EXPECT_NE(session.Row(3).find("51"), std::string::npos) << session.ScreenText();
+  EXPECT_EQ(ModesDifference(session.ModesAtStart(), session.ModesNow()), "");
+  EXPECT_TRUE(session.Cursor().visible);
+}
+
+TEST(Installed, LauncherStartsTheProgramFromAnywhere) {
+  const TempDir prefix("install");
+  const std::string install = "\"" + CMakeCommand().string() + "\" --install \"" +
+                              BuildDir().string() + "\" --prefix \"" + prefix.Path().string() +
+                              "\" >/dev/null";
+  ASSERT_EQ(std::system(install.c_str()), 0) << install;
+  SessionOptions options;
+  options.program = prefix.Path() / "bin" / "trevolankusmirado";
+  options.working_directory = "/";
+  PtySession session(options);
+  ASSERT_TRUE(session.WaitUntil([&] { return MenuShown(session); })) << session.ScreenText();
+  session.Press(Key::kEsc);
+  const auto status = session.WaitForExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(status->code, 0);
+}
+
+}  // namespace
+}  // namespace trevo::e2e
