@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "tests/support/fake_terminal.h"
@@ -18,6 +19,9 @@ struct KeyCase {
   char last_key;
   bool echoed;
 };
+// Test names and failures show the case by its name.
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+
 
 class ReadDigitKeyTest : public ::testing::TestWithParam<KeyCase> {};
 

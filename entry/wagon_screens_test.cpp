@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct ScreenCase {
   std::array<int, 13> work_rows;  // filled rows of the work area with 0 to 12 digits
   std::vector<std::string> decoding;  // rows 5 on with all twelve digits
 };
+// Test names and failures show the case by its name.
+void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
+
 
 const ScreenCase kFreight{
     "Freight",

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <ostream>
 #include <string>
 
 #include "tests/support/scratch_dir.h"
@@ -16,6 +17,9 @@ struct SplitCase {
   std::string bytes;
   ScreenLines expected;
 };
+// Test names and failures show the case by its name.
+void PrintTo(const SplitCase& c, std::ostream* out) { *out << c.name; }
+
 
 class SplitIntoScreenLinesTest : public ::testing::TestWithParam<SplitCase> {};
 

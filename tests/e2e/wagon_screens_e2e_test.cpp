@@ -2,12 +2,11 @@
 // stand-in viewer that draws over everything, and with no viewer at all.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
