@@ -107,7 +107,16 @@ std::string CaseName(const ::testing::TestParamInfo<KeyedFile>& p) {
 
 INSTANTIATE_TEST_SUITE_P(Bazy, KeyedFileTest, ::testing::ValuesIn(kKeyedFiles), CaseName);
 
-// The labels the wagon screens pass for each file.
+// The labels the wagon screens pass for each file; the literals live here so the views below
+// never outlive them.
+constexpr auto kExchange = "■ System wymiany:"_cp852;
+constexpr auto kAdministration = "■ Zarząd:"_cp852;
+constexpr auto kWagonKind = "■ Rodzaj wagonu:"_cp852;
+constexpr auto kKindOrClass = "■ Rodzaj lub klasa:"_cp852;
+constexpr auto kCompartments = "■ Ilość przedziałów lub osi:"_cp852;
+constexpr auto kSpeed = "■ Prędkość:"_cp852;
+constexpr auto kHeating = "■ Ogrzewanie:"_cp852;
+
 struct Labelled {
   const char* file;
   std::string_view label;
@@ -115,12 +124,12 @@ struct Labelled {
 };
 
 const Labelled kLabelled[] = {
-    {"swm_t.txt", "■ System wymiany:"_cp852, {}},
-    {"swm_p.txt", "■ System wymiany:"_cp852, {}},
-    {"zarz.txt", "■ Zarząd:"_cp852, {}},
-    {"rodz_t.txt", "■ Rodzaj wagonu:"_cp852, {}},
-    {"typ.txt", "■ Rodzaj lub klasa:"_cp852, "■ Ilość przedziałów lub osi:"_cp852},
-    {"pr_og_p.txt", "■ Prędkość:"_cp852, "■ Ogrzewanie:"_cp852},
+    {"swm_t.txt", kExchange, {}},
+    {"swm_p.txt", kExchange, {}},
+    {"zarz.txt", kAdministration, {}},
+    {"rodz_t.txt", kWagonKind, {}},
+    {"typ.txt", kKindOrClass, kCompartments},
+    {"pr_og_p.txt", kSpeed, kHeating},
 };
 
 TEST(ReferenceTexts, EveryMeaningFitsOneRowUnderItsLabel) {
