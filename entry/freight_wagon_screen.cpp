@@ -39,6 +39,7 @@ constexpr WagonScreenLayout kFreightScreen{
         .items_for_count = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 4, 5},
     },
 };
+static_assert(IsConsistent(kFreightScreen));
 
 }  // namespace
 

@@ -40,6 +40,7 @@ constexpr WagonScreenLayout kPassengerScreen{
         .items_for_count = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 4, 5},
     },
 };
+static_assert(IsConsistent(kPassengerScreen));
 
 }  // namespace
 
