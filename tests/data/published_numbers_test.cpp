@@ -6,9 +6,11 @@
 #include <string>
 
 #include "checkdigit/check_digit.h"
+#include "entry/wagon_screens.h"
 #include "lookup/reference_lookup.h"
 #include "series/series_sheet.h"
 #include "shell/console.h"
+#include "shell/context.h"
 #include "shell/cp852.h"
 #include "tests/data/bundled_data.h"
 #include "tests/support/fake_terminal.h"
@@ -44,9 +46,34 @@ class Decoding : public ::testing::Test {
   }
   std::string Screen() const { return console_.Page().Dump(); }
 
+  // Types the whole number into `screen` and checks the completed state: the decoding stays
+  // inside the work area (the status row is still there) and ends in the serial number and a
+  // correct check digit.
+  void ExpectCompleteDecodingFits(void (*screen)(Context&), std::string_view number) {
+    terminal_.Type(number);
+    terminal_.Push(testing::kEsc);
+    Context context{console_, calendar_, runner_};
+    screen(context);
+    ASSERT_EQ(terminal_.Overruns(), 0);
+    const TextPage& page = terminal_.Waits().back();
+    int check_row = 0;
+    for (int row = kFirstRow; row <= kLastRow; ++row) {
+      if (page.RowText(row).starts_with(" ■ Cyfra samokontroli: ")) check_row = row;
+    }
+    ASSERT_NE(check_row, 0) << page.Dump();
+    EXPECT_NE(page.RowText(check_row).find(" jest poprawna"), std::string::npos) << page.Dump();
+    EXPECT_TRUE(page.RowText(check_row - 1)
+                    .starts_with(" ■ Numer kolejny w serii: " + std::string(number.substr(8, 3))))
+        << page.Dump();
+    EXPECT_TRUE(page.RowText(kFirstRow).starts_with(" ■ System wymiany: ")) << page.Dump();
+    EXPECT_TRUE(page.RowText(25).starts_with(" F1 - pomoc")) << page.Dump();
+  }
+
   testing::BundledDataDir dir_;
   testing::FakeTerminal terminal_;
   Console console_{terminal_};
+  testing::FixedCalendar calendar_{CalendarDate{2026, 12, 22, 2}};
+  testing::RecordingRunner runner_;
 };
 
 struct FreightNumber {
@@ -134,6 +161,10 @@ TEST_P(FreightDecoding, EveryGroupShowsItsMeaning) {
   EXPECT_TRUE(ComputeCheckDigit(DigitsOf(d)).valid);
 }
 
+TEST_P(FreightDecoding, FitsTheWorkAreaOfTheFreightScreen) {
+  ExpectCompleteDecodingFits(FreightWagonScreen, GetParam().number);
+}
+
 template <typename Number>
 std::string CaseName(const ::testing::TestParamInfo<Number>& p) {
   return std::string("N") + p.param.number;
@@ -199,6 +230,10 @@ TEST_P(PassengerDecoding, EveryGroupShowsItsMeaning) {
   EXPECT_EQ(ValueAfter(" ■ Prędkość: "), std::string(n.speed) + " [km/h]") << Screen();
   EXPECT_EQ(ValueAfter(" ■ Ogrzewanie: "), n.heating) << Screen();
   EXPECT_TRUE(ComputeCheckDigit(DigitsOf(d)).valid);
+}
+
+TEST_P(PassengerDecoding, FitsTheWorkAreaOfThePassengerScreen) {
+  ExpectCompleteDecodingFits(PassengerWagonScreen, GetParam().number);
 }
 
 INSTANTIATE_TEST_SUITE_P(Published, PassengerDecoding, ::testing::ValuesIn(kPassengerNumbers),

@@ -10,6 +10,9 @@
 #include "lookup/reference_file.h"
 #include "series/category_layouts.h"
 #include "series/series_file.h"
+#include "series/series_sheet.h"
+#include "shell/console.h"
+#include "tests/support/fake_terminal.h"
 #include "shell/cp852_utf8.h"
 #include "tests/data/bundled_data.h"
 
@@ -114,6 +117,28 @@ TEST_P(SeriesFileTest, NoLineIsHiddenAndTheLastCatchesTheWholeCategory) {
   EXPECT_EQ(last.RangeLow, First());
   EXPECT_EQ(last.RangeHigh, Last());
   EXPECT_FALSE(last.WagonTypes.Empty()) << "the catch-all names the kind of wagon";
+}
+
+// Under the three lookup lines (rows 5 to 7) a sheet must leave rows 23 and 24 free for the
+// serial number and the check digit, or the screen scrolls its title bar away.
+TEST_P(SeriesFileTest, EverySheetLeavesRoomForTheSerialNumberAndTheCheckDigit) {
+  const auto records = Records();
+  std::bitset<10000> covered;
+  for (const SeriesRecord& r : records) {
+    int shown = -1;  // a type number for which this line is the series
+    for (int n = r.RangeLow; n <= r.RangeHigh; ++n) {
+      const auto bit = static_cast<std::size_t>(n);
+      if (shown < 0 && !covered[bit]) shown = n;
+      covered[bit] = true;
+    }
+    if (shown < 0) continue;  // reported by the hidden-line check
+    const std::string digits = std::to_string(10000 + shown).substr(1);
+    testing::FakeTerminal terminal;
+    Console console(terminal);
+    console.MoveCursor(1, 8);
+    ShowSeriesSheet(console, digits[0], digits[1], digits[2], digits[3]);
+    EXPECT_LE(console.CursorRow(), 23) << digits << ":\n" << console.Page().Dump();
+  }
 }
 
 std::string CaseName(const ::testing::TestParamInfo<Category>& p) {
