@@ -2,6 +2,9 @@
 
 #include <curses.h>
 
+#include <array>
+#include <optional>
+
 #include "shell/cp852.h"
 #include "terminal/too_small_notice.h"
 
@@ -11,10 +14,14 @@ namespace {
 
 void DefinePairs(Palette palette) {
   if (palette == Palette::kMonochrome) return;
+  std::array<std::optional<CursesLook>, 256> looks;
   for (int attribute = 0; attribute < 128; ++attribute) {
     const CursesLook look = LookFor(static_cast<std::uint8_t>(attribute), palette);
-    if (look.pair != 0) init_pair(look.pair, look.foreground, look.background);
+    looks[static_cast<std::size_t>(look.pair)] = look;
   }
+  // Once each and in ascending order: curses' own table of pairs loses memory otherwise.
+  for (std::size_t pair = 1; pair < looks.size(); ++pair)
+    if (looks[pair]) init_pair(looks[pair]->pair, looks[pair]->foreground, looks[pair]->background);
 }
 
 attr_t AttributesOf(const CursesLook& look) {
