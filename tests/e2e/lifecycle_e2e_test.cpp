@@ -1,5 +1,6 @@
 // How the program ends when something fails, and how it is started once installed.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -60,6 +61,44 @@ TEST(RuntimeErrorReport, StandsBelowTheLastScreenAndGivesTheTerminalBack) {
   EXPECT_NE(session.Row(3).find("51"), std::string::npos) << session.ScreenText();
   EXPECT_EQ(ModesDifference(session.ModesAtStart(), session.ModesNow()), "");
   EXPECT_TRUE(session.Cursor().visible);
+}
+
+TEST(RuntimeErrorReport, FailedTerminalWriteEndsWithWriteError) {
+  SessionOptions options;
+  options.standard_output = "/dev/full";
+  PtySession session(options);
+  const auto status = session.WaitForExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(status->code, 101);
+  EXPECT_EQ(ModesDifference(session.ModesAtStart(), session.ModesNow()), "");
+}
+
+// Signals from outside end the program, never leaving the terminal raw.
+TEST(Signals, EndingSignalsGiveTheTerminalBack) {
+  for (const int signal_number : {SIGHUP, SIGINT, SIGQUIT}) {
+    PtySession session;
+    ASSERT_TRUE(session.WaitUntil([&] { return MenuShown(session); })) << session.ScreenText();
+    session.Signal(signal_number);
+    const auto status = session.WaitForExit();
+    ASSERT_TRUE(status.has_value()) << "signal " << signal_number;
+    EXPECT_EQ(status->signal, signal_number);
+    EXPECT_EQ(ModesDifference(session.ModesAtStart(), session.ModesNow()), "")
+        << "signal " << signal_number;
+    EXPECT_TRUE(session.Cursor().visible) << "signal " << signal_number;
+  }
+}
+
+// A crash takes the emergency path; a sanitizer build then ends through the sanitizer's own
+// report, so only the end and the modes are checked.
+TEST(Signals, CrashGivesTheTerminalModesBack) {
+  for (const int signal_number : {SIGSEGV, SIGABRT}) {
+    PtySession session;
+    ASSERT_TRUE(session.WaitUntil([&] { return MenuShown(session); })) << session.ScreenText();
+    session.Signal(signal_number);
+    ASSERT_TRUE(session.WaitForExit().has_value()) << "signal " << signal_number;
+    EXPECT_EQ(ModesDifference(session.ModesAtStart(), session.ModesNow()), "")
+        << "signal " << signal_number;
+  }
 }
 
 TEST(Installed, LauncherStartsTheProgramFromAnywhere) {

@@ -122,14 +122,12 @@ TEST_P(MenuInTerminal, EscEndsFromAnyEntry) {
 }
 
 TEST_P(MenuInTerminal, TerminationSignalGivesTheTerminalBack) {
-  for (int signal_number : {SIGTERM}) {
-    session_.Signal(signal_number);
-    const auto status = session_.WaitForExit();
-    ASSERT_TRUE(status.has_value());
-    EXPECT_EQ(status->signal, signal_number);
-    ExpectTerminalGivenBack();
-    EXPECT_TRUE(session_.Cursor().visible);
-  }
+  session_.Signal(SIGTERM);
+  const auto status = session_.WaitForExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(status->signal, SIGTERM);
+  ExpectTerminalGivenBack();
+  EXPECT_TRUE(session_.Cursor().visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, MenuInTerminal,

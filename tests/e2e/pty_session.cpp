@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -136,6 +137,13 @@ void PtySession::Start(const SessionOptions& options) {
     char byte;
     if (::read(go[0], &byte, 1) != 1) ::_exit(126);
     if (::chdir(options.working_directory.c_str()) != 0) ::_exit(126);
+    // A test that makes the program crash must not leave a core file behind.
+    const rlimit no_core{0, 0};
+    ::setrlimit(RLIMIT_CORE, &no_core);
+    if (options.standard_output) {
+      const int output = ::open(options.standard_output->c_str(), O_WRONLY);
+      if (output < 0 || ::dup2(output, STDOUT_FILENO) < 0) ::_exit(126);
+    }
     ::setenv("TERM", options.term.c_str(), 1);
     ::setenv("LANG", "C.UTF-8", 1);
     ::unsetenv("LC_ALL");

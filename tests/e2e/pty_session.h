@@ -34,6 +34,8 @@ struct SessionOptions {
   int rows = 25;
   // Set in the program's environment besides TERM and a UTF-8 locale.
   std::vector<std::pair<std::string, std::string>> environment;
+  // A file to take the program's standard output instead of the terminal (input stays on it).
+  std::optional<std::filesystem::path> standard_output;
 };
 
 // Keys as a terminal sends them; cursor keys follow the cursor mode the program has set.
