@@ -15,3 +15,5 @@ configure_file(${PROJECT_SOURCE_DIR}/scripts/launcher.sh.in
                ${CMAKE_BINARY_DIR}/launcher/trevolankusmirado @ONLY)
 install(PROGRAMS ${CMAKE_BINARY_DIR}/launcher/trevolankusmirado
         DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(FILES ${PROJECT_SOURCE_DIR}/doc/trevolankusmirado.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -37,8 +37,10 @@ class SizeForCurses {
   explicit SizeForCurses(TerminalSize size) {
     Save("LINES", lines_);
     Save("COLUMNS", columns_);
-    ::setenv("LINES", std::to_string(std::max(size.rows, 1)).c_str(), 1);
-    ::setenv("COLUMNS", std::to_string(std::max(size.columns, 1)).c_str(), 1);
+    // A terminal that reports no size at all gets curses' own guess from terminfo.
+    if (size.rows <= 0 || size.columns <= 0) return;
+    ::setenv("LINES", std::to_string(size.rows).c_str(), 1);
+    ::setenv("COLUMNS", std::to_string(size.columns).c_str(), 1);
   }
   ~SizeForCurses() {
     Restore("LINES", lines_);
@@ -92,15 +94,17 @@ void CursesTerminal::StartCurses() {
     const SizeForCurses size(size_);
     screen_ = newterm(nullptr, output_->Stream(), stdin);
   }
-  if (screen_ == nullptr) {
-    const char* name = std::getenv("TERM");
-    throw TerminalUnusable(std::string("unknown terminal type \"") + (name ? name : "") + "\"");
-  }
+  const char* name = std::getenv("TERM");
+  const std::string quoted = std::string("\"") + (name != nullptr ? name : "") + "\"";
+  if (screen_ == nullptr) throw TerminalUnusable("unknown terminal type " + quoted);
   undo_.Push([this] {
     LeaveCurses();
     delscreen(screen_);
     screen_ = nullptr;
   });
+  // The page is drawn by position; a terminal that cannot place its cursor cannot show it.
+  if (Capability("cup").empty())
+    throw TerminalUnusable("terminal type " + quoted + " cannot place the cursor");
   output_->Hide({Capability("smcup"), Capability("rmcup")});
   // Curses would stop painting to look at waiting keys, which it never reads here.
   typeahead(-1);
@@ -115,7 +119,7 @@ void CursesTerminal::StartCurses() {
 // it, the whole screen scrollable again.
 std::string CursesTerminal::FarewellBytes() const {
   std::string bytes = Capability("sgr0") + Capability(final_cursor_visible_ ? "cnorm" : "civis");
-  bytes += ScrollRegion(0, std::max(size_.rows, 1) - 1);
+  if (size_.rows > 0) bytes += ScrollRegion(0, size_.rows - 1);
   if (final_cursor_) return bytes + CursorAddress(final_cursor_->first, final_cursor_->second);
   // Below the page, so that a report line stands under the last screen.
   if (size_.rows > kRows) return bytes + CursorAddress(kRows, 0);

@@ -60,7 +60,6 @@ class CursesTerminal final : public TerminalPort {
   static void RestoreOnTerminate();
 
   SignalWatch signals_;
-  UndoStack undo_;
   std::optional<termios> user_modes_;
   std::unique_ptr<CursesOutput> output_;
   screen* screen_ = nullptr;
@@ -75,6 +74,9 @@ class CursesTerminal final : public TerminalPort {
   std::optional<std::pair<int, int>> final_cursor_;
   bool final_cursor_visible_ = true;
   std::chrono::steady_clock::time_point next_frame_;
+  // Last, so that it unwinds first, while everything its steps use still exists (also when
+  // the constructor fails half-way).
+  UndoStack undo_;
 };
 
 }  // namespace trevo
