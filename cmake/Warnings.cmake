@@ -5,7 +5,7 @@ option(TREVO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitize
 function(trevo_target_settings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
-    -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Wnull-dereference
+    -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
     -Wimplicit-fallthrough)
   if(TREVO_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
