@@ -37,9 +37,7 @@ struct FailureCase {
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
-void RunLookup(Lookup lookup) {
-  testing::FakeTerminal terminal;
-  Console console(terminal);
+void RunLookup(Console& console, Lookup lookup) {
   if (lookup == Lookup::kSingle)
     LookupReference(console, "■ Zarząd:"_cp852, "51", "zarz.txt");
   else
@@ -68,9 +66,12 @@ TEST_P(LookupFailure, EndsTheProgramWithTheReport) {
   ScratchDir dir;
   c.arrange(dir);
   const testing::ChildOutcome outcome = RunInChild([&] {
+    // Made before the descriptor limit: the sanitizers' first type check opens files itself.
+    testing::FakeTerminal terminal;
+    Console console(terminal);
     if (c.without_privileges) DropPrivileges(dir);
     if (c.exit_code == kTooManyOpenFiles) LeaveOneDescriptor();
-    RunLookup(c.lookup);
+    RunLookup(console, c.lookup);
   });
   // A closed "bazy" would keep the scratch directory from being removed.
   std::error_code ignored;
@@ -120,7 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LookupFailure, SuccessfulLookupDoesNotEndTheProgram) {
   ScratchDir dir;
   WithReferenceFile(dir);
-  const testing::ChildOutcome outcome = RunInChild([] { RunLookup(Lookup::kSingle); });
+  const testing::ChildOutcome outcome = RunInChild([] {
+    testing::FakeTerminal terminal;
+    Console console(terminal);
+    RunLookup(console, Lookup::kSingle);
+  });
   EXPECT_EQ(outcome.exit_code, testing::kBodyReturned);
   EXPECT_EQ(outcome.output, "");
 }
