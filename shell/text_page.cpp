@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ios>
 #include <ostream>
-#include <utility>
 
 #include "shell/cp852.h"
 #include "shell/cp852_utf8.h"
@@ -83,10 +82,6 @@ void TextPage::LineFeed() {
   }
   std::copy(cells_.begin() + kColumns, cells_.end(), cells_.begin());
   std::fill(cells_.end() - kColumns, cells_.end(), Cell{' ', attr_});
-}
-
-int TextPage::TakeBells() {
-  return std::exchange(bells_, 0);
 }
 
 namespace {

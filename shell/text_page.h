@@ -64,8 +64,8 @@ class TextPage {
   void SetCells(const PageCells& cells) { cells_ = cells; }
   const Cell& At(int column, int row) const { return cells_[Index(column, row)]; }
 
-  // Bells written since the last call; the terminal rings them when it next paints.
-  int TakeBells();
+  // Bells written so far; a terminal rings those it has not rung yet when it next paints.
+  unsigned BellsWritten() const { return bells_; }
 
   // Test and diagnostic views: a row as UTF-8, a whole page as 25 lines.
   std::string RowText(int row) const;
@@ -89,7 +89,7 @@ class TextPage {
   int row_ = 1;
   std::uint8_t attr_ = 0x07;
   bool cursor_visible_ = true;
-  int bells_ = 0;
+  unsigned bells_ = 0;
 };
 
 // The 25 rows as text, then the cursor and the current attribute.

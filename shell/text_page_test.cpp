@@ -72,8 +72,7 @@ TEST_P(TextPageControls, MoveTheCursorWithoutDrawing) {
   EXPECT_EQ(page.CursorColumn(), c.column);
   EXPECT_EQ(page.CursorRow(), c.row);
   EXPECT_EQ(page.RowText(c.start_row, 1, 6), c.row_text);
-  EXPECT_EQ(page.TakeBells(), c.bells);
-  EXPECT_EQ(page.TakeBells(), 0);
+  EXPECT_EQ(page.BellsWritten(), static_cast<unsigned>(c.bells));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -159,9 +159,7 @@ void CursesTerminal::Present(const TextPage& page) {
 }
 
 void CursesTerminal::RingBells(const TextPage& page) {
-  // The console's page is never const; only the interface hands it over so.
-  const int bells = const_cast<TextPage&>(page).TakeBells();
-  for (int i = 0; i < bells; ++i) beep();
+  for (; bells_rung_ < page.BellsWritten(); ++bells_rung_) beep();
 }
 
 void CursesTerminal::HandleSignals(const TextPage& page) {

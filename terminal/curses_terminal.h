@@ -69,6 +69,7 @@ class CursesTerminal final : public TerminalPort {
   const TextPage* live_page_ = nullptr;
   bool output_failed_ = false;
   bool suspended_ = false;
+  unsigned bells_rung_ = 0;
   // Where the cursor is left at the end: the page's cursor after the normal end, otherwise
   // below the page.
   std::optional<std::pair<int, int>> final_cursor_;
