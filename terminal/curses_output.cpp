@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
@@ -13,17 +14,21 @@
 namespace trevo {
 
 namespace {
-// Curses writes a whole frame before the pipe is emptied; a full repaint of a large terminal
-// in 256 colours stays well below this, so curses never blocks on a full pipe.
-constexpr int kPipeCapacity = 1 << 20;
+// Curses writes a whole frame before the channel is emptied, so the channel must hold one:
+// a full repaint of the page in 256 colours is about 50 KB. A local socket's buffer (about
+// 200 KB by default, capped by net.core.wmem_max) holds it; a pipe would not do, because a
+// user with many pipes open gets new ones of a single page, and curses would block for good.
+constexpr int kChannelCapacity = 1 << 20;
 }  // namespace
 
 CursesOutput::CursesOutput(int terminal_fd) : terminal_fd_(terminal_fd) {
   int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category());
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+    throw std::system_error(errno, std::generic_category());
   read_fd_ = ends[0];
   ::fcntl(read_fd_, F_SETFL, O_NONBLOCK);
-  ::fcntl(ends[1], F_SETPIPE_SZ, kPipeCapacity);
+  ::setsockopt(ends[1], SOL_SOCKET, SO_SNDBUF, &kChannelCapacity, sizeof kChannelCapacity);
+  ::shutdown(ends[0], SHUT_WR);
   stream_ = ::fdopen(ends[1], "w");
   if (stream_ == nullptr) throw std::system_error(errno, std::generic_category());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The stream curses writes to. Curses writes straight to the file descriptor behind the FILE*
-// it is given, so a stream of our own has to be a real descriptor: a pipe that the backend
-// empties after every curses call, passing the bytes on to the terminal without the
+// it is given, so a stream of our own has to be a real descriptor: a local socket that the
+// backend empties after every curses call, passing the bytes on to the terminal without the
 // alternate-screen switches.
 #include <cstdio>
 #include <string>
