@@ -145,8 +145,8 @@ void PtySession::Start(const SessionOptions& options) {
       if (output < 0 || ::dup2(output, STDOUT_FILENO) < 0) ::_exit(126);
     }
     ::setenv("TERM", options.term.c_str(), 1);
-    ::setenv("LANG", "C.UTF-8", 1);
-    ::unsetenv("LC_ALL");
+    // Whatever locale the test runner has, the program's glyphs are read back as UTF-8.
+    ::setenv("LC_ALL", "C.UTF-8", 1);
     ::unsetenv("LINES");
     ::unsetenv("COLUMNS");
     for (const auto& [name, value] : options.environment) ::setenv(name.c_str(), value.c_str(), 1);
