@@ -29,8 +29,8 @@ TerminalSize MeasuredSize(TerminalSize fallback) {
   return {size.ws_col, size.ws_row};
 }
 
-// Curses writes into a socket of ours, not the terminal, so it cannot ask the terminal for its size; it takes it from
-// LINES and COLUMNS instead. They are set only for the moment curses starts, so that the
+// Curses writes into a socket of ours, not the terminal, so it cannot ask the terminal for
+// its size; it takes it from LINES and COLUMNS instead. They are set only for the moment curses starts, so that the
 // program's children see the environment the user gave.
 class SizeForCurses {
  public:
