@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"FileMissing", [](const ScratchDir& d) { d.MakeDir("bazy"); },
                     Lookup::kSingle, kFileNotFound, "Runtime error 002 at 0003:0020."},
         FailureCase{"FileIsADirectory", [](const ScratchDir& d) { d.MakeDir("bazy/zarz.txt"); },
-                    Lookup::kSingle, kAccessDenied, "Runtime error 005 at 0003:0030."},
+                    Lookup::kSingle, kAccessDenied, "Runtime error 005 at 0003:0020."},
         FailureCase{"NoDescriptorLeft", WithReferenceFile, Lookup::kSingle, kTooManyOpenFiles,
                     "Runtime error 004 at 0003:0020."},
         FailureCase{"FileUnreadable",
@@ -109,11 +109,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ::chmod("bazy", 0);
                     },
                     Lookup::kSingle, kAccessDenied, "Runtime error 005 at 0003:0010.", true},
+        // Memory of the process at address 0 is a file whose every read fails.
+        FailureCase{"ReadFails",
+                    [](const ScratchDir& d) {
+                      d.MakeDir("bazy");
+                      std::filesystem::create_symlink("/proc/self/mem", d.Path() / "bazy/zarz.txt");
+                    },
+                    Lookup::kSingle, kDiskReadError, "Runtime error 100 at 0003:0030."},
         FailureCase{"PairFileMissing", [](const ScratchDir& d) { d.MakeDir("bazy"); },
                     Lookup::kPair, kFileNotFound, "Runtime error 002 at 0004:0020."},
         FailureCase{"PairFileIsADirectory",
                     [](const ScratchDir& d) { d.MakeDir("bazy/zarz.txt"); }, Lookup::kPair,
-                    kAccessDenied, "Runtime error 005 at 0004:0030."},
+                    kAccessDenied, "Runtime error 005 at 0004:0020."},
         FailureCase{"PairNoReferenceDirectory", [](const ScratchDir&) {}, Lookup::kPair,
                     kPathNotFound, "Runtime error 003 at 0004:0010."}),
     testing::CaseName());

@@ -1,6 +1,7 @@
 #include "lookup/reference_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -25,9 +26,15 @@ int OpenDirectory(std::uint16_t segment) {
   return fd;
 }
 
+// A directory opens for reading here but not as a file of the reference data: it is refused at
+// the opening, with access denied, and not later by the first read.
 int OpenFile(int directory_fd, std::string_view file_name, std::uint16_t segment) {
+  const ErrorPlace place{segment, places::kOpenFileStep};
   const int fd = ::openat(directory_fd, TerminatedName(file_name).data(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) RuntimeErrorFromErrno(FileStep::kOpenFile, errno, {segment, places::kOpenFileStep});
+  if (fd < 0) RuntimeErrorFromErrno(FileStep::kOpenFile, errno, place);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) RuntimeErrorFromErrno(FileStep::kOpenFile, errno, place);
+  if (S_ISDIR(status.st_mode)) RuntimeErrorFromErrno(FileStep::kOpenFile, EISDIR, place);
   return fd;
 }
 

@@ -194,7 +194,7 @@ TEST(SeriesSheetFailure, EndsTheProgramWithTheReport) {
       {"NoReferenceDirectory", nullptr, kPathNotFound, "Runtime error 003 at 0005:0010.\n"},
       {"SeriesFileMissing", "bazy", kFileNotFound, "Runtime error 002 at 0005:0020.\n"},
       {"SeriesFileIsADirectory", "bazy/ser_7z.txt", kAccessDenied,
-       "Runtime error 005 at 0005:0030.\n"},
+       "Runtime error 005 at 0005:0020.\n"},
   };
   for (const Case& c : cases) {
     testing::ScratchDir dir;
