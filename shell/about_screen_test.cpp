@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "shell/about_settings_expected.h"
+#include "shell/cp852.h"
 #include "shell/frame.h"
 #include "shell/page_checks.h"
 #include "tests/support/fake_terminal.h"
@@ -97,6 +98,11 @@ TEST_F(AboutScreen, CastsABlackShadowRightAndBelow) {
 
 TEST_F(AboutScreen, StatusRowAsksForAKeyAndTheTitleBarStays) {
   ShowTitleBar(console, testing::FixedCalendar({2015, 3, 3, 2}));
+  // The menu's key hints run to column 51, well past the shorter hint that replaces them.
+  console.SetForeground(kBlack);
+  console.SetBackground(kLightGray);
+  console.MoveCursor(1, kStatusRow);
+  console.WriteText(" ↑↓ - góra/dół │ ENTER - wybór opcji │ ESC - koniec"_cp852);
   const TextPage menu = console.Page();
   ShowOver(menu);
   EXPECT_EQ(Shown().RowText(25), " Naciśnij coś - powrót" + Blanks(58));
