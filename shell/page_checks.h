@@ -15,10 +15,13 @@ inline ::testing::AssertionResult RowHasAttribute(const TextPage& page, int row,
                                                   int last, std::uint8_t attr) {
   for (int column = first; column <= last; ++column) {
     const std::uint8_t found = page.At(column, row).attr;
+    // One Message for the whole text: AssertionResult formats every piece on its own, which
+    // would drop std::hex after the first.
     if (found != attr)
       return ::testing::AssertionFailure()
-             << "column " << column << ", row " << row << ": attribute " << std::hex
-             << static_cast<int>(found) << "h instead of " << static_cast<int>(attr) << "h";
+             << (::testing::Message() << "column " << column << ", row " << row << ": attribute "
+                                      << std::hex << std::uppercase << static_cast<int>(found)
+                                      << "h instead of " << static_cast<int>(attr) << "h");
   }
   return ::testing::AssertionSuccess();
 }
