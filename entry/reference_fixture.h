@@ -50,7 +50,9 @@ inline void WriteReferenceFixture(const ScratchDir& dir) {
   dir.WriteFile("bazy/swm_p.txt", "51;RIC\r\n"_cp852.view());
   dir.WriteFile("bazy/zarz.txt", "51;PKP Polskie Koleje Państwowe\r\n"_cp852.view());
   dir.WriteFile("bazy/rodz_t.txt", "06;Wagon kryty\r\n"_cp852.view());
+  // Type 615 is what digits 7 and 8 taken the wrong way round would look up.
   dir.WriteFile("bazy/ser_0t.txt",
+                "610;619;Ebs;999;2;10;1,0;1;1;drewniany;ślizgowe;50;nic\r\n"
                 "600;699;Eas;401;4;25;12,8;36;80;stalowy;toczne;100;węgiel\r\n"_cp852.view());
   dir.WriteFile("bazy/typ.txt", "20;1 klasa;10 przedziałów\r\n"_cp852.view());
   dir.WriteFile("bazy/pr_og_p.txt", "73;160;elektryczne\r\n"_cp852.view());
