@@ -200,10 +200,12 @@ TEST_P(WagonScreenTest, HelpFollowsTheDigitAboutToBeTyped) {
 TEST_P(WagonScreenTest, BackspaceStepsBackToTheLastDigitTyped) {
   session.TypeDigits(screen().number);
   for (int i = 0; i < 13; ++i) session.terminal.Push(kBackspace);
+  // A Backspace on the empty mask leaves nothing to make up: the next digits are digits 1 and 2.
+  session.TypeDigits(Digits(2));
   session.terminal.Push(kEsc);
   session.Run(screen().screen);
 
-  ASSERT_EQ(session.terminal.Waits().size(), 26u);
+  ASSERT_EQ(session.terminal.Waits().size(), 28u);
   for (int erased = 1; erased <= 13; ++erased) {
     const int count = erased <= 12 ? 12 - erased : 0;  // the last one finds nothing to erase
     SCOPED_TRACE(::testing::Message() << erased << " backspaces, " << count << " digits left");
@@ -214,6 +216,11 @@ TEST_P(WagonScreenTest, BackspaceStepsBackToTheLastDigitTyped) {
     ExpectMask(page, count);
     EXPECT_EQ(FilledWorkRows(page), screen().work_rows[static_cast<std::size_t>(count)]);
   }
+  const TextPage& retyped = session.LastWait();
+  ExpectMask(retyped, 2);
+  EXPECT_EQ(retyped.CursorColumn(), Column(2));
+  EXPECT_EQ(FilledWorkRows(retyped), screen().work_rows[2]);
+  ExpectDecoding(retyped, 1);
 }
 
 TEST_P(WagonScreenTest, ADigitTypedAfterBackspaceReplacesTheErasedOne) {
