@@ -173,6 +173,20 @@ INSTANTIATE_TEST_SUITE_P(
                  2}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
+// Only Enter and Esc leave the key loop and only the codes 72 and 80 move; an extended key's
+// scan code is a code of its own, so the codes are tried both ways.
+TEST_F(MainMenuTest, EveryOtherCodeLeavesTheHighlightOnTheFirstEntryAndOpensNothing) {
+  const auto acts = [](int code) { return code == 13 || code == 27 || code == 72 || code == 80; };
+  for (int code = 1; code < 256; ++code)
+    if (!acts(code)) terminal.Push(testing::Char(static_cast<char>(code)));
+  for (int scan = 0; scan < 256; ++scan)
+    if (!acts(scan)) terminal.Push(PcKey{0, static_cast<std::uint8_t>(scan)});
+  Run({kEsc});
+  for (const TextPage& wait : terminal.Waits())
+    ASSERT_EQ(Highlighted(wait), std::vector<int>{1}) << ::testing::PrintToString(wait);
+  EXPECT_TRUE(Visits().empty());
+}
+
 void ExpectEndedBlank(const Console& console) {
   for (const Cell& cell : console.Page().Cells()) ASSERT_EQ(cell, (Cell{' ', 0x07}));
   EXPECT_TRUE(console.Page().CursorVisible());
