@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "entry/wagon_session_fixture.h"
 #include "tests/support/fake_terminal.h"
 
 namespace trevo {
@@ -22,6 +23,14 @@ struct KeyCase {
 // Test names and failures show the case by its name.
 void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
 
+
+// Ordinary and extended keys alike: only Backspace, Esc, the help key and the digits count.
+std::vector<PcKey> EveryOtherKeyThen(PcKey last) {
+  std::vector<PcKey> keys = testing::KeysOtherThan(
+      {kBackspaceKey, kEscKey, kHelpKey, '0', '1', '2', '3', '4', '5', '6', '7', '8', '9'});
+  keys.push_back(last);
+  return keys;
+}
 
 class ReadDigitKeyTest : public ::testing::TestWithParam<KeyCase> {};
 
@@ -68,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"IgnoredKeysFirst",
                 {Char('a'), testing::kEnter, testing::kUp, testing::kDown, PcKey{3, 0},
                  Char('/'), Char(':'), Char('9')},
-                '9', true}),
+                '9', true},
+        KeyCase{"EveryOtherKeyFirst", EveryOtherKeyThen(Char('9')), '9', true}),
     [](const ::testing::TestParamInfo<KeyCase>& param_info) {
       return std::string(param_info.param.name);
     });

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "entry/digit_entry.h"
 #include "entry/wagon_session_fixture.h"
 
 namespace trevo {
@@ -249,11 +250,14 @@ TEST_P(WagonScreenTest, ADigitTypedAfterBackspaceReplacesTheErasedOne) {
 
 TEST_P(WagonScreenTest, CompletedNumberIgnoresEverythingButBackspaceAndEsc) {
   session.TypeDigits(screen().number);
-  session.terminal.Push({Char('5'), kF1, Char(';'), kEnter, testing::kAltB, kUp, Char('a'),
-                         PcKey{3, 0}, kBackspace, kEsc});
+  // Digits, the help key, Enter, the arrows, Ctrl-Break and every other code, both ways.
+  const std::vector<PcKey> ignored = testing::KeysOtherThan({kBackspaceKey, kEscKey});
+  for (const PcKey key : ignored) session.terminal.Push(key);
+  session.terminal.Push({kBackspace, kEsc});
   session.Run(screen().screen);
 
-  for (std::size_t i = 13; i <= 20; ++i) EXPECT_EQ(session.Wait(i), session.Wait(12)) << i;
+  for (std::size_t i = 13; i <= 12 + ignored.size(); ++i)
+    ASSERT_EQ(session.Wait(i), session.Wait(12)) << "key " << i - 12;
   EXPECT_TRUE(session.runner.Calls().empty());
   const TextPage& after = session.LastWait();
   EXPECT_TRUE(after.CursorVisible());

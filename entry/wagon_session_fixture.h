@@ -3,8 +3,12 @@
 // reference files, scripted keys, and the pages seen at every key wait.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "entry/reference_fixture.h"
 #include "shell/context.h"
@@ -30,6 +34,20 @@ struct WagonSession {
   FixedCalendar calendar{CalendarDate{2015, 3, 3, 2}};
   RecordingRunner runner;
 };
+
+// Every key whose codes are none of `acting`, ordinary keys first, then the extended keys,
+// which count by their scan code alone.
+inline std::vector<PcKey> KeysOtherThan(std::initializer_list<int> acting) {
+  const auto acts = [&](int code) {
+    return std::find(acting.begin(), acting.end(), code) != acting.end();
+  };
+  std::vector<PcKey> keys;
+  for (int code = 1; code < 256; ++code)
+    if (!acts(code)) keys.push_back(Char(static_cast<char>(code)));
+  for (int scan = 0; scan < 256; ++scan)
+    if (!acts(scan)) keys.push_back(PcKey{0, static_cast<std::uint8_t>(scan)});
+  return keys;
+}
 
 inline std::string TrimmedRow(const TextPage& page, int row) {
   std::string text = page.RowText(row);
