@@ -23,7 +23,6 @@ class Text {
     if (size_ < kCapacity) chars_[size_++] = c;
   }
   constexpr void Clear() { size_ = 0; }
-  constexpr bool Full() const { return size_ == kCapacity; }
   constexpr std::size_t Size() const { return size_; }
   constexpr bool Empty() const { return size_ == 0; }
   constexpr char operator[](std::size_t i) const { return chars_[i]; }

@@ -19,7 +19,6 @@ class CursesOutput {
   CursesOutput& operator=(const CursesOutput&) = delete;
 
   FILE* Stream() const { return stream_; }
-  int TerminalFd() const { return terminal_fd_; }
   void Hide(std::vector<std::string> sequences) { hidden_ = std::move(sequences); }
 
   // Passes on what curses wrote. Returns 0, or the errno of the failed terminal write.
