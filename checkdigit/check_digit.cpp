@@ -1,6 +1,6 @@
 #include "checkdigit/check_digit.h"
 
-#include "shell/cp852.h"
+#include "console/cp852.h"
 
 namespace trevo {
 

@@ -2,7 +2,7 @@
 // The twelfth digit of a wagon number: Luhn over all twelve digits, odd positions doubled.
 #include <array>
 
-#include "shell/console.h"
+#include "console/console.h"
 
 namespace trevo {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "lookup/test_support/row_check.h"
+#include "tests/support/row_check.h"
 #include "tests/support/fake_terminal.h"
 
 namespace trevo {

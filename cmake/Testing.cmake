@@ -1,12 +1,28 @@
-# One GoogleTest binary per library, its tests discovered one by one.
+# One GoogleTest binary per library, its tests discovered one by one. INCLUDES adds include
+# directories that only the tests see (generated expectations).
 function(trevo_add_test_binary name)
   if(NOT TREVO_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;INCLUDES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  trevo_target_settings(${name})
+  target_include_directories(${name} PRIVATE ${ARG_INCLUDES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} trevo_test_support GTest::gtest_main
+                                        GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# libFuzzer targets of the readers and the key decoder, for clang:
+# -DTREVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++.
+function(trevo_add_fuzz_target name)
+  if(NOT TREVO_FUZZ)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   trevo_target_settings(${name})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} trevo_test_support GTest::gtest_main
-                                        GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
 endfunction()

@@ -1,8 +1,13 @@
-option(TREVO_WERROR "Treat compiler warnings as errors" ON)
+# Off unless asked for: the presets and CI turn it on; a distributor's compiler may warn where
+# ours does not (GCC 12 at -O3 warns falsely inside libstdc++).
+option(TREVO_WERROR "Treat compiler warnings as errors" OFF)
 option(TREVO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
 # One place decides how strict the compiler is, for every target of the project.
 function(trevo_target_settings target)
+  # Includes name their folder ("console/text_page.h"); which folder may include which is the
+  # layer check's business, not a usage requirement handed to whoever links a library.
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
     -Wnon-virtual-dtor -Wold-style-cast -Wcast-align

@@ -1,6 +1,6 @@
 #include "entry/digit_entry.h"
 
-#include "shell/text_page.h"
+#include "console/text_page.h"
 
 namespace trevo {
 

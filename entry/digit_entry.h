@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "checkdigit/check_digit.h"
-#include "shell/console.h"
-#include "shell/text.h"
+#include "console/console.h"
+#include "console/text.h"
 
 namespace trevo {
 

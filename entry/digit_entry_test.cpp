@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "entry/wagon_session_fixture.h"
+#include "tests/support/wagon_session_fixture.h"
 #include "tests/support/fake_terminal.h"
 
 namespace trevo {

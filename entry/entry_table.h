@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "entry/digit_entry.h"
-#include "shell/console.h"
+#include "console/console.h"
 
 namespace trevo {
 

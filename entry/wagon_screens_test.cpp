@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "entry/digit_entry.h"
-#include "entry/wagon_session_fixture.h"
+#include "tests/support/wagon_session_fixture.h"
 
 namespace trevo {
 namespace {

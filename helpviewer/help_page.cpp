@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/cp852.h"
+#include "console/cp852.h"
 
 namespace trevo::viewer {
 

@@ -5,7 +5,7 @@
 
 #include "helpviewer/help_text.h"
 #include "helpviewer/pager.h"
-#include "shell/text_page.h"
+#include "console/text_page.h"
 
 namespace trevo::viewer {
 

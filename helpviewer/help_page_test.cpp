@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/cp852.h"
+#include "console/cp852.h"
 
 namespace trevo::viewer {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "shell/cp852.h"
+#include "console/cp852.h"
 
 namespace trevo::viewer {
 

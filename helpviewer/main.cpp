@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "helpviewer/viewer_session.h"
-#include "shell/text_page.h"
+#include "console/text_page.h"
 #include "terminal/curses_terminal.h"
 
 int main(int argc, char** argv) {

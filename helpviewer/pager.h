@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "shell/terminal_port.h"
+#include "console/terminal_port.h"
 
 namespace trevo::viewer {
 

@@ -6,7 +6,7 @@
 #include "helpviewer/help_page.h"
 #include "helpviewer/help_text.h"
 #include "helpviewer/pager.h"
-#include "shell/cp852.h"
+#include "console/cp852.h"
 
 namespace trevo::viewer {
 

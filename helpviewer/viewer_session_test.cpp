@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <string>
 
-#include "shell/cp852.h"
+#include "console/cp852.h"
 #include "tests/support/fake_terminal.h"
 #include "tests/support/scratch_dir.h"
 

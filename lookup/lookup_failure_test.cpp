@@ -8,11 +8,11 @@
 #include <string>
 
 #include "lookup/reference_lookup.h"
-#include "lookup/test_support/case_name.h"
-#include "lookup/test_support/child_process.h"
-#include "lookup/test_support/work_area_fixture.h"
-#include "shell/cp852.h"
-#include "shell/runtime_error.h"
+#include "tests/support/case_name.h"
+#include "tests/support/child_process.h"
+#include "tests/support/work_area_fixture.h"
+#include "console/cp852.h"
+#include "console/runtime_error.h"
 #include "tests/support/fake_terminal.h"
 #include "tests/support/scratch_dir.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "lookup/text_file.h"
-#include "shell/text.h"
+#include "console/text.h"
 
 namespace trevo {
 

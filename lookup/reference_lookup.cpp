@@ -1,9 +1,9 @@
 #include "lookup/reference_lookup.h"
 
 #include "lookup/reference_file.h"
-#include "shell/cp852.h"
-#include "shell/runtime_error.h"
-#include "shell/text.h"
+#include "console/cp852.h"
+#include "console/runtime_error.h"
+#include "console/text.h"
 
 namespace trevo {
 

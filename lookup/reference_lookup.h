@@ -2,7 +2,7 @@
 // Finding a code in a reference file of "bazy" and printing its meaning as labelled lines.
 #include <string_view>
 
-#include "shell/console.h"
+#include "console/console.h"
 
 namespace trevo {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "lookup/test_support/case_name.h"
-#include "lookup/test_support/row_check.h"
-#include "lookup/test_support/work_area_fixture.h"
-#include "shell/cp852.h"
+#include "tests/support/case_name.h"
+#include "tests/support/row_check.h"
+#include "tests/support/work_area_fixture.h"
+#include "console/cp852.h"
 #include "tests/support/fake_terminal.h"
 #include "tests/support/scratch_dir.h"
 

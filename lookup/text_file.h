@@ -4,8 +4,8 @@
 #include <array>
 #include <cstddef>
 
-#include "shell/runtime_error.h"
-#include "shell/text.h"
+#include "console/runtime_error.h"
+#include "console/text.h"
 
 namespace trevo {
 

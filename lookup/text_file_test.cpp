@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "lookup/test_support/case_name.h"
-#include "lookup/test_support/fixture_reader.h"
+#include "tests/support/case_name.h"
+#include "tests/support/fixture_reader.h"
 #include "tests/support/scratch_dir.h"
 
 namespace trevo {

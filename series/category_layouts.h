@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "series/series_record.h"
-#include "shell/cp852.h"
+#include "console/cp852.h"
 
 namespace trevo {
 

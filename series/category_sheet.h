@@ -2,7 +2,7 @@
 // The series sheet: labelled lines of every field of a series line from position 3 on.
 #include "series/category_layouts.h"
 #include "series/series_record.h"
-#include "shell/console.h"
+#include "console/console.h"
 
 namespace trevo {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "lookup/test_support/fixture_reader.h"
+#include "tests/support/fixture_reader.h"
 #include "tests/support/scratch_dir.h"
 
 namespace trevo {

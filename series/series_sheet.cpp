@@ -3,8 +3,8 @@
 #include "lookup/reference_file.h"
 #include "series/category_sheet.h"
 #include "series/series_file.h"
-#include "shell/cp852.h"
-#include "shell/runtime_error.h"
+#include "console/cp852.h"
+#include "console/runtime_error.h"
 
 namespace trevo {
 

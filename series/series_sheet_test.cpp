@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "lookup/test_support/child_process.h"
-#include "lookup/test_support/row_check.h"
-#include "lookup/test_support/work_area_fixture.h"
-#include "shell/runtime_error.h"
+#include "tests/support/child_process.h"
+#include "tests/support/row_check.h"
+#include "tests/support/work_area_fixture.h"
+#include "console/runtime_error.h"
 #include "tests/support/fake_terminal.h"
 #include "tests/support/scratch_dir.h"
 

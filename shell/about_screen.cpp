@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "shell/about_settings.h"
-#include "shell/cp852.h"
+#include "console/cp852.h"
 #include "shell/frame.h"
 
 namespace trevo {

@@ -6,9 +6,10 @@
 #include <string_view>
 
 #include "shell/about_settings_expected.h"
-#include "shell/cp852.h"
+#include "console/cp852.h"
 #include "shell/frame.h"
-#include "shell/page_checks.h"
+#include "tests/support/page_checks.h"
+#include "tests/support/fake_shell.h"
 #include "tests/support/fake_terminal.h"
 
 namespace trevo {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "shell/page_checks.h"
+#include "tests/support/page_checks.h"
 #include "shell/scroll_motion.h"
 #include "tests/support/fake_terminal.h"
 

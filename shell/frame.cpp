@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "shell/cp852.h"
+#include "console/cp852.h"
 
 namespace trevo {
 namespace {

@@ -2,8 +2,8 @@
 // The frame every full screen shares: title bar on row 1, work area on rows 5 to 24, status
 // row on row 25.
 #include "shell/calendar.h"
-#include "shell/console.h"
-#include "shell/text.h"
+#include "console/console.h"
+#include "console/text.h"
 
 namespace trevo {
 

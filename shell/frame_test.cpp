@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/page_checks.h"
+#include "tests/support/page_checks.h"
+#include "tests/support/fake_shell.h"
 #include "tests/support/fake_terminal.h"
 
 namespace trevo {

@@ -5,8 +5,8 @@
 
 #include <cerrno>
 
-#include "shell/runtime_error.h"
-#include "shell/text.h"
+#include "console/runtime_error.h"
+#include "console/text.h"
 
 namespace trevo {
 

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/fake_shell.h"
 #include "tests/support/fake_terminal.h"
 #include "tests/support/scratch_dir.h"
 

@@ -5,7 +5,7 @@
 
 #include "shell/about_screen.h"
 #include "shell/closing_effect.h"
-#include "shell/cp852.h"
+#include "console/cp852.h"
 #include "shell/frame.h"
 #include "shell/menu_selection.h"
 

@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/page_checks.h"
+#include "tests/support/page_checks.h"
+#include "tests/support/fake_shell.h"
 #include "tests/support/fake_terminal.h"
 
 namespace trevo {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shell/text_page.h"
+#include "console/text_page.h"
 
 namespace trevo {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/text_page.h"
+#include "console/text_page.h"
 
 namespace trevo {
 

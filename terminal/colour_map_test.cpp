@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "shell/text_page.h"
+#include "console/text_page.h"
 
 namespace trevo {
 namespace {

@@ -10,7 +10,7 @@
 #include <exception>
 #include <string>
 
-#include "shell/runtime_error.h"
+#include "console/runtime_error.h"
 #include "terminal/terminal_strings.h"
 #include "terminal/tty_modes.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "shell/terminal_port.h"
+#include "console/terminal_port.h"
 #include "terminal/curses_output.h"
 #include "terminal/key_reader.h"
 #include "terminal/page_painter.h"

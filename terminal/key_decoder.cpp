@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "shell/cp852.h"
+#include "console/cp852.h"
 #include "terminal/key_table.h"
 
 namespace trevo {

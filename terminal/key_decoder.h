@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "shell/terminal_port.h"
+#include "console/terminal_port.h"
 
 namespace trevo {
 

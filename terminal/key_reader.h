@@ -4,7 +4,7 @@
 #include <chrono>
 #include <string>
 
-#include "shell/terminal_port.h"
+#include "console/terminal_port.h"
 
 namespace trevo {
 

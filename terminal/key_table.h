@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "shell/terminal_port.h"
+#include "console/terminal_port.h"
 
 namespace trevo {
 

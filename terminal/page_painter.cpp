@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "shell/cp852.h"
+#include "console/cp852.h"
 #include "terminal/too_small_notice.h"
 
 namespace trevo {

@@ -3,7 +3,7 @@
 // the page at the top left of a larger terminal, a notice on a smaller one.
 #include <optional>
 
-#include "shell/text_page.h"
+#include "console/text_page.h"
 #include "terminal/colour_map.h"
 
 namespace trevo {

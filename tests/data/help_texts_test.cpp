@@ -5,8 +5,8 @@
 #include <string>
 
 #include "checkdigit/check_digit.h"
-#include "shell/cp852.h"
-#include "shell/cp852_utf8.h"
+#include "console/cp852.h"
+#include "console/cp852_utf8.h"
 #include "tests/data/bundled_data.h"
 
 namespace trevo {

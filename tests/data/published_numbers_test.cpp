@@ -9,10 +9,11 @@
 #include "entry/wagon_screens.h"
 #include "lookup/reference_lookup.h"
 #include "series/series_sheet.h"
-#include "shell/console.h"
+#include "console/console.h"
 #include "shell/context.h"
-#include "shell/cp852.h"
+#include "console/cp852.h"
 #include "tests/data/bundled_data.h"
+#include "tests/support/fake_shell.h"
 #include "tests/support/fake_terminal.h"
 
 namespace trevo {

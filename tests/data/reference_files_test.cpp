@@ -9,9 +9,9 @@
 #include "lookup/reference_file.h"
 #include "lookup/reference_lookup.h"
 #include "lookup/text_file.h"
-#include "shell/console.h"
-#include "shell/cp852.h"
-#include "shell/cp852_utf8.h"
+#include "console/console.h"
+#include "console/cp852.h"
+#include "console/cp852_utf8.h"
 #include "tests/data/bundled_data.h"
 #include "tests/support/fake_terminal.h"
 

@@ -11,9 +11,9 @@
 #include "series/category_layouts.h"
 #include "series/series_file.h"
 #include "series/series_sheet.h"
-#include "shell/console.h"
+#include "console/console.h"
 #include "tests/support/fake_terminal.h"
-#include "shell/cp852_utf8.h"
+#include "console/cp852_utf8.h"
 #include "tests/data/bundled_data.h"
 
 namespace trevo {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/reference_fixture.h"
+#include "tests/support/reference_fixture.h"
 #include "tests/e2e/pty_session.h"
 #include "tests/support/scratch_dir.h"
 

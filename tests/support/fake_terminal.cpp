@@ -17,9 +17,4 @@ PcKey FakeTerminal::WaitKey(const TextPage& page) {
   return key;
 }
 
-void RecordingRunner::Run(int /*directory_fd*/, std::string_view program,
-                          std::string_view argument) {
-  calls_.push_back({std::string(program), std::string(argument)});
-}
-
 }  // namespace trevo::testing

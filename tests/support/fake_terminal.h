@@ -2,14 +2,11 @@
 // A terminal for headless tests: it serves scripted keys and keeps every page it was shown.
 #include <deque>
 #include <initializer_list>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "shell/calendar.h"
-#include "shell/program_runner.h"
-#include "shell/terminal_port.h"
-#include "shell/text_page.h"
+#include "console/terminal_port.h"
+#include "console/text_page.h"
 
 namespace trevo::testing {
 
@@ -59,29 +56,6 @@ class FakeTerminal final : public TerminalPort {
   int overruns_ = 0;
   int suspends_ = 0;
   int resumes_ = 0;
-};
-
-class FixedCalendar final : public Calendar {
- public:
-  explicit FixedCalendar(CalendarDate date) : date_(date) {}
-  CalendarDate Today() const override { return date_; }
-
- private:
-  CalendarDate date_;
-};
-
-// Records what would have been started instead of starting it.
-class RecordingRunner final : public ProgramRunner {
- public:
-  struct Call {
-    std::string program;
-    std::string argument;
-  };
-  void Run(int directory_fd, std::string_view program, std::string_view argument) override;
-  const std::vector<Call>& Calls() const { return calls_; }
-
- private:
-  std::vector<Call> calls_;
 };
 
 }  // namespace trevo::testing

@@ -10,8 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "entry/reference_fixture.h"
+#include "tests/support/reference_fixture.h"
 #include "shell/context.h"
+#include "tests/support/fake_shell.h"
 #include "tests/support/fake_terminal.h"
 #include "tests/support/scratch_dir.h"
 

@@ -1,11 +1,11 @@
-#include "shell/text_page.h"
+#include "console/text_page.h"
 
 #include <algorithm>
 #include <ios>
 #include <ostream>
 
-#include "shell/cp852.h"
-#include "shell/cp852_utf8.h"
+#include "console/cp852.h"
+#include "console/cp852_utf8.h"
 
 namespace trevo {
 

@@ -1,4 +1,4 @@
-#include "lookup/test_support/row_check.h"
+#include "tests/support/row_check.h"
 
 #include <sstream>
 

@@ -1,4 +1,4 @@
-#include "lookup/test_support/work_area_fixture.h"
+#include "tests/support/work_area_fixture.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "shell/cp852.h"
+#include "console/cp852.h"
 #include "tests/support/scratch_dir.h"
 
 namespace trevo::testing {

@@ -1,8 +1,8 @@
-#include "shell/console.h"
+#include "console/console.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/page_checks.h"
+#include "tests/support/page_checks.h"
 #include "tests/support/fake_terminal.h"
 
 namespace trevo {

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "entry/wagon_screens.h"
-#include "shell/console.h"
+#include "console/console.h"
 #include "shell/context.h"
 #include "shell/main_menu.h"
 #include "shell/posix_program_runner.h"

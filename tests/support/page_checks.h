@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/text_page.h"
+#include "console/text_page.h"
 
 namespace trevo::testing {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "shell/terminal_port.h"
-#include "shell/text_page.h"
+#include "console/terminal_port.h"
+#include "console/text_page.h"
 
 namespace trevo {
 

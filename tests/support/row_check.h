@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/text_page.h"
+#include "console/text_page.h"
 
 namespace trevo::testing {
 

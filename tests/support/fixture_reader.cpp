@@ -1,4 +1,4 @@
-#include "lookup/test_support/fixture_reader.h"
+#include "tests/support/fixture_reader.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "shell/text_page.h"
+#include "console/text_page.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/cp852.h"
-#include "shell/page_checks.h"
+#include "console/cp852.h"
+#include "tests/support/page_checks.h"
 
 namespace trevo {
 namespace {

@@ -1,6 +1,6 @@
-#include "shell/cp852_utf8.h"
+#include "console/cp852_utf8.h"
 
-#include "shell/cp852.h"
+#include "console/cp852.h"
 
 namespace trevo {
 

@@ -3,7 +3,7 @@
 // to a lookup or a series sheet, in a scratch directory of its own.
 #include <gtest/gtest.h>
 
-#include "shell/console.h"
+#include "console/console.h"
 #include "tests/support/fake_terminal.h"
 #include "tests/support/scratch_dir.h"
 

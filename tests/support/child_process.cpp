@@ -1,4 +1,4 @@
-#include "lookup/test_support/child_process.h"
+#include "tests/support/child_process.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

@@ -3,7 +3,7 @@
 // implements it for the program; tests implement it with scripted keys.
 #include <cstdint>
 
-#include "shell/text_page.h"
+#include "console/text_page.h"
 
 namespace trevo {
 

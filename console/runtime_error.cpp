@@ -1,4 +1,4 @@
-#include "shell/runtime_error.h"
+#include "console/runtime_error.h"
 
 #include <unistd.h>
 

@@ -1,0 +1,2 @@
+// A screen that used a curses name without its header.
+int ColourByName() { return COLOR_PAIR(1); }

@@ -1,0 +1,2 @@
+// A reader that reached up into the application shell.
+#include "shell/main_menu.h"
