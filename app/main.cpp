@@ -1,18 +1,31 @@
-// The program: the real terminal, the local calendar and child programs started for real,
-// handed to the main menu.
+// The program: with no arguments the screens, on the real terminal, with the local calendar
+// and child programs started for real; `decode` decodes numbers without them.
+#include <unistd.h>
+
 #include <clocale>
 #include <cstdio>
+#include <iostream>
 
-#include "entry/wagon_screens.h"
+#include "app/command_line.h"
 #include "console/console.h"
+#include "decode/decode_command.h"
+#include "entry/wagon_screens.h"
 #include "shell/context.h"
 #include "shell/main_menu.h"
 #include "shell/posix_program_runner.h"
 #include "terminal/curses_terminal.h"
 
-int main() {
-  // The locale's character set decides how curses writes the page's glyphs.
-  std::setlocale(LC_ALL, "");
+namespace {
+
+int RunScreens() {
+  // Drawn into a pipe or a file, the menu would wait for keys that never come.
+  if (::isatty(STDIN_FILENO) != 1) {
+    std::fputs("trevolankusmirado: ekrany programu potrzebują terminala na standardowym "
+               "wejściu; numery z potoku lub z pliku dekoduje „trevolankusmirado decode” "
+               "(zob. trevolankusmirado decode --help)\n",
+               stderr);
+    return trevo::kUsageError;
+  }
   try {
     trevo::CursesTerminal terminal;
     trevo::Console console(terminal);
@@ -27,4 +40,23 @@ int main() {
     std::fprintf(stderr, "trevolankusmirado: %s\n", unusable.what());
     return 1;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The locale's character set decides how curses writes the page's glyphs, and the language
+  // of the system's reasons in messages.
+  std::setlocale(LC_ALL, "");
+  const trevo::CommandLine command = trevo::ParseCommandLine(argc, argv, std::cout, std::cerr);
+  switch (command.action) {
+    case trevo::CommandLine::Action::kEnd:
+      std::cout.flush();
+      return command.exit_code;
+    case trevo::CommandLine::Action::kDecode:
+      return trevo::RunDecode(command.decode, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
+    case trevo::CommandLine::Action::kScreens:
+      break;
+  }
+  return RunScreens();
 }

@@ -10,12 +10,13 @@ set(uses_lookup console lookup)
 set(uses_series console lookup series)
 set(uses_shell console shell)
 set(uses_entry console checkdigit lookup series shell entry)
+set(uses_decode console checkdigit lookup series shell entry decode)
 set(uses_terminal console terminal)
 set(uses_helpviewer console helpviewer)
-set(uses_app console checkdigit lookup series shell entry terminal app)
+set(uses_app console checkdigit lookup series shell entry decode terminal app)
 # The tops of the two programs put the real terminal in.
 set(uses_helpviewer/main.cpp console helpviewer terminal)
-set(layers console checkdigit lookup series shell entry terminal helpviewer app)
+set(layers console checkdigit lookup series shell entry decode terminal helpviewer app)
 
 set(curses_headers "curses\\.h|ncurses|term\\.h|termcap\\.h|unctrl\\.h|panel\\.h|form\\.h|menu\\.h")
 set(curses_names

@@ -9,7 +9,22 @@ namespace trevo {
 
 namespace {
 TerminalRestorer g_restorer = nullptr;
+RuntimeErrorReporter g_reporter = nullptr;
+std::string_view g_subject;
+
+[[noreturn]] void Report(int code, ErrorPlace place, int errno_value, FileStep step) {
+  if (g_restorer != nullptr) g_restorer();
+  if (g_reporter != nullptr) {
+    g_reporter({code, place, errno_value, step, g_subject});
+    ::_exit(code);
+  }
+  std::string line = FormatRuntimeError(code, place);
+  line += '\n';
+  // Nothing sensible is left to do if standard output is gone too.
+  [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, line.data(), line.size());
+  ::_exit(code);
 }
+}  // namespace
 
 int DosErrorFor(FileStep step, int errno_value) {
   switch (errno_value) {
@@ -42,17 +57,17 @@ std::string FormatRuntimeError(int code, ErrorPlace place) {
 
 void SetRuntimeErrorRestorer(TerminalRestorer restorer) { g_restorer = restorer; }
 
-void RuntimeError(int code, ErrorPlace place) {
-  if (g_restorer != nullptr) g_restorer();
-  std::string line = FormatRuntimeError(code, place);
-  line += '\n';
-  // Nothing sensible is left to do if standard output is gone too.
-  [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, line.data(), line.size());
-  ::_exit(code);
+void SetRuntimeErrorReporter(RuntimeErrorReporter reporter) { g_reporter = reporter; }
+
+RuntimeErrorSubject::RuntimeErrorSubject(std::string_view name) : previous_(g_subject) {
+  g_subject = name;
 }
+RuntimeErrorSubject::~RuntimeErrorSubject() { g_subject = previous_; }
+
+void RuntimeError(int code, ErrorPlace place) { Report(code, place, 0, FileStep::kWrite); }
 
 void RuntimeErrorFromErrno(FileStep step, int errno_value, ErrorPlace place) {
-  RuntimeError(DosErrorFor(step, errno_value), place);
+  Report(DosErrorFor(step, errno_value), place, errno_value, step);
 }
 
 }  // namespace trevo

@@ -4,6 +4,7 @@
 // to standard output and the exit code is NNN.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace trevo {
 
@@ -41,6 +42,7 @@ inline constexpr std::uint16_t kPairLookup = 0x0004;
 inline constexpr std::uint16_t kSeriesSheet = 0x0005;
 }  // namespace places
 
+
 // Which kind of step failed decides how the system's error becomes a DOS error number.
 enum class FileStep { kOpenDirectory, kOpenFile, kRead, kWrite, kClose };
 
@@ -50,6 +52,31 @@ std::string FormatRuntimeError(int code, ErrorPlace place);
 // The terminal backend registers how it gives the terminal modes back before the report.
 using TerminalRestorer = void (*)();
 void SetRuntimeErrorRestorer(TerminalRestorer restorer);
+
+// What a program without a screen needs to say about a failure in words of its own.
+struct RuntimeErrorReport {
+  int code;
+  ErrorPlace place;
+  int errno_value;           // 0 where no system call failed
+  FileStep step;             // meaningful only with an errno value
+  std::string_view subject;  // the file the failing step worked on, or ""
+};
+// Takes the place of the report line on standard output; the program still ends with `code`.
+using RuntimeErrorReporter = void (*)(const RuntimeErrorReport& report);
+void SetRuntimeErrorReporter(RuntimeErrorReporter reporter);
+
+// Names the file the steps within its lifetime work on, for a reporter to mention; the name
+// must outlive it. Nests: the previous subject comes back when it ends.
+class RuntimeErrorSubject {
+ public:
+  explicit RuntimeErrorSubject(std::string_view name);
+  ~RuntimeErrorSubject();
+  RuntimeErrorSubject(const RuntimeErrorSubject&) = delete;
+  RuntimeErrorSubject& operator=(const RuntimeErrorSubject&) = delete;
+
+ private:
+  std::string_view previous_;
+};
 
 [[noreturn]] void RuntimeError(int code, ErrorPlace place);
 [[noreturn]] void RuntimeErrorFromErrno(FileStep step, int errno_value, ErrorPlace place);

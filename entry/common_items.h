@@ -9,8 +9,8 @@ namespace trevo {
 inline constexpr auto kExchangeSystemLabel = "■ System wymiany:"_cp852;
 
 // B: the owning administration, digits 3 and 4, from "zarz.txt".
-void PrintAdministration(Console& console, const DigitSlots& slots);
-// E: the serial number within the series, digits 9 to 11, as they were typed.
-void PrintSerialNumber(Console& console, const DigitSlots& slots);
+bool PrintAdministration(Console& console, const DigitSlots& slots);
+// E: the serial number within the series, digits 9 to 11, as they were typed; always known.
+bool PrintSerialNumber(Console& console, const DigitSlots& slots);
 
 }  // namespace trevo

@@ -11,10 +11,16 @@
 namespace trevo {
 
 // One decoding item: prints its lines from the cursor and ends at column 1 of the next row,
-// LightGray on Blue.
-using EntryItem = void (*)(Console& console, const DigitSlots& slots);
+// LightGray on Blue. True when the reference data knows the group it decodes.
+using EntryItem = bool (*)(Console& console, const DigitSlots& slots);
 
 inline constexpr std::size_t kEntryItemCount = 5;
+
+// The digits an item reads, first to last: no other digit of the number changes what it prints.
+struct DigitSpan {
+  std::uint8_t first;
+  std::uint8_t last;
+};
 
 struct EntryTable {
   // Column on the mask row of digit k + 1.
@@ -28,7 +34,14 @@ struct EntryTable {
   // How many of the items are printed with 0 to 11 digits typed; the completed state prints
   // those of 11.
   std::array<std::uint8_t, kWagonDigitCount> items_for_count;
+  // The digits of each item, in the order of the items.
+  std::array<DigitSpan, kEntryItemCount> item_digits;
 };
+
+// The items printed for a complete number, before its check digit: those of eleven digits.
+constexpr std::size_t CompleteItemCount(const EntryTable& table) {
+  return table.items_for_count[kWagonDigitCount - 1];
+}
 
 // The cell Backspace erases with `count` digits typed (12 in the completed state): the last
 // digit typed, or the first digit's cell when there is none.

@@ -10,16 +10,16 @@ namespace {
 
 constexpr auto kWagonKindLabel = "■ Rodzaj wagonu:"_cp852;
 
-void PrintExchangeSystem(Console& console, const DigitSlots& slots) {
-  LookupReference(console, kExchangeSystemLabel, slots.Code(1, 2), "swm_t.txt");
+bool PrintExchangeSystem(Console& console, const DigitSlots& slots) {
+  return LookupReference(console, kExchangeSystemLabel, slots.Code(1, 2), "swm_t.txt");
 }
 
-void PrintWagonKind(Console& console, const DigitSlots& slots) {
-  LookupReference(console, kWagonKindLabel, slots.Code(5, 6), "rodz_t.txt");
+bool PrintWagonKind(Console& console, const DigitSlots& slots) {
+  return LookupReference(console, kWagonKindLabel, slots.Code(5, 6), "rodz_t.txt");
 }
 
-void PrintSeries(Console& console, const DigitSlots& slots) {
-  ShowSeriesSheet(console, slots.Slot(5), slots.Slot(6), slots.Slot(7), slots.Slot(8));
+bool PrintSeries(Console& console, const DigitSlots& slots) {
+  return ShowSeriesSheet(console, slots.Slot(5), slots.Slot(6), slots.Slot(7), slots.Slot(8));
 }
 
 // Groups of 2, 2, 3, 1 and 3 digits, a dash, and the check digit.
@@ -37,6 +37,7 @@ constexpr WagonScreenLayout kFreightScreen{
         .items = {PrintExchangeSystem, PrintAdministration, PrintWagonKind, PrintSeries,
                   PrintSerialNumber},
         .items_for_count = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 4, 5},
+        .item_digits = {{{1, 2}, {3, 4}, {5, 6}, {5, 8}, {9, 11}}},
     },
 };
 static_assert(IsConsistent(kFreightScreen));
@@ -44,5 +45,7 @@ static_assert(IsConsistent(kFreightScreen));
 }  // namespace
 
 void FreightWagonScreen(Context& context) { RunWagonScreen(context, kFreightScreen); }
+
+const WagonScreenLayout& FreightScreenLayout() { return kFreightScreen; }
 
 }  // namespace trevo

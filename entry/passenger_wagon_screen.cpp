@@ -12,16 +12,16 @@ constexpr auto kCompartmentsLabel = "■ Ilość przedziałów lub osi:"_cp852;
 constexpr auto kSpeedLabel = "■ Prędkość:"_cp852;
 constexpr auto kHeatingLabel = "■ Ogrzewanie:"_cp852;
 
-void PrintExchangeSystem(Console& console, const DigitSlots& slots) {
-  LookupReference(console, kExchangeSystemLabel, slots.Code(1, 2), "swm_p.txt");
+bool PrintExchangeSystem(Console& console, const DigitSlots& slots) {
+  return LookupReference(console, kExchangeSystemLabel, slots.Code(1, 2), "swm_p.txt");
 }
 
-void PrintKindAndCompartments(Console& console, const DigitSlots& slots) {
-  LookupReferencePair(console, kKindLabel, kCompartmentsLabel, slots.Code(5, 6), "typ.txt");
+bool PrintKindAndCompartments(Console& console, const DigitSlots& slots) {
+  return LookupReferencePair(console, kKindLabel, kCompartmentsLabel, slots.Code(5, 6), "typ.txt");
 }
 
-void PrintSpeedAndHeating(Console& console, const DigitSlots& slots) {
-  LookupReferencePair(console, kSpeedLabel, kHeatingLabel, slots.Code(7, 8), "pr_og_p.txt");
+bool PrintSpeedAndHeating(Console& console, const DigitSlots& slots) {
+  return LookupReferencePair(console, kSpeedLabel, kHeatingLabel, slots.Code(7, 8), "pr_og_p.txt");
 }
 
 // Groups of 2, 2 and 2 digits, a dash, groups of 2 and 3 digits, a dash, and the check digit.
@@ -38,6 +38,7 @@ constexpr WagonScreenLayout kPassengerScreen{
         .items = {PrintExchangeSystem, PrintAdministration, PrintKindAndCompartments,
                   PrintSpeedAndHeating, PrintSerialNumber},
         .items_for_count = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 4, 5},
+        .item_digits = {{{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 11}}},
     },
 };
 static_assert(IsConsistent(kPassengerScreen));
@@ -45,5 +46,7 @@ static_assert(IsConsistent(kPassengerScreen));
 }  // namespace
 
 void PassengerWagonScreen(Context& context) { RunWagonScreen(context, kPassengerScreen); }
+
+const WagonScreenLayout& PassengerScreenLayout() { return kPassengerScreen; }
 
 }  // namespace trevo

@@ -19,7 +19,7 @@ struct WagonScreenLayout {
 
 // A layout whose digit cells are in order and never on a character of the mask (the check
 // digit's cell lies past its end), with the decoding growing as digits come and complete with
-// eleven: a slip in a table fails the build.
+// eleven, each item reading only digits typed by then: a slip in a table fails the build.
 constexpr bool IsConsistent(const WagonScreenLayout& layout) {
   const EntryTable& entry = layout.entry;
   const std::size_t mask_end = 1 + layout.mask.size();  // the mask starts in column 2
@@ -31,14 +31,24 @@ constexpr bool IsConsistent(const WagonScreenLayout& layout) {
   }
   if (entry.column_after_last != previous + 1) return false;
   std::uint8_t items = 0;
-  for (const std::uint8_t count : entry.items_for_count) {
+  for (std::size_t typed = 0; typed < entry.items_for_count.size(); ++typed) {
+    const std::uint8_t count = entry.items_for_count[typed];
     if (count < items || count > kEntryItemCount) return false;
     items = count;
+    // An item may read only digits already typed when it is first printed.
+    for (std::size_t i = 0; i < count; ++i) {
+      const DigitSpan span = entry.item_digits[i];
+      if (span.first < 1 || span.first > span.last || span.last > typed) return false;
+    }
   }
   return items == kEntryItemCount;
 }
 
 // Draws the screen, runs the entry from an empty mask and returns on Esc.
 void RunWagonScreen(Context& context, const WagonScreenLayout& layout);
+
+// The tables of the two screens, for whatever decodes a number the way they do.
+const WagonScreenLayout& FreightScreenLayout();
+const WagonScreenLayout& PassengerScreenLayout();
 
 }  // namespace trevo

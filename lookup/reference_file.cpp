@@ -47,7 +47,8 @@ void CloseChecked(int& fd, ErrorPlace place) {
 }  // namespace
 
 ReferenceFile::ReferenceFile(std::string_view file_name, std::uint16_t segment)
-    : segment_(segment),
+    : subject_(file_name),
+      segment_(segment),
       directory_fd_(OpenDirectory(segment)),
       file_fd_(OpenFile(directory_fd_, file_name, segment)),
       reader_(file_fd_, {segment, places::kReadStep}) {}

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/runtime_error.h"
 #include "lookup/text_file.h"
 #include "console/text.h"
 
@@ -27,6 +28,8 @@ class ReferenceFile {
   void Close();
 
  private:
+  // Declared first: a failure of any step below, the opening included, names the file.
+  RuntimeErrorSubject subject_;
   std::uint16_t segment_;
   int directory_fd_;
   int file_fd_;

@@ -36,7 +36,7 @@ void WriteMissingLine(Console& console, std::string_view label) {
 
 }  // namespace
 
-void LookupReference(Console& console, std::string_view label, std::string_view code,
+bool LookupReference(Console& console, std::string_view label, std::string_view code,
                      std::string_view file_name) {
   const Text wanted(code);
   ReferenceFile file(file_name, places::kReferenceLookup);
@@ -58,9 +58,10 @@ void LookupReference(Console& console, std::string_view label, std::string_view 
     WriteMissingLine(console, shown_label);
   }
   console.SetForeground(kLightGray);
+  return found;
 }
 
-void LookupReferencePair(Console& console, std::string_view first_label,
+bool LookupReferencePair(Console& console, std::string_view first_label,
                          std::string_view second_label, std::string_view code,
                          std::string_view file_name) {
   const Text wanted(code);
@@ -91,6 +92,7 @@ void LookupReferencePair(Console& console, std::string_view first_label,
   }
   console.SetForeground(kLightGray);
   file.Close();
+  return found;
 }
 
 }  // namespace trevo

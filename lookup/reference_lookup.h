@@ -6,13 +6,15 @@
 
 namespace trevo {
 
+// Each tells whether the file carries the code; the screens show either answer alike.
+
 // key;text files: one labelled line.
-void LookupReference(Console& console, std::string_view label, std::string_view code,
+bool LookupReference(Console& console, std::string_view label, std::string_view code,
                      std::string_view file_name);
 
 // key;first item;second item files: two labelled lines; " [km/h]" after the first item only
 // under the label "■ Prędkość:".
-void LookupReferencePair(Console& console, std::string_view first_label,
+bool LookupReferencePair(Console& console, std::string_view first_label,
                          std::string_view second_label, std::string_view code,
                          std::string_view file_name);
 

@@ -19,13 +19,21 @@ void ShowUnknownSeries(Console& console) {
   console.NewLine();
 }
 
+// The last line of every file stands for the category itself, for a type number that no series
+// of the table has.
+bool CoversWholeCategory(const SeriesRecord& record, int category) {
+  constexpr std::int32_t kTypesPerCategory = 1000;
+  return record.RangeLow <= category * kTypesPerCategory &&
+         record.RangeHigh >= category * kTypesPerCategory + kTypesPerCategory - 1;
+}
+
 }  // namespace
 
-void ShowSeriesSheet(Console& console, char digit5, char digit6, char digit7, char digit8) {
+bool ShowSeriesSheet(Console& console, char digit5, char digit6, char digit7, char digit8) {
   // Only a digit names a category; anything else would index past the layouts.
   if (digit5 < '0' || digit5 > '9') {
     ShowUnknownSeries(console);
-    return;
+    return false;
   }
   const char type_digits[] = {digit5, digit6, digit7, digit8};
   const std::int32_t type_number = ConvertBound({type_digits, sizeof type_digits});
@@ -39,6 +47,7 @@ void ShowSeriesSheet(Console& console, char digit5, char digit6, char digit7, ch
     ShowUnknownSeries(console);
   file.Close();
   console.SetForeground(kLightGray);
+  return record && !CoversWholeCategory(*record, digit5 - '0');
 }
 
 }  // namespace trevo

@@ -1,0 +1,99 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include <ostream>
+#include <string>
+
+namespace trevo {
+
+namespace {
+
+constexpr const char* kVersion = "trevolankusmirado 2.0";
+constexpr const char* kUsage =
+    "Użycie: trevolankusmirado [--help] [--version]\n"
+    "        trevolankusmirado decode [--json] [--data KATALOG] [NUMER…]\n";
+
+constexpr const char* kDescription =
+    "Dekoder dwunastocyfrowych numerów wagonów kolejowych. Bez argumentów otwiera ekrany "
+    "programu (potrzebny terminal).";
+
+constexpr const char* kDecodeDescription =
+    "Dekoduje numery podane jako argumenty albo, gdy ich nie ma lub podano „-”, wiersze "
+    "standardowego wejścia (jeden numer w wierszu). Numer to 12 cyfr, albo 11 bez cyfry "
+    "samokontroli, którą program wtedy oblicza; między cyframi mogą stać spacje, kreski i "
+    "kropki. Puste wiersze i wiersze zaczynające się od „#” są pomijane.";
+
+constexpr const char* kDecodeFooter =
+    "Cyfry 1-2 decydują o rodzaju: 00-49 i 80-89 wagon towarowy, 50-79 wagon pasażerski, "
+    "90-99 pojazd trakcyjny lub specjalny.\n\n"
+    "Gdy cyfra samokontroli się nie zgadza, program podaje numery różniące się jedną cyfrą "
+    "albo zamianą dwóch sąsiednich cyfr, które mają poprawną cyfrę samokontroli: najpierw te, "
+    "których wszystkie grupy są w bazie, razem najwyżej 10. Cyfra samokontroli nie wykrywa "
+    "zamiany sąsiednich cyfr 0 i 9 ani części błędów w dwóch cyfrach naraz: poprawna cyfra "
+    "samokontroli nie dowodzi, że numer jest prawdziwy.\n\n"
+    "Kod wyjścia: 0 gdy wszystkie cyfry samokontroli są poprawne, 1 gdy choć jedna jest błędna, "
+    "2 gdy wiersz nie był numerem albo wywołanie było błędne; 2, 3, 4, 5 lub 100, gdy nie "
+    "można odczytać pliku danych (jak w komunikacie „Runtime error” ekranów).";
+
+void TranslateLabels(CLI::App& app) {
+  const auto formatter = app.get_formatter();
+  formatter->label("Usage", "Użycie");
+  formatter->label("OPTIONS", "OPCJE");
+  formatter->label("Options", "Opcje");
+  formatter->label("Positionals", "Argumenty");
+  formatter->label("SUBCOMMAND", "POLECENIE");
+  formatter->label("SUBCOMMANDS", "POLECENIA");
+  formatter->label("Subcommands", "Polecenia");
+  formatter->label("TEXT", "TEKST");
+  formatter->label("REQUIRED", "WYMAGANE");
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                             std::ostream& err) {
+  CommandLine command;
+  CLI::App app(kDescription, "trevolankusmirado");
+  TranslateLabels(app);
+  app.set_help_flag("-h,--help", "pokazuje tę pomoc i kończy");
+  app.set_version_flag("--version", kVersion, "pokazuje wersję i kończy");
+  app.require_subcommand(0, 1);
+
+  CLI::App* decode = app.add_subcommand("decode", "dekoduje numery bez ekranów");
+  decode->description(kDecodeDescription);
+  decode->footer(kDecodeFooter);
+  decode->set_help_flag("-h,--help", "pokazuje tę pomoc i kończy");
+  decode->add_flag("--json", command.decode.json,
+                   "jeden obiekt JSON w wierszu (JSON Lines) na każdy wiersz wejścia");
+  std::string data;
+  decode->add_option("--data", data, "katalog, w którym leży bazy/ (domyślnie bieżący)")
+      ->type_name("KATALOG")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  decode->add_option("NUMER", command.decode.numbers, "numer wagonu; „-” to standardowe wejście")
+      ->type_name("NUMER");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& help) {
+    command.action = CommandLine::Action::kEnd;
+    command.exit_code = app.exit(help, out, err);
+    return command;
+  } catch (const CLI::CallForVersion& version) {
+    command.action = CommandLine::Action::kEnd;
+    command.exit_code = app.exit(version, out, err);
+    return command;
+  } catch (const CLI::ParseError& error) {
+    err << "trevolankusmirado: błędne wywołanie: " << error.what() << "\n" << kUsage;
+    command.action = CommandLine::Action::kEnd;
+    command.exit_code = kUsageError;
+    return command;
+  }
+  if (decode->parsed()) {
+    command.action = CommandLine::Action::kDecode;
+    if (!decode->get_option("--data")->empty()) command.decode.data_directory = data;
+  }
+  return command;
+}
+
+}  // namespace trevo

@@ -1,0 +1,21 @@
+#pragma once
+// The program's arguments: none starts the screens; `decode` decodes numbers without them.
+#include <iosfwd>
+
+#include "decode/decode_command.h"
+
+namespace trevo {
+
+struct CommandLine {
+  enum class Action { kScreens, kDecode, kEnd } action = Action::kScreens;
+  int exit_code = 0;  // for kEnd: after the help, the version or a usage error
+  DecodeOptions decode;
+};
+
+inline constexpr int kUsageError = 2;
+
+// Help and version go to `out`, a usage error to `err`, as GNU tools do.
+CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                             std::ostream& err);
+
+}  // namespace trevo

@@ -1,0 +1,130 @@
+#include "decode/json_report.h"
+
+#include <array>
+#include <vector>
+
+#include "console/cp852_utf8.h"
+#include "series/category_layouts.h"
+
+namespace trevo {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// The English names of the series fields, in the order of SeriesField.
+constexpr std::array<std::string_view, 20> kSeriesFieldNames = {
+    "letter_code", "axle_count",    "max_load",       "length",           "wagon_types",
+    "load_area",   "capacity",      "roof_type",      "bearing_type",     "speed",
+    "purpose",     "opening_count", "wall_type",      "stanchion_type",   "extra_equipment",
+    "unloading_method", "tanks",    "ice_type",       "meat_hooks",       "bridge_length",
+};
+
+// The sheet lines a series item printed, when it printed its category's sheet: the header,
+// then the category's lines, each under its own label.
+std::vector<SheetLine> SheetLinesOf(const DecodedItem& item) {
+  std::vector<SheetLine> sheet(kSheetHeaderLines.begin(), kSheetHeaderLines.end());
+  const int category = item.digits.empty() ? -1 : item.digits.front() - '0';
+  if (category < 0 || category > 9) return {};
+  const CategoryLayout& layout = kCategoryLayouts[static_cast<std::size_t>(category)];
+  sheet.insert(sheet.end(), layout.Lines.begin(), layout.Lines.end());
+  if (sheet.size() != item.lines.size()) return {};
+  for (std::size_t i = 0; i < sheet.size(); ++i) {
+    if (ReadLabelledLine(item.lines[i]).printed_label != Cp852ToUtf8(sheet[i].Label)) return {};
+  }
+  return sheet;
+}
+
+json LineObject(const PrintedLine& line, bool known) {
+  const LabelledLine read = ReadLabelledLine(line);
+  json object = {{"label", read.label}};
+  if (read.value)
+    object["meaning"] = *read.value;
+  else
+    object["meaning"] = known ? json("") : json(nullptr);
+  return object;
+}
+
+json Where(InputPlace place, std::string_view given) {
+  json object;
+  object[place.from == InputPlace::From::kLine ? "line" : "argument"] = place.number;
+  object["input"] = std::string(given);
+  return object;
+}
+
+json CheckDigitObject(const NumberInput& input) {
+  const CheckDigitResult result = ComputeCheckDigit(input.digits);
+  json object;
+  object["given"] = input.check_digit_given ? json(input.digits[11] - '0') : json(nullptr);
+  object["computed"] = result.correct_digit;
+  object["valid"] = result.valid;
+  object["terms"] = result.terms;
+  object["sum"] = result.sum;
+  object["total"] = result.total;
+  return object;
+}
+
+json SuggestionObject(const Suggestion& s) {
+  const NumberLayout& layout = LayoutOf(KindOf(s.digits));
+  return {{"number", std::string(s.digits.begin(), s.digits.end())},
+          {"grouped", GroupedNumber(layout, s.digits)},
+          {"kind", layout.json_name},
+          {"change", s.change == Suggestion::Change::kSwap ? "swap" : "digit"},
+          {"position", s.position},
+          {"description", ChangeText(s)},
+          {"known", s.known}};
+}
+
+}  // namespace
+
+const json& JsonReport::Group(NumberKind kind, std::size_t index, const WagonDigits& digits) {
+  const DecodedItem& item = decoder_.Item(kind, index, digits);
+  auto [at, made] = groups_.try_emplace(&item);
+  if (!made) return at->second;
+  json& group = at->second;
+  group["digits"] = item.digits;
+  group["known"] = item.known;
+  json lines = json::array();
+  const std::vector<SheetLine> sheet =
+      index == LayoutOf(kind).series_item ? SheetLinesOf(item) : std::vector<SheetLine>{};
+  for (std::size_t i = 0; i < item.lines.size(); ++i) {
+    json line = LineObject(item.lines[i], item.known);
+    if (!sheet.empty())
+      line["field"] = kSeriesFieldNames[static_cast<std::size_t>(sheet[i].Field)];
+    lines.push_back(std::move(line));
+  }
+  group["lines"] = std::move(lines);
+  return group;
+}
+
+json JsonReport::Number(InputPlace place, std::string_view given, const NumberInput& input,
+                        const Suggestions& suggestions) {
+  const NumberKind kind = KindOf(input.digits);
+  const NumberLayout& layout = LayoutOf(kind);
+  json object = Where(place, given);
+  object["number"] = std::string(input.digits.begin(), input.digits.end());
+  object["kind"] = layout.json_name;
+  object["grouped"] = GroupedNumber(layout, input.digits);
+  json groups = json::array();
+  for (std::size_t i = 0; i < layout.items.size(); ++i) groups.push_back(Group(kind, i, input.digits));
+  object["groups"] = std::move(groups);
+  object["check_digit"] = CheckDigitObject(input);
+  json shown = json::array();
+  for (const Suggestion& s : suggestions.shown) shown.push_back(SuggestionObject(s));
+  object["suggestions"] = std::move(shown);
+  object["more_suggestions"] = suggestions.more;
+  return object;
+}
+
+json JsonReport::Fault(InputPlace place, std::string_view given, const NumberInput& input) {
+  json object = Where(place, given);
+  object["error"] = {{"fault", FaultName(input.fault)}, {"message", FaultMessage(input)}};
+  return object;
+}
+
+void JsonReport::AppendLine(std::string& out, const json& object) {
+  out += object.dump(-1, ' ', false, json::error_handler_t::replace);
+  out += '\n';
+}
+
+}  // namespace trevo

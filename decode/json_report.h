@@ -1,0 +1,40 @@
+#pragma once
+// The decoding of one input line as one JSON object, for JSON Lines: the same lines the text
+// gives, read back as labels and meanings, with the check digit's sum and the suggestions.
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "decode/number_decoder.h"
+#include "decode/number_input.h"
+#include "decode/suggestions.h"
+
+namespace trevo {
+
+// Where an input came from: a line of standard input, or an argument, counted from 1.
+struct InputPlace {
+  enum class From { kLine, kArgument } from = From::kLine;
+  long long number = 0;
+};
+
+class JsonReport {
+ public:
+  explicit JsonReport(NumberDecoder& decoder) : decoder_(decoder) {}
+
+  nlohmann::ordered_json Number(InputPlace place, std::string_view given, const NumberInput& input,
+                        const Suggestions& suggestions);
+  static nlohmann::ordered_json Fault(InputPlace place, std::string_view given, const NumberInput& input);
+  // One line of JSON Lines: invalid UTF-8 in an input is replaced, never passed on.
+  static void AppendLine(std::string& out, const nlohmann::ordered_json& object);
+
+ private:
+  const nlohmann::ordered_json& Group(NumberKind kind, std::size_t index, const WagonDigits& digits);
+
+  NumberDecoder& decoder_;
+  // Each item's group is made once, like the item itself.
+  std::unordered_map<const DecodedItem*, nlohmann::ordered_json> groups_;
+};
+
+}  // namespace trevo

@@ -1,0 +1,96 @@
+#include "decode/number_decoder.h"
+
+#include <stdexcept>
+
+#include "entry/digit_entry.h"
+#include "shell/frame.h"
+
+namespace trevo {
+
+namespace {
+
+constexpr std::size_t kWidestMemoisedSpan = 4;
+
+std::size_t SpanWidth(DigitSpan span) { return static_cast<std::size_t>(span.last - span.first + 1); }
+
+std::size_t SpanValue(DigitSpan span, const WagonDigits& digits) {
+  std::size_t value = 0;
+  for (int k = span.first; k <= span.last; ++k)
+    value = value * 10 + static_cast<std::size_t>(digits[static_cast<std::size_t>(k - 1)] - '0');
+  return value;
+}
+
+std::size_t PowerOfTen(std::size_t exponent) {
+  std::size_t value = 1;
+  while (exponent-- > 0) value *= 10;
+  return value;
+}
+
+DigitSlots SlotsOf(const WagonDigits& digits) {
+  DigitSlots slots;
+  slots.chars = digits;
+  return slots;
+}
+
+}  // namespace
+
+NumberDecoder::NumberDecoder() : console_(terminal_) {
+  console_.Page().SetRecorder(&transcript_);
+  for (std::size_t kind = 0; kind < kNumberKindCount; ++kind) {
+    const NumberLayout& layout = LayoutOf(static_cast<NumberKind>(kind));
+    for (const DigitSpan span : layout.item_digits) {
+      // A wider item would make the memory grow with the list; no table has one.
+      const std::size_t width = SpanWidth(span);
+      if (width > kWidestMemoisedSpan) throw std::logic_error("item reads too many digits");
+      memos_[kind].emplace_back(PowerOfTen(width));
+    }
+  }
+}
+
+// Where the wagon screens start their first item: column 1 of the work area's first row,
+// LightGray on Blue.
+void NumberDecoder::StartItem() {
+  console_.SetBackground(kBlue);
+  console_.SetForeground(kLightGray);
+  console_.MoveCursor(1, kFirstWorkRow);
+  transcript_.TakeLines();
+}
+
+const DecodedItem& NumberDecoder::Item(NumberKind kind, std::size_t index,
+                                       const WagonDigits& digits) {
+  const NumberLayout& layout = LayoutOf(kind);
+  const DigitSpan span = layout.item_digits[index];
+  std::unique_ptr<DecodedItem>& slot =
+      memos_[static_cast<std::size_t>(kind)][index][SpanValue(span, digits)];
+  if (slot) return *slot;
+
+  StartItem();
+  auto item = std::make_unique<DecodedItem>();
+  item->known = layout.items[index](console_, SlotsOf(digits));
+  item->lines = transcript_.TakeLines();
+  item->digits.assign(digits.begin() + span.first - 1, digits.begin() + span.last);
+  for (const PrintedLine& line : item->lines) {
+    item->plain += LineText(line);
+    item->plain += '\n';
+    AppendColouredLine(item->coloured, line);
+    item->coloured += '\n';
+  }
+  slot = std::move(item);
+  return *slot;
+}
+
+bool NumberDecoder::FullyKnown(const WagonDigits& digits) {
+  const NumberKind kind = KindOf(digits);
+  for (std::size_t i = 0; i < LayoutOf(kind).items.size(); ++i)
+    if (!Item(kind, i, digits).known) return false;
+  return true;
+}
+
+PrintedLine NumberDecoder::CheckDigitLine(const WagonDigits& digits) {
+  StartItem();
+  ShowCheckDigit(console_, digits);
+  std::vector<PrintedLine> lines = transcript_.TakeLines();
+  return lines.empty() ? PrintedLine{} : std::move(lines.front());
+}
+
+}  // namespace trevo

@@ -1,0 +1,56 @@
+#include "decode/text_report.h"
+
+namespace trevo {
+
+namespace {
+
+constexpr std::string_view kBold = "\x1b[1m";
+constexpr std::string_view kReset = "\x1b[0m";
+
+void AppendEmphasised(std::string& out, std::string_view text, bool coloured) {
+  if (coloured) out += kBold;
+  out += text;
+  if (coloured) out += kReset;
+}
+
+void AppendSuggestions(std::string& out, const Suggestions& suggestions, bool coloured) {
+  if (suggestions.shown.empty()) {
+    out += " ■ Żaden numer o jedną pomyłkę obok nie ma poprawnej cyfry samokontroli\n";
+    return;
+  }
+  out += " ■ Może chodziło o:\n";
+  for (const Suggestion& s : suggestions.shown) {
+    out += "     ";
+    AppendEmphasised(out, GroupedNumber(LayoutOf(KindOf(s.digits)), s.digits), coloured);
+    out += "  ";
+    out += ChangeText(s);
+    if (!s.known) out += " (nie wszystkie grupy są w bazie)";
+    out += '\n';
+  }
+  if (suggestions.more > 0) out += "     i " + std::to_string(suggestions.more) + " innych\n";
+}
+
+}  // namespace
+
+void AppendTextReport(std::string& out, const NumberInput& input, NumberDecoder& decoder,
+                      const Suggestions& suggestions, bool coloured) {
+  const NumberKind kind = KindOf(input.digits);
+  const NumberLayout& layout = LayoutOf(kind);
+  AppendEmphasised(out, GroupedNumber(layout, input.digits), coloured);
+  if (!input.check_digit_given) out += "  (cyfra samokontroli obliczona)";
+  out += '\n';
+  for (std::size_t i = 0; i < layout.items.size(); ++i) {
+    const DecodedItem& item = decoder.Item(kind, i, input.digits);
+    out += coloured ? item.coloured : item.plain;
+  }
+  const PrintedLine check = decoder.CheckDigitLine(input.digits);
+  if (coloured)
+    AppendColouredLine(out, check);
+  else
+    out += LineText(check);
+  out += '\n';
+  if (input.check_digit_given && !ComputeCheckDigit(input.digits).valid)
+    AppendSuggestions(out, suggestions, coloured);
+}
+
+}  // namespace trevo
