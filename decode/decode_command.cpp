@@ -120,7 +120,7 @@ class Session {
     const Suggestions suggestions = wrong ? SuggestFor(input.digits, decoder_) : Suggestions{};
     std::string& out = output_.Buffer();
     if (options_.json) {
-      JsonReport::AppendLine(out, json_.Number(place, given, input, suggestions));
+      json_.AppendNumber(out, place, given, input, suggestions);
     } else {
       if (decoded_ > 0) out += '\n';
       AppendTextReport(out, input, decoder_, suggestions, coloured_);

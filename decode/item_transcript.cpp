@@ -9,8 +9,15 @@ namespace trevo {
 
 void ItemTranscript::Put(int column, Cell cell) {
   const std::size_t at = offset_ + static_cast<std::size_t>(column - 1);
-  if (current_.size() <= at) current_.resize(at + 1, Cell{' ', kUnwrittenAttribute});
-  current_[at] = cell;
+  if (at == current_.size()) {
+    current_.push_back(cell);
+    return;
+  }
+  if (current_.size() < at) current_.resize(at, Cell{' ', kUnwrittenAttribute});
+  if (at == current_.size())
+    current_.push_back(cell);
+  else
+    current_[at] = cell;
 }
 
 void ItemTranscript::Feed(bool wrapped) {
@@ -19,6 +26,18 @@ void ItemTranscript::Feed(bool wrapped) {
     return;
   }
   lines_.push_back(std::move(current_));
+  current_.clear();
+  offset_ = 0;
+}
+
+void ItemTranscript::TakeLine(PrintedLine& line) {
+  line.clear();
+  if (!lines_.empty()) {
+    line.swap(lines_.front());
+  } else {
+    line.swap(current_);
+  }
+  lines_.clear();
   current_.clear();
   offset_ = 0;
 }
@@ -57,8 +76,12 @@ constexpr std::string_view kColourReset = "\x1b[0m";
 
 std::string LineText(const PrintedLine& line) {
   std::string out;
-  AppendCells(out, line, 0, line.size());
+  AppendLineText(out, line);
   return out;
+}
+
+void AppendLineText(std::string& out, const PrintedLine& line) {
+  AppendCells(out, line, 0, line.size());
 }
 
 void AppendColouredLine(std::string& out, const PrintedLine& line) {

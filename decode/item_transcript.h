@@ -18,6 +18,8 @@ class ItemTranscript final : public PageRecorder {
   void Feed(bool wrapped) override;
   // The lines printed since the last call; an unfinished last line counts when it has cells.
   std::vector<PrintedLine> TakeLines();
+  // Only the first line, into `line`, whose room is kept from call to call; the rest is dropped.
+  void TakeLine(PrintedLine& line);
 
  private:
   std::vector<PrintedLine> lines_;
@@ -30,6 +32,7 @@ inline constexpr std::uint8_t kUnwrittenAttribute = 0;
 
 // The line as UTF-8; with colours, as terminal colour codes around runs of one foreground.
 std::string LineText(const PrintedLine& line);
+void AppendLineText(std::string& out, const PrintedLine& line);
 void AppendColouredLine(std::string& out, const PrintedLine& line);
 
 // A labelled line read back: the label without its mark and colon ("Zarząd"), and the value

@@ -46,7 +46,10 @@ json LineObject(const PrintedLine& line, bool known) {
 }
 
 json Where(InputPlace place, std::string_view given) {
-  json object;
+  json object = json::object();
+  // An ordered object is a vector of pairs with constant keys, which it copies whenever it
+  // grows.
+  object.get_ref<json::object_t&>().reserve(10);
   object[place.from == InputPlace::From::kLine ? "line" : "argument"] = place.number;
   object["input"] = std::string(given);
   return object;
@@ -77,11 +80,12 @@ json SuggestionObject(const Suggestion& s) {
 
 }  // namespace
 
-const json& JsonReport::Group(NumberKind kind, std::size_t index, const WagonDigits& digits) {
+const std::string& JsonReport::Group(NumberKind kind, std::size_t index,
+                                     const WagonDigits& digits) {
   const DecodedItem& item = decoder_.Item(kind, index, digits);
   auto [at, made] = groups_.try_emplace(&item);
   if (!made) return at->second;
-  json& group = at->second;
+  json group;
   group["digits"] = item.digits;
   group["known"] = item.known;
   json lines = json::array();
@@ -94,26 +98,44 @@ const json& JsonReport::Group(NumberKind kind, std::size_t index, const WagonDig
     lines.push_back(std::move(line));
   }
   group["lines"] = std::move(lines);
-  return group;
+  at->second = group.dump(-1, ' ', false, json::error_handler_t::replace);
+  return at->second;
 }
 
-json JsonReport::Number(InputPlace place, std::string_view given, const NumberInput& input,
-                        const Suggestions& suggestions) {
+// The groups repeat from number to number: each is written by nlohmann once, and the object of a
+// number is written with an empty "groups" last, into which they are put. The line is the one
+// nlohmann would write for the whole object, at a fraction of the cost.
+void JsonReport::AppendNumber(std::string& out, InputPlace place, std::string_view given,
+                              const NumberInput& input, const Suggestions& suggestions) {
   const NumberKind kind = KindOf(input.digits);
   const NumberLayout& layout = LayoutOf(kind);
   json object = Where(place, given);
   object["number"] = std::string(input.digits.begin(), input.digits.end());
   object["kind"] = layout.json_name;
   object["grouped"] = GroupedNumber(layout, input.digits);
-  json groups = json::array();
-  for (std::size_t i = 0; i < layout.items.size(); ++i) groups.push_back(Group(kind, i, input.digits));
-  object["groups"] = std::move(groups);
   object["check_digit"] = CheckDigitObject(input);
   json shown = json::array();
   for (const Suggestion& s : suggestions.shown) shown.push_back(SuggestionObject(s));
   object["suggestions"] = std::move(shown);
   object["more_suggestions"] = suggestions.more;
-  return object;
+  object["groups"] = json::array();
+  std::string line = object.dump(-1, ' ', false, json::error_handler_t::replace);
+  constexpr std::string_view kEmptyLast = "[]}";
+  line.resize(line.size() - kEmptyLast.size());
+  out += line;
+  out += '[';
+  for (std::size_t i = 0; i < layout.items.size(); ++i) {
+    if (i > 0) out += ',';
+    out += Group(kind, i, input.digits);
+  }
+  out += "]}\n";
+}
+
+json JsonReport::Number(InputPlace place, std::string_view given, const NumberInput& input,
+                        const Suggestions& suggestions) {
+  std::string line;
+  AppendNumber(line, place, given, input, suggestions);
+  return json::parse(line);
 }
 
 json JsonReport::Fault(InputPlace place, std::string_view given, const NumberInput& input) {

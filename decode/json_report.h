@@ -23,18 +23,21 @@ class JsonReport {
  public:
   explicit JsonReport(NumberDecoder& decoder) : decoder_(decoder) {}
 
+  // Appends the line of a number, "groups" last; the groups come from the items' memory.
+  void AppendNumber(std::string& out, InputPlace place, std::string_view given,
+                    const NumberInput& input, const Suggestions& suggestions);
   nlohmann::ordered_json Number(InputPlace place, std::string_view given, const NumberInput& input,
-                        const Suggestions& suggestions);
+                                const Suggestions& suggestions);
   static nlohmann::ordered_json Fault(InputPlace place, std::string_view given, const NumberInput& input);
   // One line of JSON Lines: invalid UTF-8 in an input is replaced, never passed on.
   static void AppendLine(std::string& out, const nlohmann::ordered_json& object);
 
  private:
-  const nlohmann::ordered_json& Group(NumberKind kind, std::size_t index, const WagonDigits& digits);
+  // The group of an item as nlohmann writes it, made once like the item itself.
+  const std::string& Group(NumberKind kind, std::size_t index, const WagonDigits& digits);
 
   NumberDecoder& decoder_;
-  // Each item's group is made once, like the item itself.
-  std::unordered_map<const DecodedItem*, nlohmann::ordered_json> groups_;
+  std::unordered_map<const DecodedItem*, std::string> groups_;
 };
 
 }  // namespace trevo

@@ -53,7 +53,6 @@ void NumberDecoder::StartItem() {
   console_.SetBackground(kBlue);
   console_.SetForeground(kLightGray);
   console_.MoveCursor(1, kFirstWorkRow);
-  transcript_.TakeLines();
 }
 
 const DecodedItem& NumberDecoder::Item(NumberKind kind, std::size_t index,
@@ -86,11 +85,11 @@ bool NumberDecoder::FullyKnown(const WagonDigits& digits) {
   return true;
 }
 
-PrintedLine NumberDecoder::CheckDigitLine(const WagonDigits& digits) {
+const PrintedLine& NumberDecoder::CheckDigitLine(const WagonDigits& digits) {
   StartItem();
   ShowCheckDigit(console_, digits);
-  std::vector<PrintedLine> lines = transcript_.TakeLines();
-  return lines.empty() ? PrintedLine{} : std::move(lines.front());
+  transcript_.TakeLine(check_line_);
+  return check_line_;
 }
 
 }  // namespace trevo

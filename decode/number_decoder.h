@@ -47,8 +47,8 @@ class NumberDecoder {
   const DecodedItem& Item(NumberKind kind, std::size_t index, const WagonDigits& digits);
   // True when every item of the number's kind is known to the reference data.
   bool FullyKnown(const WagonDigits& digits);
-  // The check-digit line exactly as the screens print it.
-  PrintedLine CheckDigitLine(const WagonDigits& digits);
+  // The check-digit line exactly as the screens print it; valid until the next call.
+  const PrintedLine& CheckDigitLine(const WagonDigits& digits);
 
  private:
   // Items by the value of their digits; an item reads at most four digits.
@@ -58,6 +58,7 @@ class NumberDecoder {
   SilentTerminal terminal_;
   Console console_;
   ItemTranscript transcript_;
+  PrintedLine check_line_;
   std::array<std::vector<ItemMemo>, kNumberKindCount> memos_;
 };
 

@@ -84,6 +84,12 @@ const NumberLayout& LayoutOf(NumberKind kind) {
 
 std::string GroupedNumber(const NumberLayout& layout, const WagonDigits& digits) {
   std::string grouped;
+  AppendGroupedNumber(grouped, layout, digits);
+  return grouped;
+}
+
+void AppendGroupedNumber(std::string& grouped, const NumberLayout& layout,
+                         const WagonDigits& digits) {
   std::size_t next = 0;
   const int first = layout.digit_columns.front();
   const int last = layout.digit_columns.back();
@@ -93,9 +99,9 @@ std::string GroupedNumber(const NumberLayout& layout, const WagonDigits& digits)
       continue;
     }
     const std::size_t at = static_cast<std::size_t>(column - 2);
-    grouped += Cp852ToUtf8(at < layout.mask.size() ? layout.mask.substr(at, 1) : " ");
+    const char c = at < layout.mask.size() ? layout.mask[at] : ' ';
+    AppendUtf8(grouped, kCp852ToUnicode[static_cast<unsigned char>(c)]);
   }
-  return grouped;
 }
 
 }  // namespace trevo

@@ -34,5 +34,6 @@ const NumberLayout& LayoutOf(NumberKind kind);
 
 // The number as its screen's mask shows it, "31 51 530 0 123 - 7", as UTF-8.
 std::string GroupedNumber(const NumberLayout& layout, const WagonDigits& digits);
+void AppendGroupedNumber(std::string& out, const NumberLayout& layout, const WagonDigits& digits);
 
 }  // namespace trevo

@@ -36,18 +36,20 @@ void AppendTextReport(std::string& out, const NumberInput& input, NumberDecoder&
                       const Suggestions& suggestions, bool coloured) {
   const NumberKind kind = KindOf(input.digits);
   const NumberLayout& layout = LayoutOf(kind);
-  AppendEmphasised(out, GroupedNumber(layout, input.digits), coloured);
+  if (coloured) out += kBold;
+  AppendGroupedNumber(out, layout, input.digits);
+  if (coloured) out += kReset;
   if (!input.check_digit_given) out += "  (cyfra samokontroli obliczona)";
   out += '\n';
   for (std::size_t i = 0; i < layout.items.size(); ++i) {
     const DecodedItem& item = decoder.Item(kind, i, input.digits);
     out += coloured ? item.coloured : item.plain;
   }
-  const PrintedLine check = decoder.CheckDigitLine(input.digits);
+  const PrintedLine& check = decoder.CheckDigitLine(input.digits);
   if (coloured)
     AppendColouredLine(out, check);
   else
-    out += LineText(check);
+    AppendLineText(out, check);
   out += '\n';
   if (input.check_digit_given && !ComputeCheckDigit(input.digits).valid)
     AppendSuggestions(out, suggestions, coloured);
