@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "checkdigit/check_digit.h"
 #include "entry/wagon_screens.h"
@@ -50,12 +52,7 @@ class Decoding : public ::testing::Test {
   // inside the work area (the status row is still there) and ends in the serial number and a
   // correct check digit.
   void ExpectCompleteDecodingFits(void (*screen)(Context&), std::string_view number) {
-    terminal_.Type(number);
-    terminal_.Push(testing::kEsc);
-    Context context{console_, calendar_, runner_};
-    screen(context);
-    ASSERT_EQ(terminal_.Overruns(), 0);
-    const TextPage& page = terminal_.Waits().back();
+    const TextPage page = testing::CompletedScreen(screen, number);
     int check_row = 0;
     for (int row = kFirstRow; row <= kLastRow; ++row) {
       if (page.RowText(row).starts_with(" ■ Cyfra samokontroli: ")) check_row = row;
@@ -72,8 +69,6 @@ class Decoding : public ::testing::Test {
   testing::BundledDataDir dir_;
   testing::FakeTerminal terminal_;
   Console console_{terminal_};
-  testing::FixedCalendar calendar_{CalendarDate{2026, 12, 22, 2}};
-  testing::RecordingRunner runner_;
 };
 
 struct FreightNumber {
@@ -238,6 +233,69 @@ TEST_P(PassengerDecoding, FitsTheWorkAreaOfThePassengerScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Published, PassengerDecoding, ::testing::ValuesIn(kPassengerNumbers),
                          CaseName<PassengerNumber>);
+
+// Numbers whose decoding said something false before, typed into the screen they would be
+// typed into. The locomotives are the Official Journal's own examples and 21 51 5649 028-0 is
+// a published wagon; no published number was found for the other cases, so those are made up
+// with a right check digit around a code of the kind in question.
+struct ScreenCase {
+  const char* why;
+  void (*screen)(Context&);
+  const char* number;
+  std::vector<std::pair<const char*, const char*>> rows;  // label, value after it
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.why << " " << c.number; }
+
+const ScreenCase kScreenCases[] = {
+    {"TCodeOutsideTheTable", FreightWagonScreen, "218004000012",
+     {{" ■ Rodzaj wagonu: ", "T - wagon z otwieranym dachem"},
+      {" ■ Oznaczenie literowe: ", "kodu nie ma w tabeli"},
+      {" ■ Typy wagonu: ", "wagon z otwieranym dachem"},
+      {" ■ Rodzaj dachu: ", "otwierany"},
+      {" ■ Rodzaj łożysk: ", ""}}},
+    {"WagonOfFourUnits", FreightWagonScreen, "318049670017",
+     {{" ■ Oznaczenie literowe: ", "Sdggoorss"},
+      {" ■ Typy wagonu: ", "platforma specjalna wózkowa przegubowa, ponad 3 człony"},
+      {" ■ Liczba osi: ", ""},
+      {" ■ Długość ładunkowa: ", " [m]"}}},
+    {"CoachWithDigit7Zero", PassengerWagonScreen, "515120080012",
+     {{" ■ Prędkość: ", "do 120 [km/h]"}, {" ■ Ogrzewanie: ", "3000 V="}}},
+    {"CoachOfType55", PassengerWagonScreen, "618055700016",
+     {{" ■ Rodzaj lub klasa: ", "kuszetki 2 klasy (w tabeli z 2011 r. kod zarezerwowany)"},
+      {" ■ Ilość przedziałów lub osi: ", "ponad 12 przedziałów wg późniejszego wydania"}}},
+    {"DieselLocomotiveOnTheFreightScreen", FreightWagonScreen, "925100420379",
+     {{" ■ System wymiany: ", "lokomotywa spalinowa; nie wagon, cyfry 5-8 krajowe"},
+      {" ■ Zarząd: ", "Polska (PKP)"}}},
+    {"DieselLocomotiveOnThePassengerScreen", PassengerWagonScreen, "925100420379",
+     {{" ■ System wymiany: ", "lokomotywa spalinowa; nie wagon, cyfry 5-8 krajowe"}}},
+    {"ElectricLocomotiveOnThePassengerScreen", PassengerWagonScreen, "918800013230",
+     {{" ■ System wymiany: ", "lokomotywa elektryczna; nie wagon, cyfry 5-8 krajowe"},
+      {" ■ Zarząd: ", "Belgia (SNCB/NMBS)"}}},
+    {"MultipleUnitOnTheFreightScreen", FreightWagonScreen, "948001899996",
+     {{" ■ System wymiany: ", "elektryczny zespół trakcyjny; nie wagon, cyfry 5-8 krajowe"}}},
+    {"FreightWagonOnThePassengerScreen", PassengerWagonScreen, "318053776148",
+     {{" ■ System wymiany: ", "numer wagonu towarowego - wybierz \"Wagon towarowy\""}}},
+    {"CoachOnTheFreightScreen", FreightWagonScreen, "518008430010",
+     {{" ■ System wymiany: ", "numer wagonu pasażerskiego - wybierz \"Wagon pasażerski\""}}},
+};
+
+class ScreenDecoding : public ::testing::TestWithParam<ScreenCase> {
+ protected:
+  testing::BundledDataDir dir_;
+};
+
+TEST_P(ScreenDecoding, ShowsWhatTheNumberIs) {
+  const ScreenCase& c = GetParam();
+  const TextPage page = testing::CompletedScreen(c.screen, c.number);
+  for (const auto& [label, value] : c.rows) {
+    EXPECT_EQ(testing::ValueAfter(page, label), value) << label << "\n" << page.Dump();
+  }
+  EXPECT_TRUE(ComputeCheckDigit(DigitsOf(c.number)).valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mended, ScreenDecoding, ::testing::ValuesIn(kScreenCases),
+                         [](const ::testing::TestParamInfo<ScreenCase>& p) { return std::string(p.param.why); });
 
 // Printed with a wrong last digit in the same article as 50 63 20-33 704-7.
 TEST(PublishedTypos, FailTheCheckAndShowTheRightDigit) {
