@@ -235,9 +235,9 @@ INSTANTIATE_TEST_SUITE_P(Published, PassengerDecoding, ::testing::ValuesIn(kPass
                          CaseName<PassengerNumber>);
 
 // Numbers whose decoding said something false before, typed into the screen they would be
-// typed into. The locomotives are the Official Journal's own examples and 21 51 5649 028-0 is
-// a published wagon; no published number was found for the other cases, so those are made up
-// with a right check digit around a code of the kind in question.
+// typed into. The locomotives are the Official Journal's own examples and the freight wagon and
+// coach published numbers; no published number was found for the other cases, so those are
+// made up with a right check digit around a code of the kind in question.
 struct ScreenCase {
   const char* why;
   void (*screen)(Context&);
