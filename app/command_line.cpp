@@ -1,7 +1,6 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
-
 #include <ostream>
 #include <string>
 
@@ -17,6 +16,8 @@ constexpr const char* kUsage =
 constexpr const char* kDescription =
     "Dekoder dwunastocyfrowych numerów wagonów kolejowych. Bez argumentów otwiera ekrany "
     "programu (potrzebny terminal).";
+
+constexpr const char* kDecodeSummary = "dekoduje numery bez ekranów, jako tekst albo JSON";
 
 constexpr const char* kDecodeDescription =
     "Dekoduje numery podane jako argumenty albo, gdy ich nie ma lub podano „-”, wiersze "
@@ -56,13 +57,15 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   CommandLine command;
   CLI::App app(kDescription, "trevolankusmirado");
   TranslateLabels(app);
+  app.option_defaults()->group("Opcje");
   app.set_help_flag("-h,--help", "pokazuje tę pomoc i kończy");
   app.set_version_flag("--version", kVersion, "pokazuje wersję i kończy");
   app.require_subcommand(0, 1);
 
-  CLI::App* decode = app.add_subcommand("decode", "dekoduje numery bez ekranów");
-  decode->description(kDecodeDescription);
-  decode->footer(kDecodeFooter);
+  CLI::App* decode = app.add_subcommand("decode", kDecodeSummary);
+  decode->group("Polecenia");
+  // The list of commands shows the summary; the command's own help says it all.
+  decode->footer(std::string(kDecodeDescription) + "\n\n" + kDecodeFooter);
   decode->set_help_flag("-h,--help", "pokazuje tę pomoc i kończy");
   decode->add_flag("--json", command.decode.json,
                    "jeden obiekt JSON w wierszu (JSON Lines) na każdy wiersz wejścia");

@@ -30,25 +30,34 @@ class Output {
  public:
   explicit Output(int fd) : fd_(fd) {}
   std::string& Buffer() { return buffer_; }
+  // The end of the last number written whole: a run stopped within a number gives no half of
+  // it, which would be a broken JSON line.
+  void Commit() { committed_ = buffer_.size(); }
   void FlushIfFull() {
     if (buffer_.size() >= kFlushAt) Flush();
   }
-  void Flush() {
+  void Flush() { Write(buffer_.size()); }
+  void FlushCommitted() { Write(committed_); }
+
+ private:
+  void Write(std::size_t size) {
     std::size_t done = 0;
-    while (done < buffer_.size()) {
-      const ssize_t wrote = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    while (done < size) {
+      const ssize_t wrote = ::write(fd_, buffer_.data() + done, size - done);
       if (wrote < 0 && errno == EINTR) continue;
       if (wrote < 0) {
         buffer_.clear();
+        committed_ = 0;
         RuntimeErrorFromErrno(FileStep::kWrite, errno, places::kTerminalWrite);
       }
       done += static_cast<std::size_t>(wrote);
     }
     buffer_.clear();
+    committed_ = 0;
   }
 
- private:
   int fd_;
+  std::size_t committed_ = 0;
   std::string buffer_;
 };
 
@@ -76,7 +85,7 @@ std::string ReferencePath(const RuntimeErrorReport& report, bool directory) {
 void ReportReferenceFailure(const RuntimeErrorReport& report) {
   Output* output = g_output;
   g_output = nullptr;  // a failed flush must not report itself through here again
-  if (output != nullptr) output->Flush();
+  if (output != nullptr) output->FlushCommitted();
   std::string message(kProgram);
   if (report.errno_value == 0) {
     message += "błąd " + std::to_string(report.code);
@@ -105,7 +114,10 @@ bool ColoursWanted(int output_fd) {
 class Session {
  public:
   Session(const DecodeOptions& options, int output_fd, int error_fd)
-      : options_(options), output_(output_fd), error_fd_(error_fd), json_(decoder_),
+      : options_(options),
+        output_(output_fd),
+        error_fd_(error_fd),
+        json_(decoder_),
         coloured_(!options.json && ColoursWanted(output_fd)),
         interleave_(::isatty(output_fd) == 1) {}
 
@@ -126,7 +138,11 @@ class Session {
       AppendTextReport(out, input, decoder_, suggestions, coloured_);
     }
     ++decoded_;
-    if (interleave_) output_.Flush(); else output_.FlushIfFull();
+    output_.Commit();
+    if (interleave_)
+      output_.Flush();
+    else
+      output_.FlushIfFull();
   }
 
   void Finish() { output_.Flush(); }
@@ -136,7 +152,9 @@ class Session {
  private:
   void Fault(InputPlace place, std::string_view given, const NumberInput& input) {
     status_ = kSomeLineNoNumber;
-    if (options_.json) JsonReport::AppendLine(output_.Buffer(), JsonReport::Fault(place, given, input));
+    if (options_.json)
+      JsonReport::AppendLine(output_.Buffer(), JsonReport::Fault(place, given, input));
+    output_.Commit();
     // On a terminal the message stands next to where the number would have been.
     if (interleave_) output_.Flush();
     std::string message(kProgram);
@@ -173,12 +191,23 @@ void DecodeStandardInput(Session& session, int input_fd, int error_fd) {
   }
 }
 
+// The folder that holds bazy/, as a message names it: the folder given, or the current one in
+// full, which for the installed launcher is not where the user called it.
+std::string DataPrefix(const DecodeOptions& options) {
+  if (options.data_directory) return *options.data_directory + "/";
+  char here[4096];
+  if (::getcwd(here, sizeof here) == nullptr) return "";
+  std::string prefix(here);
+  if (prefix != "/") prefix += '/';
+  return prefix;
+}
+
 }  // namespace
 
 int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int error_fd) {
   g_error_fd = error_fd;
+  g_data_prefix = DataPrefix(options);
   if (options.data_directory) {
-    g_data_prefix = *options.data_directory + "/";
     if (::chdir(options.data_directory->c_str()) != 0) {
       const int error = errno;
       WriteAll(error_fd, std::string(kProgram) + "nie można otworzyć katalogu danych " +

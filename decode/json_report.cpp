@@ -14,10 +14,10 @@ using json = nlohmann::ordered_json;
 
 // The English names of the series fields, in the order of SeriesField.
 constexpr std::array<std::string_view, 20> kSeriesFieldNames = {
-    "letter_code", "axle_count",    "max_load",       "length",           "wagon_types",
-    "load_area",   "capacity",      "roof_type",      "bearing_type",     "speed",
-    "purpose",     "opening_count", "wall_type",      "stanchion_type",   "extra_equipment",
-    "unloading_method", "tanks",    "ice_type",       "meat_hooks",       "bridge_length",
+    "letter_code",      "axle_count",    "max_load",  "length",         "wagon_types",
+    "load_area",        "capacity",      "roof_type", "bearing_type",   "speed",
+    "purpose",          "opening_count", "wall_type", "stanchion_type", "extra_equipment",
+    "unloading_method", "tanks",         "ice_type",  "meat_hooks",     "bridge_length",
 };
 
 // The sheet lines a series item printed, when it printed its category's sheet: the header,
@@ -35,14 +35,11 @@ std::vector<SheetLine> SheetLinesOf(const DecodedItem& item) {
   return sheet;
 }
 
-json LineObject(const PrintedLine& line, bool known) {
+// A line that shows no value has the meaning "", as the screen shows it: whether the data
+// knows the group is the group's "known".
+json LineObject(const PrintedLine& line) {
   const LabelledLine read = ReadLabelledLine(line);
-  json object = {{"label", read.label}};
-  if (read.value)
-    object["meaning"] = *read.value;
-  else
-    object["meaning"] = known ? json("") : json(nullptr);
-  return object;
+  return {{"label", read.label}, {"meaning", read.value.value_or("")}};
 }
 
 json Where(InputPlace place, std::string_view given) {
@@ -92,9 +89,8 @@ const std::string& JsonReport::Group(NumberKind kind, std::size_t index,
   const std::vector<SheetLine> sheet =
       index == LayoutOf(kind).series_item ? SheetLinesOf(item) : std::vector<SheetLine>{};
   for (std::size_t i = 0; i < item.lines.size(); ++i) {
-    json line = LineObject(item.lines[i], item.known);
-    if (!sheet.empty())
-      line["field"] = kSeriesFieldNames[static_cast<std::size_t>(sheet[i].Field)];
+    json line = LineObject(item.lines[i]);
+    if (!sheet.empty()) line["field"] = kSeriesFieldNames[static_cast<std::size_t>(sheet[i].Field)];
     lines.push_back(std::move(line));
   }
   group["lines"] = std::move(lines);

@@ -2,7 +2,6 @@
 // The decoding of one input line as one JSON object, for JSON Lines: the same lines the text
 // gives, read back as labels and meanings, with the check digit's sum and the suggestions.
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,7 +27,8 @@ class JsonReport {
                     const NumberInput& input, const Suggestions& suggestions);
   nlohmann::ordered_json Number(InputPlace place, std::string_view given, const NumberInput& input,
                                 const Suggestions& suggestions);
-  static nlohmann::ordered_json Fault(InputPlace place, std::string_view given, const NumberInput& input);
+  static nlohmann::ordered_json Fault(InputPlace place, std::string_view given,
+                                      const NumberInput& input);
   // One line of JSON Lines: invalid UTF-8 in an input is replaced, never passed on.
   static void AppendLine(std::string& out, const nlohmann::ordered_json& object);
 

@@ -35,7 +35,8 @@ bool LineReader::Next(InputLine& line) {
     const std::size_t take =
         found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - start) : left;
     // One byte past the limit is kept so that a CR before the LF can still be told apart.
-    const std::size_t room = kLongestNumberLine + 1 - std::min(line_.size(), kLongestNumberLine + 1);
+    const std::size_t room =
+        kLongestNumberLine + 1 - std::min(line_.size(), kLongestNumberLine + 1);
     if (take > room) over_long = true;
     line_.append(start, std::min(take, room));
     position_ += take;

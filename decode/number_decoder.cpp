@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::size_t kWidestMemoisedSpan = 4;
 
-std::size_t SpanWidth(DigitSpan span) { return static_cast<std::size_t>(span.last - span.first + 1); }
+std::size_t SpanWidth(DigitSpan span) {
+  return static_cast<std::size_t>(span.last - span.first + 1);
+}
 
 std::size_t SpanValue(DigitSpan span, const WagonDigits& digits) {
   std::size_t value = 0;

@@ -9,9 +9,15 @@ namespace {
 
 constexpr int kFullLength = 12;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSeparator(char c) { return IsBlank(c) || c == '-' || c == '.'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsSeparator(char c) {
+  return IsBlank(c) || c == '-' || c == '.';
+}
 
 std::string_view Trimmed(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -56,7 +62,9 @@ std::size_t Utf8Sequence(std::string_view s, char32_t& code_point) {
   return length;
 }
 
-bool IsControl(char32_t cp) { return (cp < 0x20 && cp != '\t') || (cp >= 0x7F && cp < 0xA0); }
+bool IsControl(char32_t cp) {
+  return (cp < 0x20 && cp != '\t') || (cp >= 0x7F && cp < 0xA0);
+}
 
 // Text, as far as a number line goes: UTF-8 with no control character but the tab.
 bool IsText(std::string_view line) {
@@ -85,8 +93,10 @@ std::string Digits(int n) {
   const int tens = n % 100;
   const int ones = n % 10;
   const char* word = "cyfr";
-  if (n == 1) word = "cyfra";
-  else if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) word = "cyfry";
+  if (n == 1)
+    word = "cyfra";
+  else if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14))
+    word = "cyfry";
   return std::to_string(n) + " " + word;
 }
 
@@ -146,22 +156,17 @@ NumberInput ReadNumberInput(std::string_view line, bool over_long) {
 
 std::string FaultMessage(const NumberInput& input) {
   switch (input.fault) {
-    case InputFault::kNone:
-      return "";
-    case InputFault::kEmpty:
-      return "pusto, a miał tu być numer";
+    case InputFault::kNone: return "";
+    case InputFault::kEmpty: return "pusto, a miał tu być numer";
     case InputFault::kCharacter:
       return "„" + input.character +
              "” nie należy do numeru (numer to cyfry, między nimi mogą stać spacje, kreski i "
              "kropki)";
-    case InputFault::kSeparator:
-      return "kreska lub kropka przed pierwszą lub po ostatniej cyfrze";
+    case InputFault::kSeparator: return "kreska lub kropka przed pierwszą lub po ostatniej cyfrze";
     case InputFault::kDigitCount:
-      return Digits(input.digit_count) +
-             ", a numer wagonu ma 12 cyfr (11 bez cyfry samokontroli)";
+      return Digits(input.digit_count) + ", a numer wagonu ma 12 cyfr (11 bez cyfry samokontroli)";
     case InputFault::kTooLong:
-      return "wiersz dłuższy niż " + std::to_string(kLongestNumberLine) +
-             " bajtów, to nie jest numer";
+      return "ponad " + std::to_string(kLongestNumberLine) + " bajtów, to nie jest numer";
     case InputFault::kNotText:
       return "bajty, które nie są tekstem (znak sterujący, NUL albo niepoprawne UTF-8)";
   }

@@ -14,12 +14,12 @@ inline constexpr std::size_t kLongestNumberLine = 256;
 
 enum class InputFault {
   kNone,
-  kEmpty,        // nothing at all where a number was asked for
-  kCharacter,    // something that is neither a digit nor a separator
-  kSeparator,    // a dash or dot before the first digit or after the last
-  kDigitCount,   // neither eleven nor twelve digits
+  kEmpty,       // nothing at all where a number was asked for
+  kCharacter,   // something that is neither a digit nor a separator
+  kSeparator,   // a dash or dot before the first digit or after the last
+  kDigitCount,  // neither eleven nor twelve digits
   kTooLong,
-  kNotText,      // a NUL, a control byte or bytes that are not UTF-8
+  kNotText,  // a NUL, a control byte or bytes that are not UTF-8
 };
 
 struct NumberInput {

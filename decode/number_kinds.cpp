@@ -23,8 +23,8 @@ bool PrintNationalType(Console& console, const DigitSlots& slots) {
 
 // Groups of 2, 2, 4 and 3 digits, a dash, and the check digit, as such vehicles are marked.
 constexpr std::string_view kTractiveMask = "Numer pojazdu:                     - ";
-constexpr std::array<std::uint8_t, kWagonDigitCount> kTractiveColumns = {
-    22, 23, 25, 26, 28, 29, 30, 31, 33, 34, 35, 39};
+constexpr std::array<std::uint8_t, kWagonDigitCount> kTractiveColumns = {22, 23, 25, 26, 28, 29,
+                                                                         30, 31, 33, 34, 35, 39};
 static_assert([] {
   for (const std::uint8_t column : kTractiveColumns) {
     const std::size_t at = column - 2u;
@@ -43,9 +43,12 @@ NumberLayout FromScreen(std::string_view json_name, const WagonScreenLayout& scr
                         std::optional<std::size_t> series_item) {
   const EntryTable& entry = screen.entry;
   const std::size_t items = CompleteItemCount(entry);
-  return {json_name, screen.mask, entry.digit_columns,
+  return {json_name,
+          screen.mask,
+          entry.digit_columns,
           std::span<const EntryItem>(entry.items.data(), items),
-          std::span<const DigitSpan>(entry.item_digits.data(), items), series_item};
+          std::span<const DigitSpan>(entry.item_digits.data(), items),
+          series_item};
 }
 
 // Built on first use: the screens' tables live in their own translation units.
@@ -62,8 +65,8 @@ const Layouts& AllLayouts() {
     built.by_kind[static_cast<std::size_t>(NumberKind::kPassenger)] =
         FromScreen("passenger", PassengerScreenLayout(), std::nullopt);
     built.by_kind[static_cast<std::size_t>(NumberKind::kTractive)] = {
-        "tractive", kTractiveMask, kTractiveColumns, built.tractive_items, kTractiveDigits,
-        std::nullopt};
+        "tractive",           kTractiveMask,   kTractiveColumns,
+        built.tractive_items, kTractiveDigits, std::nullopt};
     return built;
   }();
   return layouts;

@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kDigits = 12;
 
-bool Valid(const WagonDigits& digits) { return ComputeCheckDigit(digits).valid; }
+bool Valid(const WagonDigits& digits) {
+  return ComputeCheckDigit(digits).valid;
+}
 
 // One position holds one slip in a digit at most; a swap counts from its first position, after
 // a change of that digit.
@@ -21,7 +23,8 @@ std::vector<Suggestion> AllCandidates(const WagonDigits& digits) {
       if (d == digits[at]) continue;
       WagonDigits changed = digits;
       changed[at] = d;
-      if (Valid(changed)) found.push_back({changed, Suggestion::Change::kDigit, position, digits[at], d});
+      if (Valid(changed))
+        found.push_back({changed, Suggestion::Change::kDigit, position, digits[at], d});
     }
     if (position == kDigits || digits[at] == digits[at + 1]) continue;
     WagonDigits swapped = digits;

@@ -15,6 +15,7 @@
 #include "shell/context.h"
 #include "console/cp852.h"
 #include "tests/data/bundled_data.h"
+#include "tests/data/published_numbers.h"
 #include "tests/support/fake_shell.h"
 #include "tests/support/fake_terminal.h"
 
@@ -306,4 +307,14 @@ TEST(PublishedTypos, FailTheCheckAndShowTheRightDigit) {
 }
 
 }  // namespace
+
+std::vector<testing::PublishedNumber> testing::PublishedNumbers() {
+  std::vector<PublishedNumber> numbers;
+  for (const FreightNumber& n : kFreightNumbers) numbers.push_back({n.number, FreightWagonScreen});
+  for (const PassengerNumber& n : kPassengerNumbers)
+    numbers.push_back({n.number, PassengerWagonScreen});
+  for (const ScreenCase& c : kScreenCases) numbers.push_back({c.number, c.screen});
+  return numbers;
+}
+
 }  // namespace trevo

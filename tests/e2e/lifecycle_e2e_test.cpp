@@ -8,29 +8,10 @@
 #include <string>
 
 #include "tests/e2e/pty_session.h"
+#include "tests/e2e/temp_dir.h"
 
 namespace trevo::e2e {
 namespace {
-
-namespace fs = std::filesystem;
-
-// A directory of the test's own, removed afterwards.
-class TempDir {
- public:
-  explicit TempDir(const std::string& purpose)
-      : path_(fs::temp_directory_path() /
-              ("trevo-" + purpose + "-" + std::to_string(::getpid()))) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 bool MenuShown(const PtySession& session) {
   return session.Row(9).find("Wybierz opcję:") != std::string::npos;
@@ -103,12 +84,8 @@ TEST(Signals, CrashGivesTheTerminalModesBack) {
 
 TEST(Installed, LauncherStartsTheProgramFromAnywhere) {
   const TempDir prefix("install");
-  const std::string install = "\"" + CMakeCommand().string() + "\" --install \"" +
-                              BuildDir().string() + "\" --prefix \"" + prefix.Path().string() +
-                              "\" >/dev/null";
-  ASSERT_EQ(std::system(install.c_str()), 0) << install;
   SessionOptions options;
-  options.program = prefix.Path() / "bin" / "trevolankusmirado";
+  options.program = InstallInto(prefix.Path());
   options.working_directory = "/";
   PtySession session(options);
   ASSERT_TRUE(session.WaitUntil([&] { return MenuShown(session); })) << session.ScreenText();

@@ -150,7 +150,11 @@ void PtySession::Start(const SessionOptions& options) {
     ::unsetenv("LINES");
     ::unsetenv("COLUMNS");
     for (const auto& [name, value] : options.environment) ::setenv(name.c_str(), value.c_str(), 1);
-    ::execl(options.program.c_str(), options.program.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv{const_cast<char*>(options.program.c_str())};
+    for (const std::string& argument : options.arguments)
+      argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execv(options.program.c_str(), argv.data());
     ::_exit(127);
   }
   ::close(go[0]);

@@ -28,6 +28,7 @@ std::filesystem::path CMakeCommand();
 
 struct SessionOptions {
   std::filesystem::path program = ProgramPath();
+  std::vector<std::string> arguments;  // after the program's name
   std::filesystem::path working_directory = StageDir();
   std::string term = "xterm-256color";
   int columns = 80;

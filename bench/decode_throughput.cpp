@@ -1,0 +1,199 @@
+// How fast `trevolankusmirado decode` gets through a long list, as text and as JSON Lines, to
+// /dev/null, beside a plain awk pass that only checks the digits of the same list in the same
+// run; and how much memory the decoder holds for a short list and for a long one.
+//
+//   decode_throughput [--program PATH] [--data DIR] [--numbers N] [--runs R]
+//
+// The list: first eight digits of published freight, passenger and tractive numbers with
+// serial numbers drawn at random, written the ways people write them, about 5 % with a wrong
+// check digit. Each measurement is the best of R runs.
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Digits 1 to 8 of real numbers, so that the lookups answer as they do for real lists.
+constexpr std::array<std::string_view, 20> kPrefixes = {
+    "31515300", "31816650", "21812471", "31805377", "31823936", "33844796", "37807931",
+    "83804671", "21809903", "31513320", "23807374", "82706723", "37844667", "43874273",
+    "50803681", "50852035", "51511818", "61807141", "92510042", "91880001",
+};
+
+constexpr double kWrongShare = 0.05;
+
+int CheckDigit(const std::string& eleven) {
+  int sum = 0;
+  for (std::size_t i = 0; i < 11; ++i) {
+    const int term = (eleven[i] - '0') * (i % 2 == 0 ? 2 : 1);
+    sum += term / 10 + term % 10;
+  }
+  return (10 - sum % 10) % 10;
+}
+
+// "31 51 5300 123-7", "31-51-5300-123-7" or "315153001237".
+std::string Written(const std::string& number, int way) {
+  if (way == 2) return number;
+  const char gap = way == 0 ? ' ' : '-';
+  return number.substr(0, 2) + gap + number.substr(2, 2) + gap + number.substr(4, 4) + gap +
+         number.substr(8, 3) + '-' + number.substr(11, 1);
+}
+
+struct List {
+  fs::path path;
+  std::size_t wrong = 0;
+};
+
+List WriteList(const fs::path& path, std::size_t count) {
+  std::mt19937 random(12);  // the same list every run
+  std::uniform_int_distribution<std::size_t> prefix(0, kPrefixes.size() - 1);
+  std::uniform_int_distribution<int> serial(0, 999);
+  std::uniform_int_distribution<int> way(0, 4);
+  std::uniform_int_distribution<int> slip(1, 9);
+  std::bernoulli_distribution wrong(kWrongShare);
+  std::ofstream out(path, std::ios::binary);
+  List list{path, 0};
+  for (std::size_t i = 0; i < count; ++i) {
+    char digits[4];
+    std::snprintf(digits, sizeof digits, "%03d", serial(random));
+    std::string number = std::string(kPrefixes[prefix(random)]) + digits;
+    int check = CheckDigit(number);
+    if (wrong(random)) {
+      check = (check + slip(random)) % 10;
+      ++list.wrong;
+    }
+    number += static_cast<char>('0' + check);
+    const int w = way(random);
+    out << Written(number, w < 2 ? 0 : w < 4 ? 1 : 2) << '\n';
+  }
+  return list;
+}
+
+struct Measure {
+  double seconds = 0;
+  long max_rss_kib = 0;
+  int status = -1;
+};
+
+// Runs `argv` with standard input from `input` and standard output to /dev/null.
+Measure RunOnce(const std::vector<std::string>& argv, const fs::path& input) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t child = 0;
+  if (posix_spawnp(&child, args[0], &actions, nullptr, args.data(), environ) != 0)
+    throw std::runtime_error("cannot start " + argv[0]);
+  int status = 0;
+  rusage usage{};
+  if (::wait4(child, &status, 0, &usage) != child) throw std::runtime_error("wait4 failed");
+  const auto end = std::chrono::steady_clock::now();
+  posix_spawn_file_actions_destroy(&actions);
+  return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss,
+          WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+Measure Best(const std::vector<std::string>& argv, const fs::path& input, int runs) {
+  Measure best = RunOnce(argv, input);
+  for (int i = 1; i < runs; ++i) {
+    const Measure next = RunOnce(argv, input);
+    if (next.seconds < best.seconds) best = next;
+  }
+  return best;
+}
+
+constexpr const char* kAwkCheck =
+    "{ gsub(/[^0-9]/, \"\"); if (length($0) != 12) { bad++; next }"
+    "  s = 0; for (i = 1; i <= 11; i++) { d = substr($0, i, 1) * (i % 2 ? 2 : 1);"
+    "  s += int(d / 10) + d % 10 }"
+    "  if ((10 - s % 10) % 10 == substr($0, 12, 1)) ok++; else wrong++ }"
+    " END { print ok + 0, wrong + 0, bad + 0 }";
+
+std::string Option(int argc, char** argv, std::string_view name, std::string fallback) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (argv[i] == name) return argv[i + 1];
+  return fallback;
+}
+
+std::string AwkName() {
+  std::error_code error;
+  for (const char* dir : {"/usr/bin", "/bin"}) {
+    const fs::path awk = fs::path(dir) / "awk";
+    if (fs::exists(awk, error)) return fs::canonical(awk, error).filename().string();
+  }
+  return "awk";
+}
+
+void Row(const char* what, std::size_t numbers, const Measure& m, double awk_rate) {
+  const double rate = static_cast<double>(numbers) / m.seconds;
+  std::printf("| %-22s | %9zu | %8.3f | %12.0f | %6.2f | %8ld |\n", what, numbers, m.seconds, rate,
+              rate / awk_rate, m.max_rss_kib);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string program = Option(argc, argv, "--program", TREVO_BENCH_PROGRAM);
+  const std::string data = Option(argc, argv, "--data", TREVO_BENCH_DATA);
+  const std::size_t count = std::stoul(Option(argc, argv, "--numbers", "100000"));
+  const int runs = std::stoi(Option(argc, argv, "--runs", "3"));
+
+  const fs::path dir = fs::temp_directory_path() / ("decode-throughput-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const List list = WriteList(dir / "numbers.txt", count);
+  const List short_list = WriteList(dir / "short.txt", std::max<std::size_t>(count / 100, 1));
+
+  const Measure awk = Best({"awk", kAwkCheck}, list.path, runs);
+  const std::vector<std::string> text = {program, "decode", "--data", data};
+  std::vector<std::string> json = text;
+  json.push_back("--json");
+  const Measure text_run = Best(text, list.path, runs);
+  const Measure json_run = Best(json, list.path, runs);
+  const Measure text_short = Best(text, short_list.path, runs);
+  const Measure json_short = Best(json, short_list.path, runs);
+  fs::remove_all(dir);
+
+  const double awk_rate = static_cast<double>(count) / awk.seconds;
+  std::printf("%zu numbers, %zu with a wrong check digit; best of %d runs; output to /dev/null\n\n",
+              count, list.wrong, runs);
+  std::printf("| %-22s | %9s | %8s | %12s | %6s | %8s |\n", "run", "numbers", "seconds",
+              "numbers/s", "× awk", "max KiB");
+  std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(24, '-').c_str(), std::string(11, '-').c_str(),
+              std::string(10, '-').c_str(), std::string(14, '-').c_str(),
+              std::string(8, '-').c_str(), std::string(10, '-').c_str());
+  const std::string awk_label = AwkName() + " check digits only";
+  Row(awk_label.c_str(), count, awk, awk_rate);
+  Row("decode, text", count, text_run, awk_rate);
+  Row("decode --json", count, json_run, awk_rate);
+  Row("decode, text (1 %)", std::max<std::size_t>(count / 100, 1), text_short, awk_rate);
+  Row("decode --json (1 %)", std::max<std::size_t>(count / 100, 1), json_short, awk_rate);
+  // A wrong check digit is the decoder's exit status 1; anything else means the run was not
+  // what was measured.
+  const bool sound = text_run.status == 1 && json_run.status == 1 && awk.status == 0;
+  if (!sound) std::printf("\nunexpected exit status: text %d, json %d, awk %d\n", text_run.status,
+                          json_run.status, awk.status);
+  return sound ? 0 : 1;
+}

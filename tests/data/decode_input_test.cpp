@@ -1,0 +1,223 @@
+// What the decode command makes of each kind of input line: the numbers it decodes (by the
+// grouped first line of each), the messages on standard error and the exit status; and the
+// same input as JSON Lines, parsed back line by line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/data/bundled_data.h"
+#include "tests/data/decode_run.h"
+
+namespace trevo {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr const char* kRight = "31 51 530 0 123 - 7";
+constexpr const char* kWorkedOut = "31 51 530 0 123 - 7  (cyfra samokontroli obliczona)";
+constexpr const char* kWrong = "31 51 530 0 123 - 8";
+const std::string kCountRule = ", a numer wagonu ma 12 cyfr (11 bez cyfry samokontroli)\n";
+const std::string kCharacterRule =
+    "” nie należy do numeru (numer to cyfry, między nimi mogą stać spacje, kreski i kropki)\n";
+const std::string kNotText =
+    "bajty, które nie są tekstem (znak sterujący, NUL albo niepoprawne UTF-8)\n";
+
+struct InputCase {
+  const char* name;
+  std::string input;
+  std::vector<std::string> decoded;  // the first line of each number's text, in order
+  std::string messages;              // standard error, whole
+  int status;
+};
+
+void PrintTo(const InputCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+std::string Line(int number, const std::string& message) {
+  return "trevolankusmirado: wiersz " + std::to_string(number) + ": " + message;
+}
+
+const InputCase kInputCases[] = {
+    {"Separators",
+     "31 51 5300 123-7\n31-51-5300-123-7\n31.51.5300.123.7\n315153001237\n",
+     {kRight, kRight, kRight, kRight},
+     "",
+     0},
+    {"BlanksAroundAndRunsOfSeparators",
+     "  31 - 51 - 5300 - 123 - 7\t\n31  51..5300\t123-7\n",
+     {kRight, kRight},
+     "",
+     0},
+    {"ElevenDigitsGetTheirCheckDigit", "31 51 5300 123\n", {kWorkedOut}, "", 0},
+    {"WrongCheckDigit", "31 51 5300 123-8\n315153001237\n", {kWrong, kRight}, "", 1},
+    {"ThirteenDigits", "3151530012370\n", {}, Line(1, "13 cyfr" + kCountRule), 2},
+    {"TenDigits", "31 51 5300 12\n", {}, Line(1, "10 cyfr" + kCountRule), 2},
+    {"TwoDigits", "31\n", {}, Line(1, "2 cyfry" + kCountRule), 2},
+    {"Letters", "31 51 5300 12A-7\n315153001237\n", {kRight}, Line(1, "„A" + kCharacterRule), 2},
+    {"PolishLetterShownByCodePoint", "ś15153001237\n", {}, Line(1, "„U+015B" + kCharacterRule), 2},
+    {"SeparatorAtAnEdge",
+     "-315153001237\n315153001237.\n",
+     {},
+     Line(1, "kreska lub kropka przed pierwszą lub po ostatniej cyfrze\n") +
+         Line(2, "kreska lub kropka przed pierwszą lub po ostatniej cyfrze\n"),
+     2},
+    // A list may be laid out with empty and blank lines and comments; none is a number.
+    {"EmptyAndBlankLinesSkipped", "315153001237\n\n \t \n315153001237\n", {kRight, kRight}, "", 0},
+    {"CommentsSkipped", "# skład 4711\n  # wagon drugi\n315153001237\n", {kRight}, "", 0},
+    {"SkippedLinesStillCount", "# skład\n\nabc\n", {}, Line(3, "„a" + kCharacterRule), 2},
+    {"CrLf", "315153001237\r\n31 51 5300 123\r\n\r\n", {kRight, kWorkedOut}, "", 0},
+    {"LastLineWithoutEnd", "315153001237\n315153001238", {kRight, kWrong}, "", 1},
+    {"LastLineWithoutEndAfterCr", "315153001237\r", {kRight}, "", 0},
+    {"LineOfAMegabyte",
+     std::string(1 << 20, '1') + "\n315153001237\n",
+     {kRight},
+     Line(1, "ponad 256 bajtów, to nie jest numer\n"),
+     2},
+    {"LongLineWithoutEnd",
+     "315153001237\n" + std::string(300, ' '),
+     {kRight},
+     Line(2, "ponad 256 bajtów, to nie jest numer\n"),
+     2},
+    {"BinaryBytes",
+     "3151\0"
+     "53001237\n\xff\xfe\n31\x1b[2J51\n"s,
+     {},
+     Line(1, kNotText) + Line(2, kNotText) + Line(3, kNotText),
+     2},
+    {"CrInsideALine", "3151\r53001237\n", {}, Line(1, kNotText), 2},
+    {"LineThatIsNoNumberOutranksAWrongCheckDigit",
+     "315153001238\nx\n",
+     {kWrong},
+     Line(2, "„x" + kCharacterRule),
+     2},
+    {"NothingAtAll", "", {}, "", 0},
+};
+
+// The first line of every number's text: the text starts with one, and each blank line is
+// followed by the next.
+std::vector<std::string> DecodedNumbers(const std::string& out) {
+  std::vector<std::string> firsts;
+  const std::vector<std::string> lines = testing::LinesOf(out);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (i == 0 || lines[i - 1].empty()) firsts.push_back(lines[i]);
+  return firsts;
+}
+
+class DecodeInput : public ::testing::TestWithParam<InputCase> {
+ protected:
+  testing::BundledDataDir dir_;
+};
+
+TEST_P(DecodeInput, DecodesNumbersAndNamesEveryOtherLine) {
+  const InputCase& c = GetParam();
+  const testing::DecodeRun run = testing::RunDecodeOn(c.input);
+  EXPECT_EQ(DecodedNumbers(run.out), c.decoded) << run.out;
+  EXPECT_EQ(run.err, c.messages);
+  EXPECT_EQ(run.status, c.status);
+}
+
+// One object a line that is no skipped line, in input order: a number or an error, each with
+// its line number; the messages on standard error are the same as for the text.
+TEST_P(DecodeInput, JsonGivesOneObjectForEveryLineRead) {
+  const InputCase& c = GetParam();
+  DecodeOptions options;
+  options.json = true;
+  const testing::DecodeRun run = testing::RunDecodeOn(c.input, options);
+  EXPECT_EQ(run.err, c.messages);
+  EXPECT_EQ(run.status, c.status);
+
+  std::vector<std::string> grouped;
+  std::string messages;
+  long long previous_line = 0;
+  for (const nlohmann::json& object : testing::ParsedJsonLines(run.out)) {
+    ASSERT_TRUE(object.contains("line")) << object;
+    const long long line = object["line"];
+    EXPECT_GT(line, previous_line) << object;
+    previous_line = line;
+    ASSERT_TRUE(object.contains("input")) << object;
+    if (object.contains("error")) {
+      EXPECT_FALSE(object.contains("number")) << object;
+      messages +=
+          Line(static_cast<int>(line), object["error"]["message"].get<std::string>() + "\n");
+      continue;
+    }
+    const std::string first = object["grouped"];
+    grouped.push_back(object["check_digit"]["given"].is_null()
+                          ? first + "  (cyfra samokontroli obliczona)"
+                          : first);
+  }
+  EXPECT_EQ(grouped, c.decoded);
+  EXPECT_EQ(messages, c.messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, DecodeInput, ::testing::ValuesIn(kInputCases),
+                         [](const ::testing::TestParamInfo<InputCase>& p) {
+                           return std::string(p.param.name);
+                         });
+
+struct ArgumentCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string input;
+  std::vector<std::string> decoded;
+  std::string messages;
+  int status;
+};
+
+void PrintTo(const ArgumentCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const ArgumentCase kArgumentCases[] = {
+    {"Numbers", {"31-51-5300-123-7", "31515300123"}, "315153001238\n", {kRight, kWorkedOut}, "", 0},
+    {"DashReadsStandardInputInItsPlace",
+     {"315153001238", "-", "315153001237"},
+     "31515300123\n",
+     {kWrong, kWorkedOut, kRight},
+     "",
+     1},
+    // Where a number was asked for by name, nothing is no list layout but a mistake.
+    {"EmptyArgument",
+     {""},
+     "",
+     {},
+     "trevolankusmirado: argument 1: pusto, a miał tu być numer\n",
+     2},
+    {"CommentArgumentIsNoComment",
+     {"315153001237", "#1"},
+     "",
+     {kRight},
+     "trevolankusmirado: argument 2: „#" + kCharacterRule,
+     2},
+    {"LongArgument",
+     {std::string(300, '1')},
+     "",
+     {},
+     "trevolankusmirado: argument 1: ponad 256 bajtów, to nie jest numer\n",
+     2},
+};
+
+class DecodeArguments : public ::testing::TestWithParam<ArgumentCase> {
+ protected:
+  testing::BundledDataDir dir_;
+};
+
+TEST_P(DecodeArguments, DecodesEachInTurn) {
+  const ArgumentCase& c = GetParam();
+  DecodeOptions options;
+  options.numbers = c.arguments;
+  const testing::DecodeRun run = testing::RunDecodeOn(c.input, options);
+  EXPECT_EQ(DecodedNumbers(run.out), c.decoded) << run.out;
+  EXPECT_EQ(run.err, c.messages);
+  EXPECT_EQ(run.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, DecodeArguments, ::testing::ValuesIn(kArgumentCases),
+                         [](const ::testing::TestParamInfo<ArgumentCase>& p) {
+                           return std::string(p.param.name);
+                         });
+
+}  // namespace
+}  // namespace trevo

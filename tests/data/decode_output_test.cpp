@@ -1,0 +1,190 @@
+// The decode command's text and JSON for every published number of the data tests, against
+// the work area of the screen the number is typed into: one decoder, not two.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "entry/wagon_screens.h"
+#include "tests/data/bundled_data.h"
+#include "tests/data/decode_run.h"
+#include "tests/data/published_numbers.h"
+
+namespace trevo {
+namespace {
+
+constexpr int kFirstWorkRow = 5;
+constexpr int kLastWorkRow = 24;
+constexpr std::size_t kRowWidth = 80;
+
+std::string WithoutTrailingBlanks(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// The work area's rows down to the last one written, trailing blanks cut.
+std::vector<std::string> WorkArea(const TextPage& page) {
+  std::vector<std::string> rows;
+  for (int row = kFirstWorkRow; row <= kLastWorkRow; ++row)
+    rows.push_back(WithoutTrailingBlanks(page.RowText(row)));
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  return rows;
+}
+
+// Lines as a page of 80 columns shows them: a longer line runs over into the rows below.
+std::vector<std::string> AsRows(const std::vector<std::string>& lines) {
+  std::vector<std::string> rows;
+  for (const std::string& line : lines) {
+    std::string row;
+    std::size_t glyphs = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const bool starts_glyph = (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+      if (starts_glyph && glyphs == kRowWidth) {
+        rows.push_back(WithoutTrailingBlanks(row));
+        row.clear();
+        glyphs = 0;
+      }
+      glyphs += starts_glyph ? 1 : 0;
+      row += line[i];
+    }
+    rows.push_back(WithoutTrailingBlanks(row));
+  }
+  return rows;
+}
+
+enum class Kind { kFreight, kPassenger, kTractive };
+
+Kind KindOfNumber(std::string_view number) {
+  const int code = (number[0] - '0') * 10 + (number[1] - '0');
+  if (code >= 90) return Kind::kTractive;
+  return code >= 50 && code < 80 ? Kind::kPassenger : Kind::kFreight;
+}
+
+// Each number once, with its kind's screen; a tractive unit is typed into the freight screen,
+// whose exchange system file says what such a code is.
+std::vector<std::string> Numbers() {
+  std::set<std::string> seen;
+  std::vector<std::string> numbers;
+  for (const testing::PublishedNumber& published : testing::PublishedNumbers())
+    if (seen.insert(std::string(published.number)).second) numbers.emplace_back(published.number);
+  return numbers;
+}
+
+TextPage ScreenOf(const std::string& number) {
+  return testing::CompletedScreen(
+      KindOfNumber(number) == Kind::kPassenger ? PassengerWagonScreen : FreightWagonScreen, number);
+}
+
+// The text of one number, without its first line (the number grouped).
+std::vector<std::string> DecodedLines(const std::string& number) {
+  DecodeOptions options;
+  options.numbers = {number};
+  const testing::DecodeRun run = testing::RunDecodeOn("", options);
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> lines = testing::LinesOf(run.out);
+  if (!lines.empty()) lines.erase(lines.begin());
+  return lines;
+}
+
+class DecodeOutput : public ::testing::TestWithParam<std::string> {
+ protected:
+  testing::BundledDataDir dir_;
+};
+
+TEST_P(DecodeOutput, TextIsTheWorkAreaOfItsScreen) {
+  const std::string& number = GetParam();
+  const std::vector<std::string> text = AsRows(DecodedLines(number));
+  const std::vector<std::string> screen = WorkArea(ScreenOf(number));
+  if (KindOfNumber(number) != Kind::kTractive) {
+    EXPECT_EQ(text, screen);
+    return;
+  }
+  // No screen decodes digits 5 to 8 of a tractive unit; the rest is the freight screen's.
+  ASSERT_EQ(text.size(), 5u);
+  ASSERT_GE(screen.size(), 4u);
+  EXPECT_EQ(text[0], screen[0]);
+  EXPECT_EQ(text[1], screen[1]);
+  EXPECT_EQ(text[2], " ■ Cyfry 5-8: " + number.substr(4, 4) + " (według przepisów krajowych)");
+  EXPECT_EQ(text[3], screen[screen.size() - 2]);
+  EXPECT_EQ(text[4], screen.back());
+}
+
+// The labelled line a JSON line stands for.
+std::string LineFromJson(const nlohmann::json& line) {
+  return WithoutTrailingBlanks(" ■ " + line["label"].get<std::string>() + ": " +
+                               line["meaning"].get<std::string>());
+}
+
+struct GroupSpan {
+  std::size_t first;  // digit, from 1
+  std::size_t last;
+};
+
+std::vector<GroupSpan> GroupsOf(Kind kind) {
+  switch (kind) {
+    case Kind::kFreight: return {{1, 2}, {3, 4}, {5, 6}, {5, 8}, {9, 11}};
+    case Kind::kPassenger: return {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 11}};
+    case Kind::kTractive: return {{1, 2}, {3, 4}, {5, 8}, {9, 11}};
+  }
+  return {};
+}
+
+TEST_P(DecodeOutput, JsonReadsBackAsTheText) {
+  const std::string& number = GetParam();
+  std::vector<std::string> text = DecodedLines(number);
+  DecodeOptions options;
+  options.json = true;
+  options.numbers = {number};
+  const std::vector<nlohmann::json> objects =
+      testing::ParsedJsonLines(testing::RunDecodeOn("", options).out);
+  ASSERT_EQ(objects.size(), 1u);
+  const nlohmann::json& object = objects.front();
+  EXPECT_EQ(object["argument"], 1);
+  EXPECT_EQ(object["input"], number);
+  EXPECT_EQ(object["number"], number);
+  const Kind kind = KindOfNumber(number);
+  EXPECT_EQ(object["kind"], kind == Kind::kFreight     ? "freight"
+                            : kind == Kind::kPassenger ? "passenger"
+                                                       : "tractive");
+
+  std::vector<std::string> lines;
+  const std::vector<GroupSpan> spans = GroupsOf(kind);
+  ASSERT_EQ(object["groups"].size(), spans.size()) << object;
+  for (std::size_t g = 0; g < spans.size(); ++g) {
+    const nlohmann::json& group = object["groups"][g];
+    EXPECT_EQ(group["digits"],
+              number.substr(spans[g].first - 1, spans[g].last - spans[g].first + 1));
+    std::set<std::string> fields;
+    for (const nlohmann::json& line : group["lines"]) {
+      lines.push_back(LineFromJson(line));
+      if (line.contains("field")) {
+        EXPECT_TRUE(fields.insert(line["field"]).second) << line;
+      }
+    }
+    // The series sheet says which field each of its lines is; nothing else does.
+    const bool sheet = kind == Kind::kFreight && g == 3;
+    EXPECT_EQ(fields.size(), sheet ? group["lines"].size() : 0u) << group;
+  }
+
+  const nlohmann::json& check = object["check_digit"];
+  EXPECT_EQ(check["given"], number[11] - '0');
+  EXPECT_EQ(check["computed"], number[11] - '0');
+  EXPECT_EQ(check["valid"], true);
+  std::string sum;
+  for (const nlohmann::json& term : check["terms"]) sum += (sum.empty() ? "" : "+") + term.dump();
+  lines.push_back(" ■ Cyfra samokontroli: " + sum + " = " + check["sum"].dump() + "+" +
+                  check["given"].dump() + " = " + check["total"].dump() + " jest poprawna");
+  EXPECT_TRUE(object["suggestions"].empty());
+
+  for (std::string& line : text) line = WithoutTrailingBlanks(line);
+  EXPECT_EQ(lines, text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Published, DecodeOutput, ::testing::ValuesIn(Numbers()),
+                         [](const ::testing::TestParamInfo<std::string>& p) {
+                           return "N" + p.param;
+                         });
+
+}  // namespace
+}  // namespace trevo

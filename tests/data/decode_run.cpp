@@ -1,0 +1,82 @@
+#include "tests/data/decode_run.h"
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace trevo::testing {
+
+namespace {
+
+// A file in memory: no pipe to fill up, whatever the size of the input or the output.
+class MemoryFile {
+ public:
+  explicit MemoryFile(const char* name) : fd_(::memfd_create(name, 0)) {
+    if (fd_ < 0) throw std::runtime_error("memfd_create failed");
+  }
+  ~MemoryFile() { ::close(fd_); }
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+  int Fd() const { return fd_; }
+
+  void Write(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t wrote = ::write(fd_, bytes.data(), bytes.size());
+      if (wrote <= 0) throw std::runtime_error("write to memfd failed");
+      bytes.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+    ::lseek(fd_, 0, SEEK_SET);
+  }
+  std::string Read() const {
+    std::string bytes;
+    char block[65536];
+    ::lseek(fd_, 0, SEEK_SET);
+    ssize_t got = 0;
+    while ((got = ::read(fd_, block, sizeof block)) > 0)
+      bytes.append(block, static_cast<std::size_t>(got));
+    return bytes;
+  }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+DecodeRun RunDecodeOn(std::string_view input, const DecodeOptions& options) {
+  const MemoryFile in("in");
+  const MemoryFile out("out");
+  const MemoryFile err("err");
+  in.Write(input);
+  DecodeRun run;
+  run.status = RunDecode(options, in.Fd(), out.Fd(), err.Fd());
+  run.out = out.Read();
+  run.err = err.Read();
+  return run;
+}
+
+std::vector<std::string> LinesOf(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines.emplace_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+std::vector<nlohmann::json> ParsedJsonLines(std::string_view out) {
+  std::vector<nlohmann::json> parsed;
+  EXPECT_TRUE(out.empty() || out.back() == '\n') << "the last JSON line has no line end";
+  for (const std::string& line : LinesOf(out)) {
+    nlohmann::json object = nlohmann::json::parse(line, nullptr, false);
+    EXPECT_TRUE(object.is_object()) << "not a JSON object: " << line;
+    parsed.push_back(std::move(object));
+  }
+  return parsed;
+}
+
+}  // namespace trevo::testing

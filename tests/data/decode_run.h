@@ -1,0 +1,27 @@
+#pragma once
+// The decode command run in the test's own process on bytes given as its standard input, with
+// what it wrote to standard output and standard error.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "decode/decode_command.h"
+
+namespace trevo::testing {
+
+struct DecodeRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+DecodeRun RunDecodeOn(std::string_view input, const DecodeOptions& options = {});
+
+// The lines of `text`, each without its LF.
+std::vector<std::string> LinesOf(std::string_view text);
+
+// Every line of JSON Lines output parsed; a line that is not one JSON object fails the test.
+std::vector<nlohmann::json> ParsedJsonLines(std::string_view out);
+
+}  // namespace trevo::testing

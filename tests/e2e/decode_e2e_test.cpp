@@ -1,0 +1,226 @@
+// The decode command as a user runs it: through the installed launcher, from a shell, in
+// pipes and with arguments, from a folder of the user's own.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/e2e/pty_session.h"
+#include "tests/e2e/temp_dir.h"
+
+namespace trevo::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ShellRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::string Quoted(const fs::path& path) {
+  return "'" + path.string() + "'";
+}
+
+// One installation for all the tests, and a folder of the user's own to call it from.
+class InstalledDecode : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    prefix_ = new TempDir("decode-install");
+    launcher_ = InstallInto(prefix_->Path());
+  }
+  static void TearDownTestSuite() {
+    delete prefix_;
+    prefix_ = nullptr;
+  }
+
+  // `command` with "LAUNCHER" standing for the installed launcher, run by sh in the user's
+  // folder; standard input from /dev/null unless the command says otherwise.
+  ShellRun Run(const std::string& command) const {
+    std::string line = command;
+    for (std::size_t at; (at = line.find("LAUNCHER")) != std::string::npos;)
+      line.replace(at, 8, Quoted(launcher_));
+    const fs::path out = user_.Path() / ".out";
+    const fs::path err = user_.Path() / ".err";
+    const std::string shell = "cd " + Quoted(user_.Path()) + " && { " + line + "; } <" +
+                              "/dev/null >" + Quoted(out) + " 2>" + Quoted(err);
+    const int raw = std::system(shell.c_str());
+    ShellRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = ReadFile(out);
+    run.err = ReadFile(err);
+    return run;
+  }
+
+  static TempDir* prefix_;
+  static fs::path launcher_;
+  TempDir user_{"decode-user"};
+};
+
+TempDir* InstalledDecode::prefix_ = nullptr;
+fs::path InstalledDecode::launcher_;
+
+constexpr const char* kRightNumberText =
+    "31 51 530 0 123 - 7\n"
+    " ■ System wymiany: na wózkach; TEN i/lub COTIF; rozstaw stały\n"
+    " ■ Zarząd: Polska (PKP)\n";
+
+TEST_F(InstalledDecode, FromAPipe) {
+  const ShellRun run =
+      Run("printf '# skład\\n31 51 5300 123-7\\r\\n\\n92 51 0042 037-9' | LAUNCHER decode");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(run.out.starts_with(kRightNumberText)) << run.out;
+  EXPECT_NE(run.out.find("\n\n92 51 0042 037 - 9\n"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << "colours into a pipe";
+}
+
+TEST_F(InstalledDecode, FromArgumentsWithAWrongCheckDigit) {
+  const ShellRun run = Run("LAUNCHER decode 31-51-5300-123-7 218124012173");
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_TRUE(run.out.starts_with(kRightNumberText)) << run.out;
+  EXPECT_NE(
+      run.out.find(
+          " jest niepoprawna(8)\n ■ Może chodziło o:\n     21 81 247 1 217 - 3  cyfra 7: 0 → 7\n"),
+      std::string::npos)
+      << run.out;
+}
+
+TEST_F(InstalledDecode, JsonLines) {
+  const ShellRun run =
+      Run("printf '315153001237\\nabc\\n' | LAUNCHER decode --json - 50-80-36-81-040");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "trevolankusmirado: wiersz 2: „a” nie należy do numeru (numer to cyfry, między nimi "
+            "mogą stać spacje, kreski i kropki)\n");
+  std::istringstream lines(run.out);
+  std::vector<nlohmann::json> objects;
+  for (std::string line; std::getline(lines, line);) objects.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(objects.size(), 3u) << run.out;
+  EXPECT_EQ(objects[0]["line"], 1);
+  EXPECT_EQ(objects[0]["groups"][1]["lines"][0]["meaning"], "Polska (PKP)");
+  EXPECT_EQ(objects[1]["error"]["fault"], "character");
+  EXPECT_EQ(objects[2]["argument"], 2);
+  EXPECT_EQ(objects[2]["kind"], "passenger");
+  EXPECT_EQ(objects[2]["check_digit"]["computed"], 8);
+  EXPECT_TRUE(objects[2]["check_digit"]["given"].is_null());
+}
+
+// The README's example: numbers picked out of a report by grep.
+TEST_F(InstalledDecode, GrepPipeline) {
+  std::ofstream(user_.Path() / "raport.txt")
+      << "Skład 4711, tor 3: wagony 31 51 5300 123-7 i 31 81 6650 286-0;\n"
+         "lokomotywa 92 51 0042 037-9, uwagi: brak.\n";
+  const ShellRun run = Run(
+      "grep -oE '[0-9]{2} [0-9]{2} [0-9]{4} [0-9]{3}-[0-9]' raport.txt | LAUNCHER decode --json | "
+      "grep -c '\"valid\":true'");
+  EXPECT_EQ(run.out, "3\n") << run.err;
+}
+
+TEST_F(InstalledDecode, MissingReferenceFolder) {
+  fs::create_directory(user_.Path() / "puste");
+  ShellRun run = Run("LAUNCHER decode --data puste 315153001237");
+  EXPECT_EQ(run.status, 3);  // path not found, as the screens report it
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "trevolankusmirado: nie można otworzyć katalogu danych " +
+                         (user_.Path() / "puste" / "bazy").string() +
+                         ": No such file or directory\n");
+
+  run = Run("LAUNCHER decode --data=nigdzie 315153001237");
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err, "trevolankusmirado: nie można otworzyć katalogu danych " +
+                         (user_.Path() / "nigdzie").string() + ": No such file or directory\n");
+}
+
+// Numbers decoded before the file was needed come out whole; the one that needed it does not.
+TEST_F(InstalledDecode, MissingReferenceFile) {
+  fs::create_directory(user_.Path() / "dane");
+  fs::copy(StageDir() / "bazy", user_.Path() / "dane" / "bazy",
+           fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  fs::remove(user_.Path() / "dane" / "bazy" / "typ.txt");
+  const ShellRun run =
+      Run("LAUNCHER decode --json --data dane 315153001237 508036810408 315153001237");
+  EXPECT_EQ(run.status, 2);  // file not found
+  EXPECT_EQ(run.err, "trevolankusmirado: nie można otworzyć pliku danych " +
+                         (user_.Path() / "dane" / "bazy" / "typ.txt").string() +
+                         ": No such file or directory\n");
+  ASSERT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+  EXPECT_TRUE(nlohmann::json::parse(run.out)["check_digit"]["valid"]) << run.out;
+}
+
+TEST_F(InstalledDecode, ScreensNeedATerminal) {
+  const ShellRun run = Run("LAUNCHER");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("potrzebują terminala"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("trevolankusmirado decode"), std::string::npos) << run.err;
+}
+
+TEST_F(InstalledDecode, HelpVersionAndUsage) {
+  ShellRun run = Run("LAUNCHER --help");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("decode"), std::string::npos) << run.out;
+  EXPECT_EQ(run.err, "");
+  run = Run("LAUNCHER decode --help");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("--json"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("0 i 9"), std::string::npos) << "the slips the check digit cannot see";
+  run = Run("LAUNCHER --version");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "trevolankusmirado 2.0\n");
+  run = Run("LAUNCHER decode --nie-ma-takiej 315153001237");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(run.err.starts_with("trevolankusmirado: błędne wywołanie: ")) << run.err;
+  EXPECT_NE(run.err.find("Użycie: "), std::string::npos) << run.err;
+}
+
+// The column (from 1) at which `piece` starts in a row read back as UTF-8.
+int ColumnOf(std::string_view row, std::string_view piece) {
+  const std::size_t at = row.find(piece);
+  if (at == std::string_view::npos) return 0;
+  int column = 1;
+  for (std::size_t i = 0; i < at; ++i)
+    column += (static_cast<unsigned char>(row[i]) & 0xC0) != 0x80;
+  return column;
+}
+
+// On a terminal the values stand out and the verdict has its colour, as on the screen.
+TEST(DecodeOnATerminal, ShowsColours) {
+  SessionOptions options;
+  options.arguments = {"decode", "315153001237", "315153001238"};
+  options.rows = 60;
+  PtySession session(options);
+  const auto status = session.WaitForExit();
+  ASSERT_TRUE(status.has_value()) << session.ScreenText();
+  EXPECT_EQ(status->code, 1);
+  ASSERT_TRUE(session.Row(3).starts_with(" ■ Zarząd: Polska (PKP)")) << session.ScreenText();
+  EXPECT_EQ(session.Look(2, 3).foreground, 7);
+  EXPECT_EQ(session.Look(ColumnOf(session.Row(3), "Polska"), 3).foreground, 15);
+  std::vector<int> verdicts;
+  for (int row = 1; row <= session.Rows(); ++row) {
+    const std::string text = session.Row(row);
+    if (!text.starts_with(" ■ Cyfra samokontroli: ")) continue;
+    verdicts.push_back(session.Look(ColumnOf(text, "jest ") + 5, row).foreground);
+  }
+  EXPECT_EQ(verdicts, (std::vector<int>{10, 4})) << session.ScreenText();
+}
+
+}  // namespace
+}  // namespace trevo::e2e
