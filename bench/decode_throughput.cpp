@@ -7,6 +7,7 @@
 // The list: first eight digits of published freight, passenger and tractive numbers with
 // serial numbers drawn at random, written the ways people write them, about 5 % with a wrong
 // check digit. Each measurement is the best of R runs.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -17,13 +18,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -138,13 +139,14 @@ std::string Option(int argc, char** argv, std::string_view name, std::string fal
   return fallback;
 }
 
-std::string AwkName() {
+// The awks installed: each one's pass is shown, and the decoder is set beside the fastest.
+std::vector<std::string> Awks() {
+  std::vector<std::string> found;
   std::error_code error;
-  for (const char* dir : {"/usr/bin", "/bin"}) {
-    const fs::path awk = fs::path(dir) / "awk";
-    if (fs::exists(awk, error)) return fs::canonical(awk, error).filename().string();
-  }
-  return "awk";
+  for (const char* name : {"mawk", "gawk", "original-awk"})
+    if (fs::exists(fs::path("/usr/bin") / name, error)) found.emplace_back(name);
+  if (found.empty()) found.emplace_back("awk");
+  return found;
 }
 
 void Row(const char* what, std::size_t numbers, const Measure& m, double awk_rate) {
@@ -161,39 +163,58 @@ int main(int argc, char** argv) {
   const std::size_t count = std::stoul(Option(argc, argv, "--numbers", "100000"));
   const int runs = std::stoi(Option(argc, argv, "--runs", "3"));
 
-  const fs::path dir = fs::temp_directory_path() / ("decode-throughput-" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("decode-throughput-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const List list = WriteList(dir / "numbers.txt", count);
-  const List short_list = WriteList(dir / "short.txt", std::max<std::size_t>(count / 100, 1));
+  const std::size_t short_list_count = std::max<std::size_t>(count / 100, 1);
+  const List short_list = WriteList(dir / "short.txt", short_list_count);
+  const List long_list = WriteList(dir / "long.txt", count * 10);
 
-  const Measure awk = Best({"awk", kAwkCheck}, list.path, runs);
+  std::vector<std::pair<std::string, Measure>> awks;
+  for (const std::string& awk : Awks())
+    awks.emplace_back(awk, Best({awk, kAwkCheck}, list.path, runs));
+  const auto fastest = std::min_element(awks.begin(), awks.end(), [](const auto& a, const auto& b) {
+    return a.second.seconds < b.second.seconds;
+  });
   const std::vector<std::string> text = {program, "decode", "--data", data};
   std::vector<std::string> json = text;
   json.push_back("--json");
   const Measure text_run = Best(text, list.path, runs);
   const Measure json_run = Best(json, list.path, runs);
+  const std::size_t short_count = short_list_count;
   const Measure text_short = Best(text, short_list.path, runs);
   const Measure json_short = Best(json, short_list.path, runs);
+  // Memory only: a list ten times as long must not need more of it.
+  const Measure text_long = RunOnce(text, long_list.path);
+  const Measure json_long = RunOnce(json, long_list.path);
   fs::remove_all(dir);
 
-  const double awk_rate = static_cast<double>(count) / awk.seconds;
+  const double awk_rate = static_cast<double>(count) / fastest->second.seconds;
   std::printf("%zu numbers, %zu with a wrong check digit; best of %d runs; output to /dev/null\n\n",
               count, list.wrong, runs);
   std::printf("| %-22s | %9s | %8s | %12s | %6s | %8s |\n", "run", "numbers", "seconds",
-              "numbers/s", "× awk", "max KiB");
+              "numbers/s", "vs awk", "max KiB");
   std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(24, '-').c_str(), std::string(11, '-').c_str(),
               std::string(10, '-').c_str(), std::string(14, '-').c_str(),
               std::string(8, '-').c_str(), std::string(10, '-').c_str());
-  const std::string awk_label = AwkName() + " check digits only";
-  Row(awk_label.c_str(), count, awk, awk_rate);
+  for (const auto& [awk, measure] : awks) {
+    const std::string label = awk + ", check digits";
+    Row(label.c_str(), count, measure, awk_rate);
+  }
   Row("decode, text", count, text_run, awk_rate);
   Row("decode --json", count, json_run, awk_rate);
-  Row("decode, text (1 %)", std::max<std::size_t>(count / 100, 1), text_short, awk_rate);
-  Row("decode --json (1 %)", std::max<std::size_t>(count / 100, 1), json_short, awk_rate);
+  Row("decode, text (1/100)", short_count, text_short, awk_rate);
+  Row("decode --json (1/100)", short_count, json_short, awk_rate);
+  Row("decode, text (10x)", count * 10, text_long, awk_rate);
+  Row("decode --json (10x)", count * 10, json_long, awk_rate);
+  std::printf("\nvs awk: numbers per second over those of the fastest awk (%s).\n",
+              fastest->first.c_str());
   // A wrong check digit is the decoder's exit status 1; anything else means the run was not
   // what was measured.
-  const bool sound = text_run.status == 1 && json_run.status == 1 && awk.status == 0;
-  if (!sound) std::printf("\nunexpected exit status: text %d, json %d, awk %d\n", text_run.status,
-                          json_run.status, awk.status);
+  const bool sound = text_run.status == 1 && json_run.status == 1 && fastest->second.status == 0;
+  if (!sound)
+    std::printf("\nunexpected exit status: text %d, json %d, %s %d\n", text_run.status,
+                json_run.status, fastest->first.c_str(), fastest->second.status);
   return sound ? 0 : 1;
 }

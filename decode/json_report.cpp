@@ -1,6 +1,7 @@
 #include "decode/json_report.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "console/cp852_utf8.h"
@@ -52,18 +53,6 @@ json Where(InputPlace place, std::string_view given) {
   return object;
 }
 
-json CheckDigitObject(const NumberInput& input) {
-  const CheckDigitResult result = ComputeCheckDigit(input.digits);
-  json object;
-  object["given"] = input.check_digit_given ? json(input.digits[11] - '0') : json(nullptr);
-  object["computed"] = result.correct_digit;
-  object["valid"] = result.valid;
-  object["terms"] = result.terms;
-  object["sum"] = result.sum;
-  object["total"] = result.total;
-  return object;
-}
-
 json SuggestionObject(const Suggestion& s) {
   const NumberLayout& layout = LayoutOf(KindOf(s.digits));
   return {{"number", std::string(s.digits.begin(), s.digits.end())},
@@ -98,6 +87,56 @@ const std::string& JsonReport::Group(NumberKind kind, std::size_t index,
   return at->second;
 }
 
+// The object of a number, kept from number to number: each value is put into the place of the
+// last one, so that no number builds and tears down a tree of its own.
+struct JsonReport::NumberObject {
+  explicit NumberObject(InputPlace::From from) {
+    object = Where({from, 0}, "");
+    object["number"] = "";
+    object["kind"] = "";
+    object["grouped"] = "";
+    object["check_digit"] = {{"given", nullptr}, {"computed", 0},
+                             {"valid", false},   {"terms", std::array<int, 11>{}},
+                             {"sum", 0},         {"total", 0}};
+    object["suggestions"] = json::array();
+    object["more_suggestions"] = std::size_t{0};
+    object["groups"] = json::array();
+    // Taken once the object has all its keys: no later insertion moves the values.
+    place = &object[from == InputPlace::From::kLine ? "line" : "argument"];
+    input = &object["input"].get_ref<std::string&>();
+    number = &object["number"].get_ref<std::string&>();
+    kind = &object["kind"].get_ref<std::string&>();
+    grouped = &object["grouped"].get_ref<std::string&>();
+    json& check = object["check_digit"];
+    given = &check["given"];
+    computed = &check["computed"];
+    valid = &check["valid"];
+    for (std::size_t i = 0; i < terms.size(); ++i) terms[i] = &check["terms"][i];
+    sum = &check["sum"];
+    total = &check["total"];
+    suggestions = &object["suggestions"];
+    more = &object["more_suggestions"];
+  }
+
+  json object;
+  json* place;
+  std::string* input;
+  std::string* number;
+  std::string* kind;
+  std::string* grouped;
+  json* given;
+  json* computed;
+  json* valid;
+  std::array<json*, 11> terms{};
+  json* sum;
+  json* total;
+  json* suggestions;
+  json* more;
+};
+
+JsonReport::JsonReport(NumberDecoder& decoder) : decoder_(decoder) {}
+JsonReport::~JsonReport() = default;
+
 // The groups repeat from number to number: each is written by nlohmann once, and the object of a
 // number is written with an empty "groups" last, into which they are put. The line is the one
 // nlohmann would write for the whole object, at a fraction of the cost.
@@ -105,33 +144,38 @@ void JsonReport::AppendNumber(std::string& out, InputPlace place, std::string_vi
                               const NumberInput& input, const Suggestions& suggestions) {
   const NumberKind kind = KindOf(input.digits);
   const NumberLayout& layout = LayoutOf(kind);
-  json object = Where(place, given);
-  object["number"] = std::string(input.digits.begin(), input.digits.end());
-  object["kind"] = layout.json_name;
-  object["grouped"] = GroupedNumber(layout, input.digits);
-  object["check_digit"] = CheckDigitObject(input);
-  json shown = json::array();
-  for (const Suggestion& s : suggestions.shown) shown.push_back(SuggestionObject(s));
-  object["suggestions"] = std::move(shown);
-  object["more_suggestions"] = suggestions.more;
-  object["groups"] = json::array();
-  std::string line = object.dump(-1, ' ', false, json::error_handler_t::replace);
+  std::unique_ptr<NumberObject>& kept = objects_[static_cast<std::size_t>(place.from)];
+  if (!kept) kept = std::make_unique<NumberObject>(place.from);
+  NumberObject& o = *kept;
+  *o.place = place.number;
+  o.input->assign(given);
+  o.number->assign(input.digits.begin(), input.digits.end());
+  o.kind->assign(layout.json_name);
+  o.grouped->clear();
+  AppendGroupedNumber(*o.grouped, layout, input.digits);
+
+  const CheckDigitResult result = ComputeCheckDigit(input.digits);
+  *o.given = input.check_digit_given ? json(input.digits[11] - '0') : json(nullptr);
+  *o.computed = result.correct_digit;
+  *o.valid = result.valid;
+  for (std::size_t i = 0; i < o.terms.size(); ++i) *o.terms[i] = result.terms[i];
+  *o.sum = result.sum;
+  *o.total = result.total;
+  if (!o.suggestions->empty() || !suggestions.shown.empty()) {
+    *o.suggestions = json::array();
+    for (const Suggestion& s : suggestions.shown) o.suggestions->push_back(SuggestionObject(s));
+  }
+  *o.more = suggestions.more;
+
+  out += o.object.dump(-1, ' ', false, json::error_handler_t::replace);
   constexpr std::string_view kEmptyLast = "[]}";
-  line.resize(line.size() - kEmptyLast.size());
-  out += line;
+  out.resize(out.size() - kEmptyLast.size());
   out += '[';
   for (std::size_t i = 0; i < layout.items.size(); ++i) {
     if (i > 0) out += ',';
     out += Group(kind, i, input.digits);
   }
   out += "]}\n";
-}
-
-json JsonReport::Number(InputPlace place, std::string_view given, const NumberInput& input,
-                        const Suggestions& suggestions) {
-  std::string line;
-  AppendNumber(line, place, given, input, suggestions);
-  return json::parse(line);
 }
 
 json JsonReport::Fault(InputPlace place, std::string_view given, const NumberInput& input) {
