@@ -42,7 +42,6 @@ inline constexpr std::uint16_t kPairLookup = 0x0004;
 inline constexpr std::uint16_t kSeriesSheet = 0x0005;
 }  // namespace places
 
-
 // Which kind of step failed decides how the system's error becomes a DOS error number.
 enum class FileStep { kOpenDirectory, kOpenFile, kRead, kWrite, kClose };
 

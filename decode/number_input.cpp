@@ -136,7 +136,8 @@ NumberInput ReadNumberInput(std::string_view line, bool over_long) {
       return input;
     }
   }
-  if (!IsDigit(number.front()) || !IsDigit(number.back())) {
+  // Separators alone have no edge to stand at: what is missing is the digits.
+  if (input.digit_count > 0 && (!IsDigit(number.front()) || !IsDigit(number.back()))) {
     input.fault = InputFault::kSeparator;
     return input;
   }

@@ -63,6 +63,7 @@ const InputCase kInputCases[] = {
      Line(1, "kreska lub kropka przed pierwszą lub po ostatniej cyfrze\n") +
          Line(2, "kreska lub kropka przed pierwszą lub po ostatniej cyfrze\n"),
      2},
+    {"SeparatorsOnly", "- . -\n", {}, Line(1, "0 cyfr" + kCountRule), 2},
     // A list may be laid out with empty and blank lines and comments; none is a number.
     {"EmptyAndBlankLinesSkipped", "315153001237\n\n \t \n315153001237\n", {kRight, kRight}, "", 0},
     {"CommentsSkipped", "# skład 4711\n  # wagon drugi\n315153001237\n", {kRight}, "", 0},

@@ -58,8 +58,9 @@ class InstalledDecode : public ::testing::Test {
       line.replace(at, 8, Quoted(launcher_));
     const fs::path out = user_.Path() / ".out";
     const fs::path err = user_.Path() / ".err";
-    const std::string shell = "cd " + Quoted(user_.Path()) + " && { " + line + "; } <" +
-                              "/dev/null >" + Quoted(out) + " 2>" + Quoted(err);
+    // The system's reasons in messages are read back in the C locale's words.
+    const std::string shell = "export LC_ALL=C.UTF-8; cd " + Quoted(user_.Path()) + " && { " +
+                              line + "; } <" + "/dev/null >" + Quoted(out) + " 2>" + Quoted(err);
     const int raw = std::system(shell.c_str());
     ShellRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -162,6 +163,13 @@ TEST_F(InstalledDecode, MissingReferenceFile) {
                          ": No such file or directory\n");
   ASSERT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
   EXPECT_TRUE(nlohmann::json::parse(run.out)["check_digit"]["valid"]) << run.out;
+}
+
+TEST_F(InstalledDecode, StandardOutputThatCannotBeWritten) {
+  const ShellRun run = Run("LAUNCHER decode 315153001237 >/dev/full");
+  EXPECT_EQ(run.status, 101);  // write error, as the screens report it
+  EXPECT_EQ(run.err,
+            "trevolankusmirado: nie można pisać na standardowe wyjście: No space left on device\n");
 }
 
 TEST_F(InstalledDecode, ScreensNeedATerminal) {
