@@ -1,5 +1,5 @@
 // The help viewer "text.exe": shows the help text named by its one argument, from its current
-// directory, until Esc.
+// directory, until Esc, q or Enter.
 #include <clocale>
 #include <cstdio>
 #include <optional>

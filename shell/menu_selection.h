@@ -3,6 +3,8 @@
 // so no key leaves the highlight there.
 #include <cstdint>
 
+#include "console/pc_keys.h"
+
 namespace trevo {
 
 inline constexpr std::uint8_t kFreightEntry = 1;
@@ -12,11 +14,11 @@ inline constexpr std::uint8_t kFirstMenuEntry = kFreightEntry;
 inline constexpr std::uint8_t kSeparatorEntry = 4;
 inline constexpr std::uint8_t kEndEntry = 5;
 
-inline constexpr std::uint8_t kKeyEnter = 13;
-inline constexpr std::uint8_t kKeyEsc = 27;
+inline constexpr std::uint8_t kKeyEnter = key_code::kEnter;
+inline constexpr std::uint8_t kKeyEsc = key_code::kEsc;
 // Scan codes of the arrows; the letters H and P share them and move the highlight too.
-inline constexpr std::uint8_t kScanUp = 72;
-inline constexpr std::uint8_t kScanDown = 80;
+inline constexpr std::uint8_t kScanUp = scan::kUp;
+inline constexpr std::uint8_t kScanDown = scan::kDown;
 
 // The code is taken as it comes, with no regard to a zero before it: the zero of an arrow key
 // changes nothing and its scan code then moves.
