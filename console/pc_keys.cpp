@@ -13,12 +13,12 @@ struct NamedScan {
   std::string_view name;
 };
 constexpr std::array kNamedScans = {
-    NamedScan{scan::kHome, "Home"},       NamedScan{scan::kUp, "Up"},
-    NamedScan{scan::kPageUp, "PgUp"},     NamedScan{scan::kLeft, "Left"},
-    NamedScan{scan::kRight, "Right"},     NamedScan{scan::kEnd, "End"},
-    NamedScan{scan::kDown, "Down"},       NamedScan{scan::kPageDown, "PgDn"},
-    NamedScan{scan::kInsert, "Ins"},      NamedScan{scan::kDelete, "Del"},
-    NamedScan{scan::kF11, "F11"},         NamedScan{scan::kF12, "F12"},
+    NamedScan{scan::kHome, "Home"},   NamedScan{scan::kUp, "Up"},
+    NamedScan{scan::kPageUp, "PgUp"}, NamedScan{scan::kLeft, "Left"},
+    NamedScan{scan::kRight, "Right"}, NamedScan{scan::kEnd, "End"},
+    NamedScan{scan::kDown, "Down"},   NamedScan{scan::kPageDown, "PgDn"},
+    NamedScan{scan::kInsert, "Ins"},  NamedScan{scan::kDelete, "Del"},
+    NamedScan{scan::kF11, "F11"},     NamedScan{scan::kF12, "F12"},
 };
 
 void PrintExtended(std::uint8_t scan_code, std::ostream& out) {

@@ -63,11 +63,15 @@ constexpr std::optional<std::uint8_t> AltScanCode(std::uint8_t key) {
 }
 
 namespace keys {
-constexpr PcKey Char(char c) { return PcKey{static_cast<std::uint8_t>(c), 0}; }
-constexpr PcKey Extended(std::uint8_t scan_code) { return PcKey{0, scan_code}; }
+constexpr PcKey Char(char c) {
+  return PcKey{static_cast<std::uint8_t>(c), 0};
+}
+constexpr PcKey Extended(std::uint8_t scan_code) {
+  return PcKey{0, scan_code};
+}
 constexpr PcKey Function(int number) {
-  return Extended(static_cast<std::uint8_t>(number <= 10 ? scan::kF1 + number - 1
-                                                         : scan::kF11 + number - 11));
+  return Extended(
+      static_cast<std::uint8_t>(number <= 10 ? scan::kF1 + number - 1 : scan::kF11 + number - 11));
 }
 
 inline constexpr PcKey kEnter{key_code::kEnter, 0};

@@ -10,14 +10,13 @@ namespace {
 
 TEST(PcKeys, FailuresNameTheKey) {
   const std::pair<PcKey, std::string> cases[] = {
-      {PcKey{0, 48}, "Alt+B"},       {PcKey{0, 16}, "Alt+Q"},   {PcKey{0, 44}, "Alt+Z"},
-      {PcKey{0, 120}, "Alt+1"},      {PcKey{0, 129}, "Alt+0"},  {PcKey{0, 59}, "F1"},
-      {PcKey{0, 68}, "F10"},         {PcKey{0, 133}, "F11"},    {PcKey{0, 134}, "F12"},
-      {PcKey{0, 72}, "Up"},          {PcKey{0, 80}, "Down"},    {PcKey{0, 81}, "PgDn"},
-      {PcKey{0, 200}, "scan 200"},   {PcKey{13, 0}, "Enter"},   {PcKey{27, 0}, "Esc"},
-      {PcKey{8, 0}, "Backspace"},    {PcKey{3, 0}, "Ctrl+C"},   {PcKey{'5', 0}, "'5'"},
-      {PcKey{' ', 0}, "Space"},      {PcKey{0xA5, 0}, "code 165"},
-      {PcKey{7, 9}, "{code 7, scan 9}"},
+      {PcKey{0, 48}, "Alt+B"},     {PcKey{0, 16}, "Alt+Q"},      {PcKey{0, 44}, "Alt+Z"},
+      {PcKey{0, 120}, "Alt+1"},    {PcKey{0, 129}, "Alt+0"},     {PcKey{0, 59}, "F1"},
+      {PcKey{0, 68}, "F10"},       {PcKey{0, 133}, "F11"},       {PcKey{0, 134}, "F12"},
+      {PcKey{0, 72}, "Up"},        {PcKey{0, 80}, "Down"},       {PcKey{0, 81}, "PgDn"},
+      {PcKey{0, 200}, "scan 200"}, {PcKey{13, 0}, "Enter"},      {PcKey{27, 0}, "Esc"},
+      {PcKey{8, 0}, "Backspace"},  {PcKey{3, 0}, "Ctrl+C"},      {PcKey{'5', 0}, "'5'"},
+      {PcKey{' ', 0}, "Space"},    {PcKey{0xA5, 0}, "code 165"}, {PcKey{7, 9}, "{code 7, scan 9}"},
   };
   for (const auto& [key, name] : cases) EXPECT_EQ(::testing::PrintToString(key), name);
 }

@@ -9,7 +9,8 @@ namespace trevo::viewer {
 namespace {
 
 constexpr auto kTitlePrefix = " Pomoc: "_cp852;
-constexpr auto kTextKeys = " PgDn/Spacja - dalej │ PgUp - wstecz │ ↑/↓ Home/End │ ESC/Q/ENTER - wyjście"_cp852;
+constexpr auto kTextKeys =
+    " PgDn/Spacja - dalej │ PgUp - wstecz │ ↑/↓ Home/End │ ESC/Q/ENTER - wyjście"_cp852;
 constexpr auto kFailureKeys = " Dowolny klawisz - wyjście"_cp852;
 constexpr auto kAnyKey = "Naciśnij dowolny klawisz."_cp852;
 

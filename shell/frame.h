@@ -1,10 +1,10 @@
 #pragma once
 // The frame every full screen shares: title bar on row 1, work area on rows 5 to 24, status
 // row on row 25.
-#include "shell/calendar.h"
 #include "console/console.h"
 #include "console/page_geometry.h"
 #include "console/text.h"
+#include "shell/calendar.h"
 
 namespace trevo {
 

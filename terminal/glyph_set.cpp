@@ -6,7 +6,9 @@
 
 namespace trevo {
 
-GlyphSet GlyphSetOfLocale() { return GlyphSetOfCodeset(::nl_langinfo(CODESET)); }
+GlyphSet GlyphSetOfLocale() {
+  return GlyphSetOfCodeset(::nl_langinfo(CODESET));
+}
 
 GlyphSet GlyphSetOfCodeset(std::string_view codeset) {
   // Case and punctuation vary between C libraries: "UTF-8", "utf8", "utf_8".

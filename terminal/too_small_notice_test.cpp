@@ -49,8 +49,8 @@ TEST(TooSmallNotice, WrapsToTheWidthAndStaysWhole) {
 }
 
 TEST(TooSmallNotice, FitsTinyTerminalsAndNoneAtAll) {
-  for (const auto& [columns, rows] : {std::pair{10, 2}, std::pair{1, 1}, std::pair{79, 25},
-                                      std::pair{3, 40}}) {
+  for (const auto& [columns, rows] :
+       {std::pair{10, 2}, std::pair{1, 1}, std::pair{79, 25}, std::pair{3, 40}}) {
     const auto lines = TooSmallNotice(columns, rows);
     EXPECT_LE(static_cast<int>(lines.size()), rows);
     EXPECT_FALSE(lines.empty());

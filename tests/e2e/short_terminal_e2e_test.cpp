@@ -23,14 +23,18 @@ constexpr CellLook kAfterEnd{7, 0, false, false};
 constexpr int kShortRows = 24;
 
 // The terminal row that shows page row `page_row`: page row 2 is the terminal's first.
-constexpr int At(int page_row) { return page_row - 1; }
+constexpr int At(int page_row) {
+  return page_row - 1;
+}
 
 std::string Trimmed(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
   return s;
 }
 
-std::string Blank(int columns) { return std::string(static_cast<std::size_t>(columns), ' '); }
+std::string Blank(int columns) {
+  return std::string(static_cast<std::size_t>(columns), ' ');
+}
 
 SessionOptions ShortTerminal(const std::filesystem::path& directory = StageDir()) {
   SessionOptions options;
@@ -45,7 +49,8 @@ bool MenuShown(const PtySession& session) {
 }
 
 bool Highlighted(const PtySession& session, int page_row) {
-  return session.Look(29, At(page_row)) == kHighlight && session.Look(50, At(page_row)) == kHighlight;
+  return session.Look(29, At(page_row)) == kHighlight &&
+         session.Look(50, At(page_row)) == kHighlight;
 }
 
 // Every glyph and colour a user could see, and the cursor.
@@ -55,7 +60,8 @@ std::string Snapshot(const PtySession& session) {
     for (int column = 1; column <= session.Columns(); ++column) {
       const CellLook look = session.Look(column, row);
       shot += static_cast<char>('a' + look.background);
-      shot += static_cast<char>('a' + (session.Row(row, column, column) == " " ? 0 : look.foreground));
+      shot +=
+          static_cast<char>('a' + (session.Row(row, column, column) == " " ? 0 : look.foreground));
     }
   const CursorState cursor = session.Cursor();
   return shot + " cursor " + std::to_string(cursor.column) + "," + std::to_string(cursor.row) +
@@ -80,7 +86,8 @@ TEST(ShortTerminal, MenuAboutPanelAndEndWithoutTheTitleBar) {
   session.Press(Key::kDown);
   ASSERT_TRUE(session.WaitUntil([&] { return Highlighted(session, 14); })) << session.ScreenText();
   session.Press(Key::kEnter);
-  ASSERT_TRUE(session.WaitForText(At(6), "│     Trevolankusmirado v2.0     │")) << session.ScreenText();
+  ASSERT_TRUE(session.WaitForText(At(6), "│     Trevolankusmirado v2.0     │"))
+      << session.ScreenText();
   EXPECT_EQ(session.Row(At(5), 22, 55), "┌────────────────────────────────┐");
   EXPECT_EQ(session.Row(At(21), 22, 55), "└────────────────────────────────┘");
   std::string shadow;
@@ -137,7 +144,9 @@ struct ShortCase {
   std::string mask;
   int check_column;
 };
-void PrintTo(const ShortCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ShortCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ShortTerminalWagonNumber : public ::testing::TestWithParam<ShortCase> {};
 
@@ -160,9 +169,9 @@ TEST_P(ShortTerminalWagonNumber, IsTypedThroughWithTheCursorOnItsDigit) {
 
   session.Type(screen.number);
   const int check_row = 4 + static_cast<int>(screen.decoding.size());
-  ASSERT_TRUE(session.WaitUntil(
-      [&] { return Trimmed(session.Row(At(check_row))) == screen.decoding.back(); }))
-      << session.ScreenText();
+  ASSERT_TRUE(session.WaitUntil([&] {
+    return Trimmed(session.Row(At(check_row))) == screen.decoding.back();
+  })) << session.ScreenText();
   for (std::size_t i = 0; i < screen.decoding.size(); ++i)
     EXPECT_EQ(Trimmed(session.Row(At(5 + static_cast<int>(i)))), screen.decoding[i]);
   EXPECT_EQ(session.Row(At(3), 22, screen.check_column), screen.mask);
@@ -180,16 +189,22 @@ TEST_P(ShortTerminalWagonNumber, IsTypedThroughWithTheCursorOnItsDigit) {
   EXPECT_TRUE(session.WaitUntil([&] { return MenuShown(session); })) << session.ScreenText();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, ShortTerminalWagonNumber,
-    ::testing::Values(
-        ShortCase{"Freight", 12, testing::kFreightNumber,
-                  {testing::kFreightDecoding.begin(), testing::kFreightDecoding.end()},
-                  "31 51 065 1 123 - 3", 40},
-        ShortCase{"Passenger", 13, testing::kPassengerNumber,
-                  {testing::kPassengerDecoding.begin(), testing::kPassengerDecoding.end()},
-                  "51 51 20 - 73 123 - 4", 42}),
-    testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Screens, ShortTerminalWagonNumber,
+                         ::testing::Values(ShortCase{"Freight",
+                                                     12,
+                                                     testing::kFreightNumber,
+                                                     {testing::kFreightDecoding.begin(),
+                                                      testing::kFreightDecoding.end()},
+                                                     "31 51 065 1 123 - 3",
+                                                     40},
+                                           ShortCase{"Passenger",
+                                                     13,
+                                                     testing::kPassengerNumber,
+                                                     {testing::kPassengerDecoding.begin(),
+                                                      testing::kPassengerDecoding.end()},
+                                                     "51 51 20 - 73 123 - 4",
+                                                     42}),
+                         testing::CaseName());
 
 // The delivered viewer fits the short terminal the same way, and q takes the user back.
 TEST(ShortTerminal, HelpViewerShowsItsTextAndKeysAndGivesTheScreenBack) {
@@ -216,30 +231,40 @@ TEST(TinyTerminal, NoticeWrapsAndKeysAreDroppedUntilThePageFits) {
   options.columns = 20;
   options.rows = 5;
   PtySession session(options);
+  const auto notice_shown = [&] {
+    return session.Row(5).find("program wróci.") != std::string::npos;
+  };
+  const auto menu_on_first_entry = [&] {
+    return session.Row(9).find("Wybierz opcję:") != std::string::npos &&
+           session.Look(29, 12) == kHighlight;
+  };
   const std::vector<std::string> expected = {"Okno terminala jest", "za małe. Potrzeba",
                                              "80×24, jest 20×5.", "Powiększ okno, a",
                                              "program wróci."};
-  ASSERT_TRUE(session.WaitUntil([&] {
-    return session.Row(5).find("program wróci.") != std::string::npos;
-  })) << session.ScreenText();
+  ASSERT_TRUE(session.WaitUntil(notice_shown)) << session.ScreenText();
   for (int row = 1; row <= 5; ++row) {
     std::string text = session.Row(row);
     text.erase(0, text.find_first_not_of(' '));
     EXPECT_EQ(Trimmed(text), expected[static_cast<std::size_t>(row - 1)]) << session.ScreenText();
   }
-  // Each would change what the menu shows if it got through: Down moves the highlight, Enter
-  // opens a screen, Esc ends the program.
-  session.Press(Key::kDown);
-  session.Press(Key::kEnter);
-  session.Press(Key::kEsc);
-  session.Settle();
-  EXPECT_TRUE(session.Running());
-  session.Resize(80, 25);
-  ASSERT_TRUE(session.WaitUntil([&] {
-    return session.Row(9).find("Wybierz opcję:") != std::string::npos &&
-           session.Look(29, 12) == kHighlight;
-  })) << session.ScreenText();
-  EXPECT_TRUE(session.Running());
+  // Each would show if it got through: Down moves the highlight, Enter opens a screen, Esc
+  // ends the program. Esc goes on its own, as after Enter it would only lead back to the menu.
+  for (const std::vector<Key>& typed :
+       {std::vector{Key::kDown, Key::kEnter}, std::vector{Key::kEsc}}) {
+    session.Resize(20, 5);
+    ASSERT_TRUE(session.WaitUntil(notice_shown)) << session.ScreenText();
+    for (const Key key : typed) {
+      session.Press(key);
+      session.Settle();
+    }
+    EXPECT_TRUE(session.Running());
+    session.Resize(80, 25);
+    ASSERT_TRUE(session.WaitUntil(menu_on_first_entry)) << session.ScreenText();
+    // Nothing was kept back to arrive once the page is shown again either.
+    session.Settle();
+    EXPECT_TRUE(menu_on_first_entry()) << session.ScreenText();
+    EXPECT_TRUE(session.Running());
+  }
 }
 
 }  // namespace

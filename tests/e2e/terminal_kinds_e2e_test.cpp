@@ -31,8 +31,7 @@ TEST(TerminalHistory, LinesShownBeforeTheStartCanBeScrolledBackTo) {
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(status->code, 0);
   ASSERT_GE(session.History().size(), shell_lines.size());
-  EXPECT_EQ(std::vector<std::string>(session.History().begin(),
-                                     session.History().begin() + 10),
+  EXPECT_EQ(std::vector<std::string>(session.History().begin(), session.History().begin() + 10),
             shell_lines);
 }
 
@@ -52,10 +51,14 @@ TEST(MonochromeTerminal, BarsAndHighlightStandOutOfThePage) {
     int row;
     bool reverse;
   } cells[] = {
-      {"title bar", 5, 1, true},          {"status row", 2, 25, true},
-      {"highlighted entry", 29, 12, true}, {"highlighted entry's end", 50, 12, true},
-      {"page", 1, 5, false},              {"heading", 33, 9, false},
-      {"other entry", 29, 13, false},      {"other entry's text", 33, 13, false},
+      {"title bar", 5, 1, true},
+      {"status row", 2, 25, true},
+      {"highlighted entry", 29, 12, true},
+      {"highlighted entry's end", 50, 12, true},
+      {"page", 1, 5, false},
+      {"heading", 33, 9, false},
+      {"other entry", 29, 13, false},
+      {"other entry's text", 33, 13, false},
   };
   for (const auto& cell : cells)
     EXPECT_EQ(session.Look(cell.column, cell.row).reverse, cell.reverse) << cell.what;
@@ -107,10 +110,12 @@ TEST(ModifiedFunctionKeys, ShiftAndCtrlF1OpenTheHelp) {
   };
   for (const auto& c : cases) {
     session.Send(c.bytes);
-    ASSERT_TRUE(session.WaitForText(1, " Pomoc: sw_t.txt")) << c.key << "\n" << session.ScreenText();
+    ASSERT_TRUE(session.WaitForText(1, " Pomoc: sw_t.txt")) << c.key << "\n"
+                                                            << session.ScreenText();
     session.Send(c.leave);
     EXPECT_TRUE(session.WaitUntil([&] { return session.ScreenText() == before; }))
-        << c.key << "\n" << session.ScreenText();
+        << c.key << "\n"
+        << session.ScreenText();
   }
   session.Type("3");  // nothing of the sequences was left over as a typed key
   EXPECT_TRUE(session.WaitUntil([&] { return session.Row(3, 22, 23) == "3 "; }))
