@@ -6,6 +6,7 @@
 
 #include "checkdigit/check_digit.h"
 #include "console/console.h"
+#include "console/pc_keys.h"
 #include "console/text.h"
 
 namespace trevo {
