@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "entry/digit_entry.h"
+#include "tests/support/case_name.h"
 #include "tests/support/wagon_session_fixture.h"
 
 namespace trevo {
@@ -298,9 +299,7 @@ TEST_P(WagonScreenTest, AltKeysGiveDigitsAndOtherKeysAreIgnored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WagonScreenTest, ::testing::Values(kFreight, kPassenger),
-                         [](const ::testing::TestParamInfo<ScreenCase>& param_info) {
-                           return std::string(param_info.param.name);
-                         });
+                         testing::CaseName());
 
 }  // namespace
 }  // namespace trevo
