@@ -5,6 +5,7 @@
 #include <set>
 
 #include "console/text_page.h"
+#include "tests/support/case_name.h"
 
 namespace trevo {
 namespace {
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Palette::kMonochrome, {0, 7, 0, true, true, false}},
         LookCase{"mono_white_on_lightgray_reversed_bold", MakeAttribute(kWhite, kLightGray),
                  Palette::kMonochrome, {0, 7, 0, true, false, true}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    testing::CaseName());
 
 // Every foreground and background must get a pair of its own within the terminal's pairs,
 // LightGray on Black on pair 0, the one curses keeps for itself.
