@@ -11,8 +11,12 @@ namespace trevo {
 
 namespace {
 
+constexpr auto kTooSmall = "Okno terminala jest za małe."_cp852;
+constexpr auto kTimes = "×"_cp852;
+constexpr auto kWillReturn = "Powiększ okno, a program wróci."_cp852;
+
 std::string Size(int columns, int rows) {
-  return std::to_string(columns) + std::string("×"_cp852.view()) + std::to_string(rows);
+  return std::to_string(columns) + std::string(kTimes.view()) + std::to_string(rows);
 }
 
 // Greedy word wrap; a word longer than the width is broken where the width ends.
@@ -43,9 +47,9 @@ void Wrap(std::string_view text, std::size_t width, std::vector<std::string>& li
 std::vector<NoticeLine> TooSmallNotice(int columns, int rows) {
   if (columns <= 0 || rows <= 0) return {};
   const std::array<std::string, 3> sentences = {
-      std::string("Okno terminala jest za małe."_cp852.view()),
+      std::string(kTooSmall.view()),
       "Potrzeba " + Size(kColumns, kRowsWithoutTitle) + ", jest " + Size(columns, rows) + ".",
-      std::string("Powiększ okno, a program wróci."_cp852.view()),
+      std::string(kWillReturn.view()),
   };
   const auto width = static_cast<std::size_t>(columns);
   std::vector<std::string> texts;
