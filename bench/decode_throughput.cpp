@@ -102,6 +102,7 @@ Measure RunOnce(const std::vector<std::string>& argv, const fs::path& input) {
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   const auto start = std::chrono::steady_clock::now();
@@ -157,7 +158,7 @@ void Row(const char* what, std::size_t numbers, const Measure& m, double awk_rat
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int RunBench(int argc, char** argv) {
   const std::string program = Option(argc, argv, "--program", TREVO_BENCH_PROGRAM);
   const std::string data = Option(argc, argv, "--data", TREVO_BENCH_DATA);
   const std::size_t count = std::stoul(Option(argc, argv, "--numbers", "100000"));
@@ -179,7 +180,7 @@ int main(int argc, char** argv) {
   });
   const std::vector<std::string> text = {program, "decode", "--data", data};
   std::vector<std::string> json = text;
-  json.push_back("--json");
+  json.emplace_back("--json");
   const Measure text_run = Best(text, list.path, runs);
   const Measure json_run = Best(json, list.path, runs);
   const std::size_t short_count = short_list_count;
@@ -217,4 +218,13 @@ int main(int argc, char** argv) {
     std::printf("\nunexpected exit status: text %d, json %d, %s %d\n", text_run.status,
                 json_run.status, fastest->first.c_str(), fastest->second.status);
   return sound ? 0 : 1;
+}
+
+int main(int argc, char** argv) {
+  try {
+    return RunBench(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "decode_throughput: %s\n", error.what());
+    return 2;
+  }
 }

@@ -101,7 +101,7 @@ void AppendGroupedNumber(std::string& grouped, const NumberLayout& layout,
       grouped += digits[next++];
       continue;
     }
-    const std::size_t at = static_cast<std::size_t>(column - 2);
+    const auto at = static_cast<std::size_t>(column - 2);
     const char c = at < layout.mask.size() ? layout.mask[at] : ' ';
     AppendUtf8(grouped, kCp852ToUnicode[static_cast<unsigned char>(c)]);
   }

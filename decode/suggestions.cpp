@@ -18,7 +18,7 @@ bool Valid(const WagonDigits& digits) {
 std::vector<Suggestion> AllCandidates(const WagonDigits& digits) {
   std::vector<Suggestion> found;
   for (int position = 1; position <= kDigits; ++position) {
-    const std::size_t at = static_cast<std::size_t>(position - 1);
+    const auto at = static_cast<std::size_t>(position - 1);
     for (char d = '0'; d <= '9'; ++d) {
       if (d == digits[at]) continue;
       WagonDigits changed = digits;

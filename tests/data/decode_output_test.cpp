@@ -38,15 +38,15 @@ std::vector<std::string> AsRows(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
     std::string row;
     std::size_t glyphs = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      const bool starts_glyph = (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+    for (const char byte : line) {
+      const bool starts_glyph = (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
       if (starts_glyph && glyphs == kRowWidth) {
         rows.push_back(WithoutTrailingBlanks(row));
         row.clear();
         glyphs = 0;
       }
       glyphs += starts_glyph ? 1 : 0;
-      row += line[i];
+      row += byte;
     }
     rows.push_back(WithoutTrailingBlanks(row));
   }

@@ -13,6 +13,8 @@
 namespace trevo::e2e {
 namespace {
 
+namespace fs = std::filesystem;
+
 bool MenuShown(const PtySession& session) {
   return session.Row(9).find("Wybierz opcję:") != std::string::npos;
 }
@@ -84,8 +86,16 @@ TEST(Signals, CrashGivesTheTerminalModesBack) {
 
 TEST(Installed, LauncherStartsTheProgramFromAnywhere) {
   const TempDir prefix("install");
+  const std::filesystem::path launcher = InstallInto(prefix.Path());
+  // The data comes along; the maintainers' note on where it comes from does not.
+  bool data_installed = false;
+  for (const auto& entry : fs::recursive_directory_iterator(prefix.Path())) {
+    EXPECT_NE(entry.path().filename(), "ZRODLA.md") << entry.path();
+    if (entry.path().filename() == "zarz.txt") data_installed = true;
+  }
+  EXPECT_TRUE(data_installed);
   SessionOptions options;
-  options.program = InstallInto(prefix.Path());
+  options.program = launcher;
   options.working_directory = "/";
   PtySession session(options);
   ASSERT_TRUE(session.WaitUntil([&] { return MenuShown(session); })) << session.ScreenText();
