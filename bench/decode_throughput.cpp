@@ -4,6 +4,9 @@
 //
 //   decode_throughput [--program PATH] [--data DIR] [--numbers N] [--runs R]
 //
+// Rates are given by the wall clock and by the CPU time the run took: on a machine shared with
+// other work the second says more.
+//
 // The list: first eight digits of published freight, passenger and tractive numbers with
 // serial numbers drawn at random, written the ways people write them, about 5 % with a wrong
 // check digit. Each measurement is the best of R runs.
@@ -90,7 +93,8 @@ List WriteList(const fs::path& path, std::size_t count) {
 }
 
 struct Measure {
-  double seconds = 0;
+  double seconds = 0;      // wall clock
+  double cpu_seconds = 0;  // user and system time of the child: less swayed by other load
   long max_rss_kib = 0;
   int status = -1;
 };
@@ -114,15 +118,22 @@ Measure RunOnce(const std::vector<std::string>& argv, const fs::path& input) {
   if (::wait4(child, &status, 0, &usage) != child) throw std::runtime_error("wait4 failed");
   const auto end = std::chrono::steady_clock::now();
   posix_spawn_file_actions_destroy(&actions);
-  return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss,
+  const auto cpu = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  return {std::chrono::duration<double>(end - start).count(),
+          cpu(usage.ru_utime) + cpu(usage.ru_stime), usage.ru_maxrss,
           WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
+// The shortest wall time and the shortest CPU time of `runs` runs, each on its own.
 Measure Best(const std::vector<std::string>& argv, const fs::path& input, int runs) {
   Measure best = RunOnce(argv, input);
   for (int i = 1; i < runs; ++i) {
     const Measure next = RunOnce(argv, input);
-    if (next.seconds < best.seconds) best = next;
+    best.seconds = std::min(best.seconds, next.seconds);
+    best.cpu_seconds = std::min(best.cpu_seconds, next.cpu_seconds);
+    best.max_rss_kib = std::max(best.max_rss_kib, next.max_rss_kib);
   }
   return best;
 }
@@ -150,10 +161,16 @@ std::vector<std::string> Awks() {
   return found;
 }
 
-void Row(const char* what, std::size_t numbers, const Measure& m, double awk_rate) {
-  const double rate = static_cast<double>(numbers) / m.seconds;
-  std::printf("| %-22s | %9zu | %8.3f | %12.0f | %6.2f | %8ld |\n", what, numbers, m.seconds, rate,
-              rate / awk_rate, m.max_rss_kib);
+struct AwkRates {
+  double wall;
+  double cpu;
+};
+
+void Row(const char* what, std::size_t numbers, const Measure& m, AwkRates awk) {
+  const double n = static_cast<double>(numbers);
+  std::printf("| %-22s | %9zu | %12.0f | %6.2f | %12.0f | %6.2f | %8ld |\n", what, numbers,
+              n / m.seconds, n / m.seconds / awk.wall, n / m.cpu_seconds,
+              n / m.cpu_seconds / awk.cpu, m.max_rss_kib);
 }
 
 }  // namespace
@@ -191,13 +208,15 @@ int RunBench(int argc, char** argv) {
   const Measure json_long = RunOnce(json, long_list.path);
   fs::remove_all(dir);
 
-  const double awk_rate = static_cast<double>(count) / fastest->second.seconds;
+  const AwkRates awk_rate{static_cast<double>(count) / fastest->second.seconds,
+                          static_cast<double>(count) / fastest->second.cpu_seconds};
   std::printf("%zu numbers, %zu with a wrong check digit; best of %d runs; output to /dev/null\n\n",
               count, list.wrong, runs);
-  std::printf("| %-22s | %9s | %8s | %12s | %6s | %8s |\n", "run", "numbers", "seconds",
-              "numbers/s", "vs awk", "max KiB");
-  std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(24, '-').c_str(), std::string(11, '-').c_str(),
-              std::string(10, '-').c_str(), std::string(14, '-').c_str(),
+  std::printf("| %-22s | %9s | %12s | %6s | %12s | %6s | %8s |\n", "run", "numbers", "numbers/s",
+              "vs awk", "per CPU s", "vs awk", "max KiB");
+  std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(24, '-').c_str(),
+              std::string(11, '-').c_str(), std::string(14, '-').c_str(),
+              std::string(8, '-').c_str(), std::string(14, '-').c_str(),
               std::string(8, '-').c_str(), std::string(10, '-').c_str());
   for (const auto& [awk, measure] : awks) {
     const std::string label = awk + ", check digits";
@@ -209,8 +228,10 @@ int RunBench(int argc, char** argv) {
   Row("decode --json (1/100)", short_count, json_short, awk_rate);
   Row("decode, text (10x)", count * 10, text_long, awk_rate);
   Row("decode --json (10x)", count * 10, json_long, awk_rate);
-  std::printf("\nvs awk: numbers per second over those of the fastest awk (%s).\n",
-              fastest->first.c_str());
+  std::printf(
+      "\nnumbers/s by the wall clock, per CPU s by the child's user and system time; vs awk: over\n"
+      "those of the fastest awk (%s). The 10x rows are single runs, for the memory.\n",
+      fastest->first.c_str());
   // A wrong check digit is the decoder's exit status 1; anything else means the run was not
   // what was measured.
   const bool sound = text_run.status == 1 && json_run.status == 1 && fastest->second.status == 0;
