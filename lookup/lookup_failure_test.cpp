@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -95,6 +98,31 @@ INSTANTIATE_TEST_SUITE_P(
                     Lookup::kSingle, kFileNotFound, "Runtime error 002 at 0003:0020."},
         FailureCase{"FileIsADirectory", [](const ScratchDir& d) { d.MakeDir("bazy/zarz.txt"); },
                     Lookup::kSingle, kAccessDenied, "Runtime error 005 at 0003:0020."},
+        // Neither blocks the open nor is read: refused as a directory is.
+        FailureCase{"FileIsAPipe",
+                    [](const ScratchDir& d) {
+                      d.MakeDir("bazy");
+                      ::mkfifo("bazy/zarz.txt", 0644);
+                    },
+                    Lookup::kSingle, kAccessDenied, "Runtime error 005 at 0003:0020."},
+        FailureCase{"FileIsADevice",
+                    [](const ScratchDir& d) {
+                      d.MakeDir("bazy");
+                      std::filesystem::create_symlink("/dev/zero", d.Path() / "bazy/zarz.txt");
+                    },
+                    Lookup::kPair, kAccessDenied, "Runtime error 005 at 0004:0020."},
+        FailureCase{"FileIsASocket",
+                    [](const ScratchDir& d) {
+                      d.MakeDir("bazy");
+                      sockaddr_un address{};
+                      address.sun_family = AF_UNIX;
+                      std::strcpy(address.sun_path, "bazy/zarz.txt");
+                      const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                      ::bind(listening, reinterpret_cast<const sockaddr*>(&address),
+                             sizeof address);
+                      ::close(listening);
+                    },
+                    Lookup::kSingle, kAccessDenied, "Runtime error 005 at 0003:0020."},
         FailureCase{"NoDescriptorLeft", WithReferenceFile, Lookup::kSingle, kTooManyOpenFiles,
                     "Runtime error 004 at 0003:0020."},
         FailureCase{"FileUnreadable",
@@ -107,6 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const ScratchDir& d) {
                       WithReferenceFile(d);
                       ::chmod("bazy", 0);
+                    },
+                    Lookup::kSingle, kAccessDenied, "Runtime error 005 at 0003:0010.", true},
+        // Listed but not searched: entering it fails, before any of its files is tried.
+        FailureCase{"ReferenceDirectoryNotSearchable",
+                    [](const ScratchDir& d) {
+                      WithReferenceFile(d);
+                      ::chmod("bazy", 0644);
                     },
                     Lookup::kSingle, kAccessDenied, "Runtime error 005 at 0003:0010.", true},
         // Memory of the process at address 0 is a file whose every read fails.

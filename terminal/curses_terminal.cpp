@@ -13,7 +13,6 @@
 #include <string>
 #include <system_error>
 
-#include "console/printable_text.h"
 #include "console/runtime_error.h"
 #include "console/termination.h"
 #include "console/unique_fd.h"
@@ -110,7 +109,8 @@ void CursesTerminal::StartCurses() {
     screen_ = newterm(nullptr, output_->Stream(), stdin);
   }
   const char* name = std::getenv("TERM");
-  const std::string quoted = "\"" + PrintableText(name != nullptr ? name : "") + "\"";
+  // Shown escaped when it is told: see ReportStartupFailure.
+  const std::string quoted = std::string("\"") + (name != nullptr ? name : "") + "\"";
   if (screen_ == nullptr) {
     // Curses also fails when it finds no descriptor to read the terminfo entry with.
     if (!DescriptorLeft()) throw std::system_error(EMFILE, std::generic_category(), "curses");

@@ -36,6 +36,12 @@ struct SessionOptions {
   std::vector<std::pair<std::string, std::string>> environment;
   // A file to take the program's standard output instead of the terminal (input stays on it).
   std::optional<std::filesystem::path> standard_output;
+  // Given to the program after its name.
+  std::vector<std::string> arguments;
+  // A limit on the descriptors the program may hold (`ulimit -n`).
+  std::optional<int> open_files;
+  // The user and group the program runs as, when the tests run as root.
+  std::optional<std::pair<uid_t, gid_t>> user;
 };
 
 // Keys as a terminal sends them; cursor keys follow the cursor mode the program has set.
@@ -92,6 +98,7 @@ class PtySession {
 
   void Resize(int columns, int rows);
   void Signal(int signal_number);
+  pid_t Pid() const { return child_; }
   // Waits for the program to end, reading its output meanwhile.
   std::optional<ExitStatus> WaitForExit(std::chrono::milliseconds timeout = kPatience);
   bool Running();
