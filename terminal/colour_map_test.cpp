@@ -5,6 +5,7 @@
 #include <set>
 
 #include "console/text_page.h"
+#include "tests/support/case_name.h"
 
 namespace trevo {
 namespace {
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Palette::kMonochrome, {0, 7, 0, false, false, true}},
         LookCase{"mono_bright_is_bold", MakeAttribute(kWhite, kBlack), Palette::kMonochrome,
                  {0, 7, 0, true, false, false}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    testing::CaseName());
 
 // Every foreground and background must get a pair of its own within the terminal's pairs,
 // LightGray on Black on pair 0, the one curses keeps for itself.
