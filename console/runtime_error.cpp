@@ -1,12 +1,12 @@
 #include "console/runtime_error.h"
 
-#include "console/data_files.h"
-#include "console/termination.h"
-
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+
+#include "console/data_files.h"
+#include "console/termination.h"
 
 namespace trevo {
 
@@ -25,8 +25,7 @@ int DosErrorFor(FileStep step, int errno_value) {
     // A pipe, a device or a socket where a file belongs is refused like a directory; a
     // socket's own open fails with ENXIO.
     case kNotARegularFile:
-    case ENXIO:
-      return kAccessDenied;
+    case ENXIO: return kAccessDenied;
     case ENOENT:
       if (step == FileStep::kOpenDirectory) return kPathNotFound;
       if (step == FileStep::kOpenFile) return kFileNotFound;

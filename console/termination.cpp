@@ -58,9 +58,13 @@ void NoteTermination(int signal_number) {
   if (g_pending == 0) g_pending = signal_number;
 }
 
-int PendingTermination() { return g_pending; }
+int PendingTermination() {
+  return g_pending;
+}
 
-void SetTerminationEnd(TerminationEnd end) { g_end = end; }
+void SetTerminationEnd(TerminationEnd end) {
+  g_end = end;
+}
 
 void EndIfTerminating() {
   const int signal_number = g_pending;

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "helpviewer/viewer_session.h"
 #include "console/text_page.h"
+#include "helpviewer/viewer_session.h"
 #include "terminal/curses_terminal.h"
 #include "terminal/startup_failure.h"
 

@@ -3,11 +3,11 @@
 #include <cerrno>
 #include <string>
 
+#include "console/cp852.h"
+#include "console/data_files.h"
 #include "helpviewer/help_page.h"
 #include "helpviewer/help_text.h"
 #include "helpviewer/pager.h"
-#include "console/cp852.h"
-#include "console/data_files.h"
 
 namespace trevo::viewer {
 

@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include <cstddef>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -46,8 +46,7 @@ void RemoveDirectory() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (::mkdtemp(g_directory) == nullptr || ::chdir(g_directory) != 0 ||
-      ::mkdir("bazy", 0700) != 0)
+  if (::mkdtemp(g_directory) == nullptr || ::chdir(g_directory) != 0 || ::mkdir("bazy", 0700) != 0)
     __builtin_trap();
   std::atexit(RemoveDirectory);
   return 0;

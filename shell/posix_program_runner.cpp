@@ -62,7 +62,8 @@ class SpawnSettings {
           ::posix_spawn_file_actions_addclosefrom_np(&actions_, 3) == 0 &&
           ::posix_spawnattr_setsigdefault(&attributes_, &all) == 0 &&
           ::posix_spawnattr_setsigmask(&attributes_, &none) == 0 &&
-          ::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK) == 0;
+          ::posix_spawnattr_setflags(&attributes_,
+                                     POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK) == 0;
     initialised_ = true;
   }
   ~SpawnSettings() {
@@ -86,7 +87,9 @@ class SpawnSettings {
 
 // glibc 2.36's <sys/pidfd.h> declares pidfd_open without C linkage, so it cannot be linked
 // from C++; the system call itself is the same.
-int PidfdOf(pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
+int PidfdOf(pid_t pid) {
+  return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+}
 
 // The started child until it is reaped: known to the termination, so that whatever ends the
 // program ends it first, and ended and reaped here should the wait be left another way.

@@ -42,7 +42,9 @@ CursesOutput::CursesOutput(int terminal_fd) : terminal_fd_(terminal_fd) {
   write_end.Release();  // the stream owns it now
 }
 
-CursesOutput::~CursesOutput() { std::fclose(stream_); }
+CursesOutput::~CursesOutput() {
+  std::fclose(stream_);
+}
 
 int CursesOutput::Forward() {
   std::fflush(stream_);

@@ -20,9 +20,9 @@ namespace {
 // Every signal whose default action ends the process and that does not come from a fault of
 // the program itself; the loop ends the program with it, through the reset. SIGPIPE is
 // ignored instead: a terminal that went away shows as a failed write.
-constexpr std::array kEndingSignals = {SIGTERM, SIGHUP,  SIGINT,  SIGQUIT, SIGUSR1,
-                                       SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
-                                       SIGXFSZ, SIGIO,   SIGPWR,  SIGSTKFLT};
+constexpr std::array kEndingSignals = {SIGTERM, SIGHUP,  SIGINT,    SIGQUIT,  SIGUSR1,
+                                       SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,  SIGXCPU,
+                                       SIGXFSZ, SIGIO,   SIGPWR,    SIGSTKFLT};
 constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP};
 
 volatile sig_atomic_t g_wake_fd = -1;
@@ -107,8 +107,8 @@ void OnCrash(int signal_number, siginfo_t* info, void*) {
   // previous handler (a sanitizer's, or the default one) with its real details; a signal
   // that was sent has to be sent again, and so has a trap or a refused system call, after
   // which the program would go on.
-  const bool recurs = info != nullptr && info->si_code > 0 && signal_number != SIGTRAP &&
-                      signal_number != SIGSYS;
+  const bool recurs =
+      info != nullptr && info->si_code > 0 && signal_number != SIGTRAP && signal_number != SIGSYS;
   if (!recurs) ::raise(signal_number);
 }
 
@@ -169,7 +169,9 @@ SignalWatch::SignalWatch() {
   }
 }
 
-SignalWatch::~SignalWatch() { Restore(); }
+SignalWatch::~SignalWatch() {
+  Restore();
+}
 
 void SignalWatch::Restore() {
   for (const Previous& previous : g_previous)

@@ -80,7 +80,9 @@ std::vector<pid_t> ChildrenOf(pid_t parent) {
   return children;
 }
 
-bool ProcessGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+bool ProcessGone(pid_t pid) {
+  return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
 
 const std::vector<std::string> kNoFiles = {"fifo", "/dev/zero", "/dev/tty"};
 
@@ -223,7 +225,8 @@ TEST(StartupFailure, TooManyOpenFilesGivesFourAndTheTerminalBack) {
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(status->code, 4) << "ulimit -n " << limit << "\n" << session.ScreenText();
     EXPECT_TRUE(Shows(session, "trevolankusmirado: too many open files"))
-        << "ulimit -n " << limit << "\n" << session.ScreenText();
+        << "ulimit -n " << limit << "\n"
+        << session.ScreenText();
     EXPECT_EQ(ModesDifference(session.ModesAtStart(), session.ModesNow()), "")
         << "ulimit -n " << limit;
   }
@@ -330,8 +333,8 @@ class DirectoryRights : public ::testing::Test {
     return options;
   }
 
-  static constexpr fs::perms kSearchOnly = fs::perms::owner_all | fs::perms::group_exec |
-                                           fs::perms::others_exec;  // 711
+  static constexpr fs::perms kSearchOnly =
+      fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec;  // 711
   // Listed but not searched: a handle that needed read rights would open, and fail only at
   // the first file.
   static constexpr fs::perms kNoSearch = fs::perms::owner_read | fs::perms::owner_write |
