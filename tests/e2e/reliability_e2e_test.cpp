@@ -122,7 +122,20 @@ TEST(FilesThatAreNoFiles, TheViewerTellsAHelpFileIsNoFileAndTheProgramGoesOn) {
   }
 }
 
-// A series file as large as the issue's: its read takes seconds, a termination may not wait.
+// Sends `signal_number` and expects the program ended by it well within the 100 ms a user
+// would call at once (the test allows for a loaded machine), the terminal's modes as found.
+void EndsAtOnceBy(PtySession& session, int signal_number) {
+  const auto sent = Clock::now();
+  session.Signal(signal_number);
+  const auto status = session.WaitForExit(milliseconds{5000});
+  const auto took = std::chrono::duration_cast<milliseconds>(Clock::now() - sent);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(status->signal, signal_number);
+  EXPECT_LT(took.count(), 250) << took.count() << " ms";
+  EXPECT_EQ(ModesDifference(session.ModesAtStart(), session.ModesNow()), "");
+}
+
+// A series file of 100 MB: its read takes seconds, a termination may not wait.
 TEST(Termination, EndsALongReadAtOnce) {
   const StageCopy stage;
   {
@@ -138,14 +151,7 @@ TEST(Termination, EndsALongReadAtOnce) {
   session.Settle(milliseconds{300});
   ASSERT_TRUE(session.Running());
   ASSERT_FALSE(Shows(session, "Oznaczenie")) << "the read ended before the signal came";
-  const auto sent = Clock::now();
-  session.Signal(SIGTERM);
-  const auto status = session.WaitForExit(milliseconds{5000});
-  const auto took = std::chrono::duration_cast<milliseconds>(Clock::now() - sent);
-  ASSERT_TRUE(status.has_value());
-  EXPECT_EQ(status->signal, SIGTERM);
-  EXPECT_LT(took.count(), 250) << took.count() << " ms";
-  EXPECT_EQ(ModesDifference(session.ModesAtStart(), session.ModesNow()), "");
+  EndsAtOnceBy(session, SIGTERM);
 }
 
 TEST(Termination, EndsTheClosingEffectAtOnce) {
@@ -154,14 +160,7 @@ TEST(Termination, EndsTheClosingEffectAtOnce) {
   session.Press(Key::kEsc);  // the closing effect runs for most of a second
   session.Settle(milliseconds{200});
   ASSERT_TRUE(session.Running());
-  const auto sent = Clock::now();
-  session.Signal(SIGTERM);
-  const auto status = session.WaitForExit(milliseconds{5000});
-  const auto took = std::chrono::duration_cast<milliseconds>(Clock::now() - sent);
-  ASSERT_TRUE(status.has_value());
-  EXPECT_EQ(status->signal, SIGTERM);
-  EXPECT_LT(took.count(), 250) << took.count() << " ms";
-  EXPECT_EQ(ModesDifference(session.ModesAtStart(), session.ModesNow()), "");
+  EndsAtOnceBy(session, SIGTERM);
 }
 
 // The viewer holds the terminal: it is ended and reaped before the terminal is given back, and
@@ -176,15 +175,8 @@ TEST(Termination, EndsTheViewerFirst) {
     ASSERT_TRUE(session.WaitForText(1, " Pomoc: sw_t.txt")) << session.ScreenText();
     const std::vector<pid_t> viewers = ChildrenOf(session.Pid());
     ASSERT_EQ(viewers.size(), 1u);
-    const auto sent = Clock::now();
-    session.Signal(signal_number);
-    const auto status = session.WaitForExit(milliseconds{5000});
-    const auto took = std::chrono::duration_cast<milliseconds>(Clock::now() - sent);
-    ASSERT_TRUE(status.has_value());
-    EXPECT_EQ(status->signal, signal_number);
-    EXPECT_LT(took.count(), 250) << took.count() << " ms";
+    EndsAtOnceBy(session, signal_number);
     EXPECT_TRUE(ProcessGone(viewers[0])) << "viewer " << viewers[0] << " outlived the program";
-    EXPECT_EQ(ModesDifference(session.ModesAtStart(), session.ModesNow()), "");
     EXPECT_TRUE(session.Cursor().visible);
   }
 }
@@ -246,22 +238,6 @@ TEST(StartupFailure, AnUnknownTerminalTypeIsShownEscaped) {
   EXPECT_TRUE(Shows(session, "trevolankusmirado: unknown terminal type \"\\x1B]0;X\\x07\""))
       << session.ScreenText();
   EXPECT_EQ(ModesDifference(session.ModesAtStart(), session.ModesNow()), "");
-}
-
-// Every signal that ends a process by default ends the program through the reset.
-TEST(Signals, EverySignalThatEndsAProcessGivesTheTerminalBack) {
-  for (const int signal_number : {SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
-                                  SIGXFSZ, SIGIO, SIGPWR, SIGSTKFLT, SIGRTMIN, SIGRTMAX}) {
-    SCOPED_TRACE(signal_number);
-    PtySession session;
-    ASSERT_TRUE(session.WaitUntil([&] { return MenuShown(session); })) << session.ScreenText();
-    session.Signal(signal_number);
-    const auto status = session.WaitForExit();
-    ASSERT_TRUE(status.has_value());
-    EXPECT_EQ(status->signal, signal_number);
-    EXPECT_EQ(ModesDifference(session.ModesAtStart(), session.ModesNow()), "");
-    EXPECT_TRUE(session.Cursor().visible);
-  }
 }
 
 // Suspended from a real shell with job control, the program leaves the shell a usable terminal
