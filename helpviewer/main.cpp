@@ -1,5 +1,5 @@
 // The help viewer "text.exe": shows the help text named by its one argument, from its current
-// directory, until Esc.
+// directory, until Esc, q or Enter.
 #include <clocale>
 #include <optional>
 #include <string_view>
@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
   const std::optional<std::string_view> file_name =
       argc > 1 ? std::optional<std::string_view>(argv[1]) : std::nullopt;
   try {
-    trevo::CursesTerminal terminal;
+    // Over the page of the program that started it: that page is no history of the user's.
+    trevo::CursesTerminal terminal(trevo::CursesTerminal::Start::kPaintOver);
     const int exit_code = trevo::viewer::RunViewer(terminal, file_name);
     // The program that started the viewer paints its own page again; leave a blank one.
     trevo::TextPage blank;

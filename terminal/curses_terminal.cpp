@@ -7,6 +7,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <exception>
@@ -73,7 +74,7 @@ class SizeForCurses {
 
 }  // namespace
 
-CursesTerminal::CursesTerminal() {
+CursesTerminal::CursesTerminal(Start start) {
   if (g_active != nullptr) throw std::logic_error("one terminal at a time");
   user_modes_ = CurrentModes(STDIN_FILENO);
   size_ = MeasuredSize(size_);
@@ -91,6 +92,7 @@ CursesTerminal::CursesTerminal() {
   });
   // Last: whatever fails before leaves the terminal as it was found.
   EnterRawModes();
+  if (start == Start::kKeepHistory) ScrollIntoHistory();
 }
 
 CursesTerminal::~CursesTerminal() { undo_.UndoAll(); }
@@ -130,7 +132,7 @@ void CursesTerminal::StartCurses() {
   nonl();
   Palette palette = Palette::kMonochrome;
   if (has_colors() && start_color() == OK) palette = PaletteFor(COLORS, COLOR_PAIRS);
-  painter_ = std::make_unique<PagePainter>(palette);
+  painter_ = std::make_unique<PagePainter>(palette, GlyphSetOfLocale());
   RememberEmergencyReset();
 }
 
@@ -149,6 +151,20 @@ void CursesTerminal::LeaveCurses() {
   if (output_failed_) return;
   output_->Forward();
   output_->WriteDirect(FarewellBytes());
+}
+
+// Newlines at the cursor push the lines above it into the terminal's history, as a shell's
+// output would; the rows below it hold nothing yet. So what the user had on the terminal can
+// be scrolled back to after the program has painted over the screen.
+void CursesTerminal::ScrollIntoHistory() {
+  if (::isatty(STDOUT_FILENO) != 1) return;
+  const int rows = size_.rows > 0 ? size_.rows : LINES;
+  if (rows < 2) return;
+  if (const int error = output_->WriteDirect(std::string(static_cast<std::size_t>(rows - 1), '\n'));
+      error != 0) {
+    output_failed_ = true;
+    RuntimeErrorFromErrno(FileStep::kWrite, error, places::kTerminalWrite);
+  }
 }
 
 void CursesTerminal::RememberEmergencyReset() {
@@ -225,7 +241,10 @@ PcKey CursesTerminal::WaitKey(const TextPage& page) {
   for (;;) {
     const KeyReader::Result read = keys_->Read(signals_.WakeFd());
     switch (read.outcome) {
-      case KeyReader::Outcome::kKey: return read.key;
+      case KeyReader::Outcome::kKey:
+        // While the notice stands in for the page, nothing is typed blind into it.
+        if (size_.HoldsPage()) return read.key;
+        break;
       case KeyReader::Outcome::kWoken: HandleSignals(page); break;
       case KeyReader::Outcome::kInputClosed: EndOnSignal(SIGHUP);
     }
@@ -266,7 +285,8 @@ void CursesTerminal::Resume() {
 void CursesTerminal::Close(const TextPage& last_page) {
   live_page_ = nullptr;
   Present(last_page);
-  final_cursor_ = {last_page.CursorRow() - 1, last_page.CursorColumn() - 1};
+  final_cursor_ = {std::max(last_page.CursorRow() - 1 - size_.HiddenRows(), 0),
+                   last_page.CursorColumn() - 1};
   final_cursor_visible_ = last_page.CursorVisible();
   undo_.UndoAll();
 }

@@ -110,6 +110,13 @@ TEST(Installed, LauncherStartsTheProgramFromAnywhere) {
                               BuildDir().string() + "\" --prefix \"" + prefix.Path().string() +
                               "\" >/dev/null";
   ASSERT_EQ(std::system(install.c_str()), 0) << install;
+  // The data comes along; the maintainers' note on where it comes from does not.
+  bool data_installed = false;
+  for (const auto& entry : fs::recursive_directory_iterator(prefix.Path())) {
+    EXPECT_NE(entry.path().filename(), "ZRODLA.md") << entry.path();
+    if (entry.path().filename() == "zarz.txt") data_installed = true;
+  }
+  EXPECT_TRUE(data_installed);
   SessionOptions options;
   options.program = prefix.Path() / "bin" / "trevolankusmirado";
   options.working_directory = "/";

@@ -54,7 +54,8 @@ std::set<std::string> ExpectedFiles() {
   std::set<std::string> files = {std::string("./") + TREVO_E2E_PACKAGED_LAUNCHER,
                                  std::string("./") + TREVO_E2E_PACKAGED_MANUAL};
   for (const auto& entry : fs::recursive_directory_iterator(StageDir())) {
-    if (entry.is_regular_file()) {
+    // The maintainers' note on where the data comes from stays in the source tree.
+    if (entry.is_regular_file() && entry.path().filename() != "ZRODLA.md") {
       files.insert(data + fs::relative(entry.path(), StageDir()).generic_string());
     }
   }

@@ -86,9 +86,10 @@ VTermKey VTermKeyOf(Key key) {
 }
 
 int SetTermProp(VTermProp prop, VTermValue* value, void* user);
+int PushLine(int columns, const VTermScreenCell* cells, void* user);
 
 const VTermScreenCallbacks kScreenCallbacks = {
-    nullptr, nullptr, nullptr, SetTermProp, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, SetTermProp, nullptr, nullptr, PushLine, nullptr,
 };
 
 }  // namespace
@@ -102,6 +103,9 @@ namespace {
 int SetTermProp(VTermProp prop, VTermValue* value, void* user) {
   return PtySession::OnSetTermProp(static_cast<int>(prop), value, user);
 }
+int PushLine(int columns, const VTermScreenCell* cells, void* user) {
+  return PtySession::OnPushLine(columns, cells, user);
+}
 }  // namespace
 
 int PtySession::OnSetTermProp(int prop, void* value, void* user) {
@@ -109,6 +113,16 @@ int PtySession::OnSetTermProp(int prop, void* value, void* user) {
   const auto* v = static_cast<const VTermValue*>(value);
   if (prop == VTERM_PROP_CURSORVISIBLE) self->cursor_visible_ = v->boolean != 0;
   if (prop == VTERM_PROP_ALTSCREEN) self->alternate_screen_ = v->boolean != 0;
+  return 1;
+}
+
+int PtySession::OnPushLine(int columns, const void* cells, void* user) {
+  const auto* cell = static_cast<const VTermScreenCell*>(cells);
+  std::string line;
+  for (int column = 0; column < columns; ++column)
+    AppendUtf8(line, cell[column].chars[0] == 0 ? U' ' : cell[column].chars[0]);
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  static_cast<PtySession*>(user)->history_.push_back(line);
   return 1;
 }
 
@@ -120,6 +134,7 @@ PtySession::PtySession(const SessionOptions& options)
   vterm_screen_enable_altscreen(screen_, 1);
   vterm_screen_set_callbacks(screen_, &kScreenCallbacks, this);
   vterm_screen_reset(screen_, 1);
+  vterm_input_write(vterm_, options.shown_before.data(), options.shown_before.size());
   Start(options);
   vterm_output_set_callback(vterm_, ToTerminal, &master_);
 }

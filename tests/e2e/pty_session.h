@@ -36,6 +36,8 @@ struct SessionOptions {
   std::vector<std::pair<std::string, std::string>> environment;
   // A file to take the program's standard output instead of the terminal (input stays on it).
   std::optional<std::filesystem::path> standard_output;
+  // What the terminal shows before the program starts, as a shell would have left it.
+  std::string shown_before;
   // Given to the program after its name.
   std::vector<std::string> arguments;
   // A limit on the descriptors the program may hold (`ulimit -n`).
@@ -93,6 +95,9 @@ class PtySession {
   CellLook Look(int column, int row) const;
   CursorState Cursor() const;
   bool OnAlternateScreen() const { return alternate_screen_; }
+  // The lines scrolled off the top into the terminal's history, oldest first, without the
+  // blanks at their ends.
+  const std::vector<std::string>& History() const { return history_; }
   int Columns() const { return columns_; }
   int Rows() const { return rows_; }
 
@@ -110,6 +115,8 @@ class PtySession {
  public:
   // The emulator's report of a terminal property (cursor shown, alternate screen).
   static int OnSetTermProp(int prop, void* value, void* user);
+  // The emulator's report of a line scrolled into its history.
+  static int OnPushLine(int columns, const void* cells, void* user);
 
  private:
   bool Pump(std::chrono::milliseconds wait);
@@ -124,6 +131,7 @@ class PtySession {
   int rows_;
   bool cursor_visible_ = true;
   bool alternate_screen_ = false;
+  std::vector<std::string> history_;
   termios modes_at_start_{};
 };
 
