@@ -14,6 +14,7 @@
 #include "shell/main_menu.h"
 #include "shell/posix_program_runner.h"
 #include "terminal/curses_terminal.h"
+#include "terminal/startup_failure.h"
 
 namespace {
 
@@ -36,9 +37,9 @@ int RunScreens() {
     const int exit_code = trevo::MainMenu(context, screens);
     terminal.Close(console.Page());
     return exit_code;
-  } catch (const trevo::TerminalUnusable& unusable) {
-    std::fprintf(stderr, "trevolankusmirado: %s\n", unusable.what());
-    return 1;
+  } catch (...) {
+    // The terminal is given back by then: its destructor ran on the way out of the try.
+    return trevo::ReportStartupFailure("trevolankusmirado");
   }
 }
 

@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "console/data_files.h"
+#include "console/termination.h"
+
 namespace trevo {
 
 namespace {
@@ -13,6 +16,7 @@ RuntimeErrorReporter g_reporter = nullptr;
 std::string_view g_subject;
 
 [[noreturn]] void Report(int code, ErrorPlace place, int errno_value, FileStep step) {
+  EndRunningChild();
   if (g_restorer != nullptr) g_restorer();
   if (g_reporter != nullptr) {
     g_reporter({code, place, errno_value, step, g_subject});
@@ -34,7 +38,10 @@ int DosErrorFor(FileStep step, int errno_value) {
     case EACCES:
     case EPERM:
     case EISDIR:
-      return kAccessDenied;
+    // A pipe, a device or a socket where a file belongs is refused like a directory; a
+    // socket's own open fails with ENXIO.
+    case kNotARegularFile:
+    case ENXIO: return kAccessDenied;
     case ENOENT:
       if (step == FileStep::kOpenDirectory) return kPathNotFound;
       if (step == FileStep::kOpenFile) return kFileNotFound;

@@ -1,13 +1,13 @@
 // The help viewer "text.exe": shows the help text named by its one argument, from its current
 // directory, until Esc, q or Enter.
 #include <clocale>
-#include <cstdio>
 #include <optional>
 #include <string_view>
 
-#include "helpviewer/viewer_session.h"
 #include "console/text_page.h"
+#include "helpviewer/viewer_session.h"
 #include "terminal/curses_terminal.h"
+#include "terminal/startup_failure.h"
 
 int main(int argc, char** argv) {
   // The locale's character set decides how curses writes the page's glyphs.
@@ -23,8 +23,7 @@ int main(int argc, char** argv) {
     blank.HideCursor();
     terminal.Close(blank);
     return exit_code;
-  } catch (const trevo::TerminalUnusable& unusable) {
-    std::fprintf(stderr, "text.exe: %s\n", unusable.what());
-    return 1;
+  } catch (...) {
+    return trevo::ReportStartupFailure("text.exe");
   }
 }

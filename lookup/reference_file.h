@@ -4,8 +4,9 @@
 #include <string_view>
 
 #include "console/runtime_error.h"
-#include "lookup/text_file.h"
 #include "console/text.h"
+#include "console/unique_fd.h"
+#include "lookup/text_file.h"
 
 namespace trevo {
 
@@ -20,19 +21,18 @@ class ReferenceFile {
   ReferenceFile(std::string_view file_name, std::uint16_t segment);
   ReferenceFile(const ReferenceFile&) = delete;
   ReferenceFile& operator=(const ReferenceFile&) = delete;
-  // Only reached when Close was skipped; the descriptors are released unchecked.
-  ~ReferenceFile();
 
   TextFile& Reader() { return reader_; }
-  // Closes the file, then the directory handle, each checked.
+  // Closes the file, then the directory handle, each checked. Without it the descriptors are
+  // released unchecked.
   void Close();
 
  private:
   // Declared first: a failure of any step below, the opening included, names the file.
   RuntimeErrorSubject subject_;
   std::uint16_t segment_;
-  int directory_fd_;
-  int file_fd_;
+  UniqueFd directory_;
+  UniqueFd file_;
   TextFile reader_;
 };
 

@@ -1,17 +1,22 @@
 #include "terminal/curses_terminal.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <system_error>
 
 #include "console/runtime_error.h"
+#include "console/termination.h"
+#include "console/unique_fd.h"
 #include "terminal/terminal_strings.h"
 #include "terminal/tty_modes.h"
 
@@ -23,6 +28,11 @@ CursesTerminal* g_active = nullptr;
 std::terminate_handler g_previous_terminate = nullptr;
 
 constexpr std::chrono::nanoseconds kFramePeriod{1'000'000'000 / 70};
+
+bool DescriptorLeft() {
+  const UniqueFd probe(::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0));
+  return probe.Valid() || (errno != EMFILE && errno != ENFILE);
+}
 
 TerminalSize MeasuredSize(TerminalSize fallback) {
   winsize size{};
@@ -68,17 +78,20 @@ CursesTerminal::CursesTerminal(Start start) {
   if (g_active != nullptr) throw std::logic_error("one terminal at a time");
   user_modes_ = CurrentModes(STDIN_FILENO);
   size_ = MeasuredSize(size_);
-  EnterRawModes();
   StartCurses();
   keys_ = std::make_unique<KeyReader>(STDIN_FILENO, EscapeDelayFrom(std::getenv("ESCDELAY")));
   g_active = this;
   SetRuntimeErrorRestorer(&CursesTerminal::RestoreForReport);
+  SetTerminationEnd(&CursesTerminal::EndOnTermination);
   g_previous_terminate = std::set_terminate(&CursesTerminal::RestoreOnTerminate);
   undo_.Push([] {
     std::set_terminate(g_previous_terminate);
+    SetTerminationEnd(nullptr);
     SetRuntimeErrorRestorer(nullptr);
     g_active = nullptr;
   });
+  // Last: whatever fails before leaves the terminal as it was found.
+  EnterRawModes();
   if (start == Start::kKeepHistory) ScrollIntoHistory();
 }
 
@@ -86,8 +99,9 @@ CursesTerminal::~CursesTerminal() { undo_.UndoAll(); }
 
 void CursesTerminal::EnterRawModes() {
   if (!user_modes_) return;
-  ApplyModes(STDIN_FILENO, RawModesFrom(*user_modes_));
   undo_.Push([this] { ApplyModes(STDIN_FILENO, *user_modes_); });
+  if (!ApplyModes(STDIN_FILENO, RawModesFrom(*user_modes_)))
+    throw std::system_error(errno, std::generic_category(), "terminal modes");
 }
 
 void CursesTerminal::StartCurses() {
@@ -97,8 +111,13 @@ void CursesTerminal::StartCurses() {
     screen_ = newterm(nullptr, output_->Stream(), stdin);
   }
   const char* name = std::getenv("TERM");
+  // Shown escaped when it is told: see ReportStartupFailure.
   const std::string quoted = std::string("\"") + (name != nullptr ? name : "") + "\"";
-  if (screen_ == nullptr) throw TerminalUnusable("unknown terminal type " + quoted);
+  if (screen_ == nullptr) {
+    // Curses also fails when it finds no descriptor to read the terminfo entry with.
+    if (!DescriptorLeft()) throw std::system_error(EMFILE, std::generic_category(), "curses");
+    throw TerminalUnusable("unknown terminal type " + quoted);
+  }
   undo_.Push([this] {
     LeaveCurses();
     delscreen(screen_);
@@ -181,13 +200,34 @@ void CursesTerminal::RingBells(const TextPage& page) {
 void CursesTerminal::HandleSignals(const TextPage& page) {
   const ArrivedSignals arrived = signals_.Take();
   if (arrived.termination != 0) EndOnSignal(arrived.termination);
-  if (arrived.resized) {
+  if (arrived.stop) StopForShell();
+  // Continued, after our own stop or one we could not see (SIGSTOP): the shell has had the
+  // terminal, set its modes and written over the page.
+  const bool continued = arrived.stop || arrived.continued;
+  if (continued && user_modes_) ApplyModes(STDIN_FILENO, RawModesFrom(*user_modes_));
+  if (arrived.resized || continued) {
     RefreshSize();
     Present(page);
   }
 }
 
+// The terminal goes back as at the end, the cursor below the page where the shell writes on.
+void CursesTerminal::StopForShell() {
+  if (!output_failed_) {
+    output_->Forward();
+    output_->WriteDirect(FarewellBytes());
+  }
+  if (user_modes_) ApplyModes(STDIN_FILENO, *user_modes_);
+  SignalWatch::StopHere();
+}
+
+void CursesTerminal::EndOnTermination(int signal_number) {
+  if (g_active != nullptr) g_active->EndOnSignal(signal_number);
+}
+
 void CursesTerminal::EndOnSignal(int signal_number) {
+  // The viewer first, so that it leaves the terminal before it is given back.
+  EndRunningChild();
   undo_.UndoAll();
   ::signal(signal_number, SIG_DFL);
   ::raise(signal_number);

@@ -54,6 +54,7 @@ class CursesTerminal final : public TerminalPort {
   void Present(const TextPage& page);
   void Forward();
   void HandleSignals(const TextPage& page);
+  void StopForShell();
   [[noreturn]] void EndOnSignal(int signal_number);
   void LeaveCurses();
   std::string FarewellBytes() const;
@@ -63,6 +64,7 @@ class CursesTerminal final : public TerminalPort {
   void ScrollIntoHistory();
 
   static void RestoreForReport();
+  static void EndOnTermination(int signal_number);
   static void RestoreOnTerminate();
 
   SignalWatch signals_;

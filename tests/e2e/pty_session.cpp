@@ -1,6 +1,7 @@
 #include "tests/e2e/pty_session.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -145,6 +146,10 @@ void PtySession::Start(const SessionOptions& options) {
   winsize size{};
   size.ws_col = static_cast<unsigned short>(options.columns);
   size.ws_row = static_cast<unsigned short>(options.rows);
+  std::vector<char*> argv{const_cast<char*>(options.program.c_str())};
+  for (const std::string& argument : options.arguments)
+    argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
   child_ = ::forkpty(&master_, nullptr, nullptr, &size);
   if (child_ < 0) throw std::runtime_error("forkpty");
   if (child_ == 0) {
@@ -155,6 +160,18 @@ void PtySession::Start(const SessionOptions& options) {
     // A test that makes the program crash must not leave a core file behind.
     const rlimit no_core{0, 0};
     ::setrlimit(RLIMIT_CORE, &no_core);
+    if (options.open_files) {
+      const auto limit = static_cast<rlim_t>(*options.open_files);
+      const rlimit files{limit, limit};
+      // Above the limit only standard input, output and error may stay.
+      for (int fd = 3; fd < 1024; ++fd) ::close(fd);
+      if (::setrlimit(RLIMIT_NOFILE, &files) != 0) ::_exit(126);
+    }
+    if (options.user) {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(options.user->second) != 0 ||
+          ::setuid(options.user->first) != 0)
+        ::_exit(126);
+    }
     if (options.standard_output) {
       const int output = ::open(options.standard_output->c_str(), O_WRONLY);
       if (output < 0 || ::dup2(output, STDOUT_FILENO) < 0) ::_exit(126);
@@ -165,10 +182,6 @@ void PtySession::Start(const SessionOptions& options) {
     ::unsetenv("LINES");
     ::unsetenv("COLUMNS");
     for (const auto& [name, value] : options.environment) ::setenv(name.c_str(), value.c_str(), 1);
-    std::vector<char*> argv{const_cast<char*>(options.program.c_str())};
-    for (const std::string& argument : options.arguments)
-      argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
     ::execv(options.program.c_str(), argv.data());
     ::_exit(127);
   }

@@ -28,7 +28,6 @@ std::filesystem::path CMakeCommand();
 
 struct SessionOptions {
   std::filesystem::path program = ProgramPath();
-  std::vector<std::string> arguments;  // after the program's name
   std::filesystem::path working_directory = StageDir();
   std::string term = "xterm-256color";
   int columns = 80;
@@ -39,6 +38,12 @@ struct SessionOptions {
   std::optional<std::filesystem::path> standard_output;
   // What the terminal shows before the program starts, as a shell would have left it.
   std::string shown_before;
+  // Given to the program after its name.
+  std::vector<std::string> arguments;
+  // A limit on the descriptors the program may hold (`ulimit -n`).
+  std::optional<int> open_files;
+  // The user and group the program runs as, when the tests run as root.
+  std::optional<std::pair<uid_t, gid_t>> user;
 };
 
 // Keys as a terminal sends them; cursor keys follow the cursor mode the program has set.
@@ -98,6 +103,7 @@ class PtySession {
 
   void Resize(int columns, int rows);
   void Signal(int signal_number);
+  pid_t Pid() const { return child_; }
   // Waits for the program to end, reading its output meanwhile.
   std::optional<ExitStatus> WaitForExit(std::chrono::milliseconds timeout = kPatience);
   bool Running();
