@@ -167,7 +167,7 @@ struct AwkRates {
 };
 
 void Row(const char* what, std::size_t numbers, const Measure& m, AwkRates awk) {
-  const double n = static_cast<double>(numbers);
+  const auto n = static_cast<double>(numbers);
   std::printf("| %-22s | %9zu | %12.0f | %6.2f | %12.0f | %6.2f | %8ld |\n", what, numbers,
               n / m.seconds, n / m.seconds / awk.wall, n / m.cpu_seconds,
               n / m.cpu_seconds / awk.cpu, m.max_rss_kib);
