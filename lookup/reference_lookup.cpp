@@ -43,10 +43,13 @@ void LookupReference(Console& console, std::string_view label, std::string_view 
   TextFile& reader = file.Reader();
   bool found = false;
   Text text;
+  // Only the matching record's text is kept; the others are skipped as they are read.
   while (!found && !reader.AtEndOfData()) {
-    const Text key = ReadField(reader);
-    text = ReadRestOfLine(reader);
-    found = key == wanted;
+    found = ReadFieldMatches(reader, wanted);
+    if (found)
+      text = ReadRestOfLine(reader);
+    else
+      SkipRecordRest(reader, 0);
   }
   file.Close();
 
@@ -72,10 +75,13 @@ void LookupReferencePair(Console& console, std::string_view first_label,
   Text first;
   Text second;
   while (!found && !reader.AtEndOfData()) {
-    const Text key = ReadField(reader);
-    first = ReadField(reader);
-    second = ReadRestOfLine(reader);
-    found = key == wanted;
+    found = ReadFieldMatches(reader, wanted);
+    if (found) {
+      first = ReadField(reader);
+      second = ReadRestOfLine(reader);
+    } else {
+      SkipRecordRest(reader, 1);
+    }
   }
 
   // The lines go out before the file is closed: a failed close is reported after them.

@@ -4,6 +4,10 @@
 
 #include <cerrno>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace trevo {
 
 bool TextFile::Fill() {
@@ -36,33 +40,169 @@ bool TextFile::AtEndOfData() {
   return !Peek(c) || c == kEndOfFileMark;
 }
 
-namespace {
-// True when the next character ends a line or the data, or there is none.
-bool AtLineEnd(TextFile& file) {
-  char c = 0;
-  return !file.Peek(c) || c == kCarriageReturn || c == kEndOfFileMark;
+std::string_view TextFile::Ahead() {
+  if (!Fill()) return {};
+  return {buffer_.data() + position_, size_ - position_};
 }
+
+namespace {
+
+// The files are searched at every key press, so the characters that end a field or a line are
+// looked for sixteen at a time where the processor allows it.
+constexpr std::size_t kLanes = 16;
+
+#if defined(__SSE2__)
+template <char... kStops>
+int StopMask(const char* at) {
+  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  __m128i hits = _mm_setzero_si128();
+  ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(block, _mm_set1_epi8(kStops)))), ...);
+  return _mm_movemask_epi8(hits);
+}
+#endif
+
+// The position of the first of `kStops` in `chars`, or its size when there is none.
+template <char... kStops>
+std::size_t FindFirstOf(std::string_view chars) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  for (; i + kLanes <= chars.size(); i += kLanes)
+    if (const int mask = StopMask<kStops...>(chars.data() + i); mask != 0)
+      return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+#endif
+  for (; i < chars.size(); ++i)
+    if (((chars[i] == kStops) || ...)) return i;
+  return chars.size();
+}
+
+struct LineScan {
+  std::size_t end;  // the first CR or character 26, or the size when there is none
+  std::size_t semicolons;  // before `end`
+};
+
+LineScan ScanLine(std::string_view chars) {
+  std::size_t i = 0;
+  std::size_t semicolons = 0;
+#if defined(__SSE2__)
+  for (; i + kLanes <= chars.size(); i += kLanes) {
+    const auto ends = static_cast<unsigned>(StopMask<kCarriageReturn, kEndOfFileMark>(chars.data() + i));
+    const auto fields = static_cast<unsigned>(StopMask<';'>(chars.data() + i));
+    if (ends != 0) {
+      const unsigned before = (ends & (0u - ends)) - 1;
+      return {i + static_cast<std::size_t>(__builtin_ctz(ends)),
+              semicolons + static_cast<std::size_t>(__builtin_popcount(fields & before))};
+    }
+    semicolons += static_cast<std::size_t>(__builtin_popcount(fields));
+  }
+#endif
+  for (; i < chars.size(); ++i) {
+    if (chars[i] == kCarriageReturn || chars[i] == kEndOfFileMark) return {i, semicolons};
+    if (chars[i] == ';') ++semicolons;
+  }
+  return {chars.size(), semicolons};
+}
+
+// ReadField's rules once, for every use: `keep` receives the characters of the field in runs,
+// all of them, the limit of 255 being the receiver's.
+template <class Keep>
+void ScanField(TextFile& file, Keep&& keep) {
+  std::string_view ahead = file.Ahead();
+  if (ahead.empty()) {
+    static constexpr char kMark[] = {kEndOfFileMark};
+    keep(std::string_view(kMark, 1));
+    return;
+  }
+  // The first character is taken whatever it is: a field at a line end starts with its CR.
+  file.Consume(1);
+  if (ahead[0] == ';') return;
+  keep(ahead.substr(0, 1));
+  for (;;) {
+    ahead = file.Ahead();
+    if (ahead.empty()) return;
+    const std::size_t stop = FindFirstOf<';', kCarriageReturn, kEndOfFileMark>(ahead);
+    keep(ahead.substr(0, stop));
+    if (stop == ahead.size()) {
+      file.Consume(stop);
+      continue;
+    }
+    // A ";" is consumed; the CR or the character 26 that ends the line stays for the next read.
+    file.Consume(ahead[stop] == ';' ? stop + 1 : stop);
+    return;
+  }
+}
+
+// The CR that ends a line and one LF right after it.
+void SkipLineEnd(TextFile& file) {
+  std::string_view ahead = file.Ahead();
+  if (ahead.empty() || ahead[0] != kCarriageReturn) return;
+  file.Consume(1);
+  ahead = file.Ahead();
+  if (!ahead.empty() && ahead[0] == kLineFeed) file.Consume(1);
+}
+
+template <class Keep>
+void ScanRestOfLine(TextFile& file, Keep&& keep) {
+  for (;;) {
+    const std::string_view ahead = file.Ahead();
+    if (ahead.empty()) return;
+    const std::size_t stop = FindFirstOf<kCarriageReturn, kEndOfFileMark>(ahead);
+    keep(ahead.substr(0, stop));
+    file.Consume(stop);
+    if (stop < ahead.size()) break;
+  }
+  SkipLineEnd(file);
+}
+
+// Collects what a reader keeps: the first 255 characters.
+struct KeepInText {
+  Text& text;
+  void operator()(std::string_view run) const {
+    for (const char c : run.substr(0, Text::kCapacity - text.Size())) text.Append(c);
+  }
+};
+
+void KeepNothing(std::string_view) {}
+
 }  // namespace
 
 Text ReadField(TextFile& file) {
   Text field;
-  do {
-    const char c = file.Next();
-    if (c == ';') break;
-    field.Append(c);
-  } while (!AtLineEnd(file));
+  ScanField(file, KeepInText{field});
   return field;
 }
 
 Text ReadRestOfLine(TextFile& file) {
   Text rest;
-  while (!AtLineEnd(file)) rest.Append(file.Next());
-  char c = 0;
-  if (file.Peek(c) && c == kCarriageReturn) {
-    file.Next();
-    if (file.Peek(c) && c == kLineFeed) file.Next();
-  }
+  ScanRestOfLine(file, KeepInText{rest});
   return rest;
+}
+
+bool ReadFieldMatches(TextFile& file, const Text& wanted) {
+  const std::string_view expected = wanted.View();
+  std::size_t kept = 0;
+  bool same = true;
+  ScanField(file, [&](std::string_view run) {
+    if (!same) return;
+    run = run.substr(0, Text::kCapacity - kept);
+    same = expected.substr(kept, run.size()) == run;
+    kept += run.size();
+  });
+  return same && kept == expected.size();
+}
+
+void SkipRecordRest(TextFile& file, std::size_t fields) {
+  const std::string_view ahead = file.Ahead();
+  const LineScan line = ScanLine(ahead);
+  // With as many ";" on the line as there are fields, each field ends at one of them and the
+  // rest of the line ends at its CR: the record is this line. Otherwise (a short line, a line
+  // that runs past the block read) the fields are read one by one by their rules.
+  if (line.end < ahead.size() && line.semicolons >= fields) {
+    file.Consume(line.end);
+    SkipLineEnd(file);
+    return;
+  }
+  for (std::size_t i = 0; i < fields; ++i) ScanField(file, KeepNothing);
+  ScanRestOfLine(file, KeepNothing);
 }
 
 }  // namespace trevo

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -95,9 +96,32 @@ INSTANTIATE_TEST_SUITE_P(
                    true}),
     testing::CaseName());
 
+// Every case once more with the end of the first block at each of its characters: the runs the
+// readers take from a block must join to the same fields.
+TEST_P(ReaderTable, ReadsTheSameWhereverABlockEnds) {
+  const ReaderCase& c = GetParam();
+  testing::ScratchDir dir;
+  for (std::size_t split = 0; split <= c.bytes.size(); ++split) {
+    const std::size_t padding = TextFile::kBlockSize - split;
+    const std::string filler = "p;" + Repeat('q', padding - 4) + "\r\n";
+    testing::FixtureReader fixture(dir, filler + c.bytes);
+    TextFile& file = fixture.Reader();
+    ASSERT_EQ(ReadField(file), "p");
+    ReadRestOfLine(file);
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+      const ReadStep& step = c.steps[i];
+      const Text got = step.reader == 'F' ? ReadField(file) : ReadRestOfLine(file);
+      ASSERT_EQ(std::string(got.View()), step.expected)
+          << "read " << i << " (" << step.reader << "), block ending " << split << " in";
+    }
+    EXPECT_EQ(file.AtEndOfData(), c.at_end_of_data_after) << "block ending " << split << " in";
+  }
+}
+
 TEST(TextFile, ReadsAcrossBlockBoundaries) {
   std::string bytes;
-  constexpr int kLines = 3000;  // far more than one block of the reader
+  // Far more than one block of the reader.
+  const int kLines = static_cast<int>(3 * TextFile::kBlockSize / 12);
   for (int i = 0; i < kLines; ++i) bytes += std::to_string(i) + ";line " + std::to_string(i) + "\r\n";
   testing::ScratchDir dir;
   testing::FixtureReader fixture(dir, bytes);
@@ -109,6 +133,61 @@ TEST(TextFile, ReadsAcrossBlockBoundaries) {
   }
   EXPECT_TRUE(file.AtEndOfData());
   EXPECT_EQ(file.Next(), kEndOfFileMark);
+}
+
+// Everything the reader has not consumed yet.
+std::string Unread(TextFile& file) {
+  std::string rest;
+  char c = 0;
+  while (file.Peek(c)) rest += file.Next();
+  return rest;
+}
+
+// Lines of fields and line ends in every mix, runs longer than a text among them, now and then a
+// character 26 or a lone LF, with records that straddle the end of a block.
+std::string MixedRecords(std::mt19937& random, std::size_t size) {
+  static const char* const kPieces[] = {"51", ";", "\r\n", "\r", "\n", "x", "5", "1", " ", ";;"};
+  std::uniform_int_distribution<int> piece(0, 9);
+  std::uniform_int_distribution<int> rare(0, 400);
+  std::string bytes;
+  while (bytes.size() < size) {
+    const int roll = rare(random);
+    if (roll == 0) bytes += kEndOfFileMark;
+    else if (roll == 1) bytes += std::string(300, 'y');
+    else bytes += kPieces[piece(random)];
+  }
+  return bytes;
+}
+
+// Skipping a record and matching a key must leave the file where reading them by their rules
+// does, and tell the same.
+TEST(TextFile, SkipsAndMatchesAsReadingWould) {
+  std::mt19937 random(13);
+  testing::ScratchDir dir;
+  const Text wanted("51");
+  const Text long_wanted(std::string(300, 'y'));
+  for (int sample = 0; sample < 40; ++sample) {
+    const std::string bytes = MixedRecords(random, sample < 30 ? 64 : TextFile::kBlockSize + 500);
+    for (std::size_t fields = 0; fields < 4; ++fields) {
+      testing::FixtureReader reading(dir, bytes);
+      testing::FixtureReader skipping(dir, bytes);
+      std::size_t records = 0;
+      while (!reading.Reader().AtEndOfData()) {
+        ASSERT_FALSE(skipping.Reader().AtEndOfData());
+        const Text key = ReadField(reading.Reader());
+        const Text& compared = records % 2 == 0 ? wanted : long_wanted;
+        ASSERT_EQ(ReadFieldMatches(skipping.Reader(), compared), key == compared)
+            << "sample " << sample << ", record " << records;
+        for (std::size_t i = 0; i < fields; ++i) ReadField(reading.Reader());
+        ReadRestOfLine(reading.Reader());
+        SkipRecordRest(skipping.Reader(), fields);
+        ++records;
+      }
+      EXPECT_TRUE(skipping.Reader().AtEndOfData());
+      EXPECT_EQ(Unread(skipping.Reader()), Unread(reading.Reader()))
+          << "sample " << sample << ", " << fields << " fields";
+    }
+  }
 }
 
 }  // namespace

@@ -40,24 +40,46 @@ std::int32_t ConvertBound(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
-SeriesRecord ReadSeriesRecord(TextFile& file, const CategoryLayout& layout) {
+namespace {
+
+struct Range {
+  std::int32_t low;
+  std::int32_t high;
+};
+
+Range ReadRange(TextFile& file) {
+  const std::int32_t low = ConvertBound(ReadField(file));
+  return {low, ConvertBound(ReadField(file))};
+}
+
+// Fields 3 to N of a line whose range has been read.
+SeriesRecord ReadProperties(TextFile& file, const CategoryLayout& layout, Range range) {
   SeriesRecord record;
-  const Text low = ReadField(file);
-  const Text high = ReadField(file);
+  record.RangeLow = range.low;
+  record.RangeHigh = range.high;
   for (const SheetLine& line : kSheetHeaderLines) FieldText(record, line.Field) = ReadField(file);
   const std::size_t last = layout.Lines.size() - 1;
   for (std::size_t i = 0; i < last; ++i) FieldText(record, layout.Lines[i].Field) = ReadField(file);
   FieldText(record, layout.Lines[last].Field) = ReadRestOfLine(file);
-  record.RangeLow = ConvertBound(low);
-  record.RangeHigh = ConvertBound(high);
   return record;
+}
+
+}  // namespace
+
+SeriesRecord ReadSeriesRecord(TextFile& file, const CategoryLayout& layout) {
+  return ReadProperties(file, layout, ReadRange(file));
 }
 
 std::optional<SeriesRecord> FindSeriesRecord(TextFile& file, const CategoryLayout& layout,
                                              std::int32_t type_number) {
+  // The properties of a line are read only once its range covers the number; the lines before
+  // are skipped by the same rules, field for field.
+  const std::size_t fields_after_range = kSheetHeaderLines.size() + layout.Lines.size() - 1;
   while (!file.AtEndOfData()) {
-    SeriesRecord record = ReadSeriesRecord(file, layout);
-    if (record.RangeLow <= type_number && type_number <= record.RangeHigh) return record;
+    const Range range = ReadRange(file);
+    if (range.low <= type_number && type_number <= range.high)
+      return ReadProperties(file, layout, range);
+    SkipRecordRest(file, fields_after_range);
   }
   return std::nullopt;
 }
