@@ -67,5 +67,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (skipping.Peek(b)) __builtin_trap();
   ::close(read_fd);
   ::close(skip_fd);
+
+  // A search for the key stops where reading record by record stops.
+  const int walk_fd = MemoryFile(data + 1, size - 1);
+  const int find_fd = MemoryFile(data + 1, size - 1);
+  trevo::TextFile walking(walk_fd, {0x00FF, trevo::places::kReadStep});
+  trevo::TextFile finding(find_fd, {0x00FF, trevo::places::kReadStep});
+  const std::size_t record_fields = 2 + script % 3;
+  bool found = false;
+  while (!found && !walking.AtEndOfData()) {
+    found = trevo::ReadField(walking) == wanted;
+    if (found) break;
+    for (std::size_t i = 2; i < record_fields; ++i) trevo::ReadField(walking);
+    trevo::ReadRestOfLine(walking);
+  }
+  if (trevo::FindKey(finding, wanted, record_fields) != found) __builtin_trap();
+  while (walking.Peek(a)) {
+    if (!finding.Peek(b) || a != b) __builtin_trap();
+    walking.Next();
+    finding.Next();
+  }
+  if (finding.Peek(b)) __builtin_trap();
+  ::close(walk_fd);
+  ::close(find_fd);
   return 0;
 }

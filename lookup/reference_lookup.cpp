@@ -41,16 +41,10 @@ void LookupReference(Console& console, std::string_view label, std::string_view 
   const Text wanted(code);
   ReferenceFile file(file_name, places::kReferenceLookup);
   TextFile& reader = file.Reader();
-  bool found = false;
   Text text;
   // Only the matching record's text is kept; the others are skipped as they are read.
-  while (!found && !reader.AtEndOfData()) {
-    found = ReadFieldMatches(reader, wanted);
-    if (found)
-      text = ReadRestOfLine(reader);
-    else
-      SkipRecordRest(reader, 0);
-  }
+  const bool found = FindKey(reader, wanted, 2);
+  if (found) text = ReadRestOfLine(reader);
   file.Close();
 
   const Text shown_label(label);
@@ -71,17 +65,12 @@ void LookupReferencePair(Console& console, std::string_view first_label,
   const Text shown_second(second_label);
   ReferenceFile file(file_name, places::kPairLookup);
   TextFile& reader = file.Reader();
-  bool found = false;
   Text first;
   Text second;
-  while (!found && !reader.AtEndOfData()) {
-    found = ReadFieldMatches(reader, wanted);
-    if (found) {
-      first = ReadField(reader);
-      second = ReadRestOfLine(reader);
-    } else {
-      SkipRecordRest(reader, 1);
-    }
+  const bool found = FindKey(reader, wanted, 3);
+  if (found) {
+    first = ReadField(reader);
+    second = ReadRestOfLine(reader);
   }
 
   // The lines go out before the file is closed: a failed close is reported after them.

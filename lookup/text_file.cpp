@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #if defined(__SSE2__)
@@ -40,11 +41,6 @@ bool TextFile::AtEndOfData() {
   return !Peek(c) || c == kEndOfFileMark;
 }
 
-std::string_view TextFile::Ahead() {
-  if (!Fill()) return {};
-  return {buffer_.data() + position_, size_ - position_};
-}
-
 namespace {
 
 // The files are searched at every key press, so the characters that end a field or a line are
@@ -80,6 +76,17 @@ struct LineScan {
   std::size_t semicolons;  // before `end`
 };
 
+#if defined(__SSE2__)
+// The set bits of a 16-bit mask, without a call into the compiler's library on processors
+// that lack the instruction.
+std::size_t CountBits(unsigned mask) {
+  mask = mask - ((mask >> 1) & 0x5555u);
+  mask = (mask & 0x3333u) + ((mask >> 2) & 0x3333u);
+  mask = (mask + (mask >> 4)) & 0x0F0Fu;
+  return (mask + (mask >> 8)) & 0x1Fu;
+}
+#endif
+
 LineScan ScanLine(std::string_view chars) {
   std::size_t i = 0;
   std::size_t semicolons = 0;
@@ -90,9 +97,9 @@ LineScan ScanLine(std::string_view chars) {
     if (ends != 0) {
       const unsigned before = (ends & (0u - ends)) - 1;
       return {i + static_cast<std::size_t>(__builtin_ctz(ends)),
-              semicolons + static_cast<std::size_t>(__builtin_popcount(fields & before))};
+              semicolons + CountBits(fields & before)};
     }
-    semicolons += static_cast<std::size_t>(__builtin_popcount(fields));
+    semicolons += CountBits(fields);
   }
 #endif
   for (; i < chars.size(); ++i) {
@@ -203,6 +210,51 @@ void SkipRecordRest(TextFile& file, std::size_t fields) {
   }
   for (std::size_t i = 0; i < fields; ++i) ScanField(file, KeepNothing);
   ScanRestOfLine(file, KeepNothing);
+}
+
+namespace {
+
+template <class Refuses>
+void SkipLines(TextFile& file, std::size_t fields, Refuses&& refuses) {
+  const std::string_view ahead = file.Ahead();
+  std::size_t at = 0;
+  for (;;) {
+    const std::string_view rest = ahead.substr(at);
+    const LineScan line = ScanLine(rest);
+    // A line end that is the block's last character may have its LF in the next block.
+    if (line.end + 1 >= rest.size() || line.semicolons + 1 < fields) break;
+    if (!refuses(rest.substr(0, line.end))) break;
+    at += line.end;
+    // A character 26 after the text ends the data, and stays.
+    if (rest[line.end] != kCarriageReturn) break;
+    ++at;
+    if (ahead[at] == kLineFeed) ++at;
+  }
+  file.Consume(at);
+}
+
+// The first field of a line with a ";", as ReadField keeps it, differs from `wanted`. Most lines
+// differ in their first character already.
+bool KeyDiffers(std::string_view line, std::string_view wanted) {
+  if (wanted.empty()) return line[0] != ';';
+  if (line[0] != wanted[0] || !line.starts_with(wanted)) return true;
+  return line.substr(0, std::min(line.find(';'), Text::kCapacity)) != wanted;
+}
+
+}  // namespace
+
+void SkipRefusedLines(TextFile& file, std::size_t fields, LineRefusal refuses,
+                      const void* context) {
+  SkipLines(file, fields, [&](std::string_view line) { return refuses(line, context); });
+}
+
+bool FindKey(TextFile& file, const Text& wanted, std::size_t fields) {
+  for (;;) {
+    SkipLines(file, fields, [&](std::string_view line) { return KeyDiffers(line, wanted.View()); });
+    if (file.AtEndOfData()) return false;
+    if (ReadFieldMatches(file, wanted)) return true;
+    SkipRecordRest(file, fields - 2);
+  }
 }
 
 }  // namespace trevo

@@ -38,7 +38,10 @@ class TextFile {
   // The characters read ahead and not consumed yet, the next block read first when there are
   // none; empty at the end of the file. The view lasts until the next call of any reading
   // member: the readers take whole runs of characters from it instead of one at a time.
-  std::string_view Ahead();
+  std::string_view Ahead() {
+    if (position_ == size_ && !Fill()) return {};
+    return {buffer_.data() + position_, size_ - position_};
+  }
   // Consumes `count` characters of Ahead(), at most its size.
   void Consume(std::size_t count) { position_ += count; }
 
@@ -69,5 +72,22 @@ bool ReadFieldMatches(TextFile& file, const Text& wanted);
 // Consumes what `fields` calls of ReadField and then one of ReadRestOfLine would, keeping
 // nothing: the rest of a record that is not the one searched for.
 void SkipRecordRest(TextFile& file, std::size_t fields);
+
+// Tells whether a line is not the one searched for; `line` is a whole line without its line end
+// and holds as many ";" as the record has fields after the first, so its fields are the runs
+// between them.
+using LineRefusal = bool (*)(std::string_view line, const void* context);
+
+// Consumes the lines ahead that `refuses` refuses, as reading their records of `fields` fields
+// (the last one read with ReadRestOfLine) would. Stops early at any line that is not plain, with
+// fewer ";" than that, a CR at the end of the block or none in it: such a line is for the
+// readers to read by the rules. A search thus runs over a large file at the speed of memory.
+void SkipRefusedLines(TextFile& file, std::size_t fields, LineRefusal refuses,
+                      const void* context);
+
+// The first record from here on whose first field equals `wanted`, its key read as ReadField
+// reads it; false when the data ends first. The records before it, `fields` fields each (two
+// at least), are consumed as the readers would consume them.
+bool FindKey(TextFile& file, const Text& wanted, std::size_t fields);
 
 }  // namespace trevo

@@ -190,5 +190,32 @@ TEST(TextFile, SkipsAndMatchesAsReadingWould) {
   }
 }
 
+// A search for a key must stop at the record reading record by record stops at, with the same
+// left unread, whichever lines it passes over in bulk.
+TEST(TextFile, FindsTheKeyReadingWouldFind) {
+  std::mt19937 random(31);
+  testing::ScratchDir dir;
+  const Text wanted("51");
+  for (int sample = 0; sample < 60; ++sample) {
+    const std::size_t size = sample < 40 ? 96 : 3 * TextFile::kBlockSize;
+    const std::string bytes = MixedRecords(random, size);
+    for (std::size_t fields = 2; fields <= 4; ++fields) {
+      testing::FixtureReader reading(dir, bytes);
+      testing::FixtureReader searching(dir, bytes);
+      bool found = false;
+      while (!found && !reading.Reader().AtEndOfData()) {
+        found = ReadField(reading.Reader()) == wanted;
+        if (found) break;
+        for (std::size_t i = 2; i < fields; ++i) ReadField(reading.Reader());
+        ReadRestOfLine(reading.Reader());
+      }
+      ASSERT_EQ(FindKey(searching.Reader(), wanted, fields), found)
+          << "sample " << sample << ", " << fields << " fields";
+      EXPECT_EQ(Unread(searching.Reader()), Unread(reading.Reader()))
+          << "sample " << sample << ", " << fields << " fields";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace trevo

@@ -1,5 +1,6 @@
 #include "series/series_file.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace trevo {
@@ -52,6 +53,17 @@ Range ReadRange(TextFile& file) {
   return {low, ConvertBound(ReadField(file))};
 }
 
+// A whole line whose range, its first two fields, leaves out the type number.
+bool RangeMisses(std::string_view line, const void* context) {
+  const std::int32_t type_number = *static_cast<const std::int32_t*>(context);
+  const auto field = [](std::string_view text) {
+    return text.substr(0, std::min(text.find(';'), Text::kCapacity));
+  };
+  const std::size_t second = line.find(';') + 1;
+  return ConvertBound(field(line)) > type_number ||
+         ConvertBound(field(line.substr(second))) < type_number;
+}
+
 // Fields 3 to N of a line whose range has been read.
 SeriesRecord ReadProperties(TextFile& file, const CategoryLayout& layout, Range range) {
   SeriesRecord record;
@@ -75,13 +87,14 @@ std::optional<SeriesRecord> FindSeriesRecord(TextFile& file, const CategoryLayou
   // The properties of a line are read only once its range covers the number; the lines before
   // are skipped by the same rules, field for field.
   const std::size_t fields_after_range = kSheetHeaderLines.size() + layout.Lines.size() - 1;
-  while (!file.AtEndOfData()) {
+  for (;;) {
+    SkipRefusedLines(file, fields_after_range + 3, RangeMisses, &type_number);
+    if (file.AtEndOfData()) return std::nullopt;
     const Range range = ReadRange(file);
     if (range.low <= type_number && type_number <= range.high)
       return ReadProperties(file, layout, range);
     SkipRecordRest(file, fields_after_range);
   }
-  return std::nullopt;
 }
 
 }  // namespace trevo
