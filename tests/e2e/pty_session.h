@@ -88,6 +88,10 @@ class PtySession {
   CursorState Cursor() const;
   bool OnAlternateScreen() const { return alternate_screen_; }
   int Columns() const { return columns_; }
+  // For measurements: what the program has written so far, when it last wrote, its process.
+  std::size_t BytesRead() const { return bytes_read_; }
+  std::chrono::steady_clock::time_point LastOutput() const { return last_output_; }
+  pid_t Pid() const { return child_; }
   int Rows() const { return rows_; }
 
   void Resize(int columns, int rows);
@@ -118,6 +122,8 @@ class PtySession {
   bool cursor_visible_ = true;
   bool alternate_screen_ = false;
   termios modes_at_start_{};
+  std::size_t bytes_read_ = 0;
+  std::chrono::steady_clock::time_point last_output_;
 };
 
 // Whether two sets of terminal modes are the same, and what differs.
