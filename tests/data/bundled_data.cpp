@@ -1,8 +1,13 @@
 #include "tests/data/bundled_data.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+
+#include "console/console.h"
+#include "tests/support/fake_shell.h"
+#include "tests/support/fake_terminal.h"
 
 
 namespace trevo::testing {
@@ -52,6 +57,31 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
     bytes.remove_prefix(end + 2);
   }
   return lines;
+}
+
+TextPage CompletedScreen(void (*screen)(Context&), std::string_view number) {
+  FakeTerminal terminal;
+  Console console(terminal);
+  FixedCalendar calendar(CalendarDate{2026, 12, 22, 2});
+  RecordingRunner runner;
+  terminal.Type(number);
+  terminal.Push(kEsc);
+  Context context{console, calendar, runner};
+  screen(context);
+  if (terminal.Overruns() != 0 || terminal.Waits().empty()) {
+    throw std::runtime_error("the screen asked for more keys than " + std::string(number));
+  }
+  return terminal.Waits().back();
+}
+
+std::string ValueAfter(const TextPage& page, std::string_view label) {
+  for (int row = 5; row <= 24; ++row) {
+    std::string text = page.RowText(row);
+    if (!text.starts_with(label)) continue;
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text.substr(std::min(label.size(), text.size()));
+  }
+  return "(no row " + std::string(label) + ")";
 }
 
 BundledDataDir::BundledDataDir() {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/context.h"
+#include "console/text_page.h"
 #include "tests/support/scratch_dir.h"
 
 namespace trevo::testing {
@@ -23,6 +25,14 @@ std::string LineStructureFault(std::string_view bytes, EmptyLines empty = EmptyL
 
 // The lines of `bytes` without their CR LF.
 std::vector<std::string> SplitLines(std::string_view bytes);
+
+// Types the twelve digits of `number` into a wagon screen (with the bundled data current) and
+// gives the page shown once the last one is in, before the screen is left.
+TextPage CompletedScreen(void (*screen)(Context&), std::string_view number);
+
+// The text after `label` on the first row of the work area that starts with it, blanks at the
+// end cut; "(no row ...)" when no row does.
+std::string ValueAfter(const TextPage& page, std::string_view label);
 
 class BundledDataDir {
  public:

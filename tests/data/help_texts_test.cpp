@@ -7,6 +7,8 @@
 #include "checkdigit/check_digit.h"
 #include "console/cp852.h"
 #include "console/cp852_utf8.h"
+#include "console/text_page.h"
+#include "entry/wagon_screens.h"
 #include "tests/data/bundled_data.h"
 
 namespace trevo {
@@ -57,6 +59,44 @@ TEST_P(HelpTextTest, ShowsAnExampleWhoseCheckDigitIsRight) {
     EXPECT_TRUE(ComputeCheckDigit(digits).valid) << Cp852ToUtf8(line);
   }
   EXPECT_GE(examples, 1);
+}
+
+// Each example typed into the screen it belongs to: every group found, the check digit right,
+// and no group saying what another denies (axles against bogies above all).
+TEST_P(HelpTextTest, EveryExampleDecodesWithoutContradiction) {
+  testing::BundledDataDir dir;
+  for (const std::string& line : testing::SplitLines(testing::ReadBundledBytes("pomoc", GetParam()))) {
+    const std::string number = ExampleNumber(line);
+    if (number.empty()) continue;
+    const int exchange_code = std::stoi(number.substr(0, 2));
+    const bool coach = exchange_code >= 50 && exchange_code <= 79;
+    const TextPage page = testing::CompletedScreen(coach ? PassengerWagonScreen : FreightWagonScreen, number);
+    const std::string where = Cp852ToUtf8(line) + "\n" + page.Dump();
+    EXPECT_EQ(page.Dump().find("brak w bazie"), std::string::npos) << where;
+    EXPECT_NE(page.Dump().find(" jest poprawna"), std::string::npos) << where;
+    const std::string exchange = testing::ValueAfter(page, " ■ System wymiany: ");
+    if (coach) {
+      EXPECT_FALSE(exchange.starts_with("numer wagonu") || exchange.find("nie wagon") != std::string::npos)
+          << where;
+      continue;
+    }
+    const bool on_axles = exchange.starts_with("na osiach");
+    ASSERT_TRUE(on_axles || exchange.starts_with("na wózkach")) << where;
+    const std::string axles = testing::ValueAfter(page, " ■ Liczba osi: ");
+    const std::string types = testing::ValueAfter(page, " ■ Typy wagonu: ");
+    const bool sheet_axles = axles == "2" || axles == "3";
+    const bool sheet_bogies = (!axles.empty() && !sheet_axles) ||
+                              types.find("na wózkach") != std::string::npos ||
+                              types.find("wózkow") != std::string::npos;
+    EXPECT_FALSE(on_axles ? sheet_bogies : sheet_axles) << where;
+    // An axle count the kind-of-wagon line states as certain must be the sheet's.
+    const std::string kind = testing::ValueAfter(page, " ■ Rodzaj wagonu: ");
+    for (const char* claim : {"; 2 osie", "; 4 osie", ", 2 osie", ", 4 osie"}) {
+      if (kind.find(claim) != std::string::npos) {
+        EXPECT_EQ(axles, std::string(1, claim[2])) << where;
+      }
+    }
+  }
 }
 
 std::string CaseName(const ::testing::TestParamInfo<const char*>& p) {

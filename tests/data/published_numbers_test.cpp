@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "checkdigit/check_digit.h"
 #include "entry/wagon_screens.h"
@@ -51,12 +53,7 @@ class Decoding : public ::testing::Test {
   // inside the work area (the status row is still there) and ends in the serial number and a
   // correct check digit.
   void ExpectCompleteDecodingFits(void (*screen)(Context&), std::string_view number) {
-    terminal_.Type(number);
-    terminal_.Push(testing::kEsc);
-    Context context{console_, calendar_, runner_};
-    screen(context);
-    ASSERT_EQ(terminal_.Overruns(), 0);
-    const TextPage& page = terminal_.Waits().back();
+    const TextPage page = testing::CompletedScreen(screen, number);
     int check_row = 0;
     for (int row = kFirstRow; row <= kLastRow; ++row) {
       if (page.RowText(row).starts_with(" ■ Cyfra samokontroli: ")) check_row = row;
@@ -73,8 +70,6 @@ class Decoding : public ::testing::Test {
   testing::BundledDataDir dir_;
   testing::FakeTerminal terminal_;
   Console console_{terminal_};
-  testing::FixedCalendar calendar_{CalendarDate{2026, 12, 22, 2}};
-  testing::RecordingRunner runner_;
 };
 
 struct FreightNumber {
@@ -92,22 +87,22 @@ void PrintTo(const FreightNumber& n, std::ostream* os) { *os << n.number; }
 
 const FreightNumber kFreightNumbers[] = {
     {"218124712173", "na osiach; TEN i/lub COTIF; rozstaw stały", "Austria (ÖBB)",
-     "H - wagon kryty specjalny; 2 osie, s", "Hbbills", "2", "25-28", "100"},
+     "H - wagon kryty specjalny; 2 osie, zwykle s lub ss", "Hbbills", "2", "25-28", "100"},
     {"318166502860", "na wózkach; TEN i/lub COTIF; rozstaw stały", "Austria (ÖBB)",
-     "F - węglarka specjalnej budowy; 4 osie, s", "Fals", "4", "50-60", "100"},
+     "F - węglarka specjalna; zwykle 4 osie, zwykle s", "Fals", "4", "50-60", "100"},
     {"218099039149", "na osiach; TEN i/lub COTIF", "Niemcy (DB)",
-     "U - wagon specjalny; do ładunków poza skrajnią", "Uikk", "2", "20-25", ""},
-    {"318053776148", "na wózkach; TEN", "Niemcy (DB)", "E - węglarka zwykłej budowy; 4 osie",
+     "U - wagon specjalny; zwykle do ładunków poza skrajnią", "Uikk", "2", "20-25", ""},
+    {"318053776148", "na wózkach; TEN", "Niemcy (DB)", "E - węglarka zwykła; s lub ss, zwykle 4 osie",
      "Eanos", "4", "ponad 60", "100"},
     {"318239361518", "na wózkach; TEN", "Luksemburg (CFL)", "R - platforma zwykła wózkowa; s",
      "Res", "4", "50-60", "100"},
-    {"318054000456", "na wózkach; TEN", "Niemcy (DB)", "E - węglarka zwykłej budowy; 4 osie, s",
+    {"318054000456", "na wózkach; TEN", "Niemcy (DB)", "E - węglarka zwykła; 4 osie, zwykle s",
      "Eaos", "4", "50-60", "100"},
     {"318046714834", "na wózkach; TEN", "Niemcy (DB)", "S - platforma specjalna wózkowa",
      "Shimmns", "4", "ponad 60", "100"},
     {"318046765190", "na wózkach; TEN", "Niemcy (DB)", "S - platforma specjalna wózkowa",
      "Shimmns", "4", "ponad 60", "100"},
-    {"818066458402", "na wózkach; inny wagon", "Niemcy (DB)", "F - węglarka specjalnej budowy",
+    {"818066458402", "na wózkach; inny wagon", "Niemcy (DB)", "F - węglarka specjalna; zwykle 4 osie, zwykle s",
      "Falns", "4", "ponad 60", "100"},
     {"418024761763", "na osiach; inny wagon", "Niemcy (DB)", "H - wagon kryty specjalny",
      "Hbbills", "2", "25-28", "100"},
@@ -115,11 +110,11 @@ const FreightNumber kFreightNumbers[] = {
      "L - platforma specjalna; wieloczłonowa", "Laadrs", "", "", "100"},
     {"378079316402", "na wózkach; TEN i/lub COTIF; rozstaw stały", "Niemcy (DB)",
      "Z - cysterna; 4 osie, s", "Zacens", "4", "ponad 60", "100"},
-    {"238073745859", "na osiach; TEN", "Niemcy (DB)", "Z - cysterna; 2 osie, s", "Zes", "2",
+    {"238073745859", "na osiach; TEN", "Niemcy (DB)", "Z - cysterna; 2 osie, zwykle s", "Zes", "2",
      "25-30", "100"},
-    {"827067236758", "na wózkach; inny wagon", "Wielka Brytania", "F - węglarka specjalnej",
+    {"827067236758", "na wózkach; inny wagon", "Wielka Brytania", "F - węglarka specjalna; zwykle 4 osie",
      "Fabnooss", "4", "ponad 60", "120"},
-    {"378078980620", "na wózkach; TEN", "Niemcy (DB)", "Z - cysterna; 4 osie, s", "Zafns", "4",
+    {"378078980620", "na wózkach; TEN", "Niemcy (DB)", "Z - cysterna; s lub ss, zwykle 4 osie", "Zafns", "4",
      "ponad 60", "100"},
     {"378446670192", "na wózkach; TEN", "Holandia (NS)", "S - platforma specjalna wózkowa",
      "Sfhimmns", "4", "ponad 60", "100"},
@@ -127,17 +122,17 @@ const FreightNumber kFreightNumbers[] = {
      "Slpss", "4", "50-60", "120"},
     {"315133201980", "na wózkach; TEN", "Polska (PKP)", "K - platforma zwykła 2-osiowa; s", "Ks",
      "2", "25-30", "100"},
-    {"238073695534", "na osiach; TEN", "Niemcy (DB)", "Z - cysterna; 2 osie, s", "Zcs", "2",
+    {"238073695534", "na osiach; TEN", "Niemcy (DB)", "Z - cysterna; 2 osie, zwykle s", "Zcs", "2",
      "25-30", "100"},
-    {"318006912352", "na wózkach; TEN", "Niemcy (DB)", "T - wagon z otwieranym dachem; 4 osie",
+    {"318006912352", "na wózkach; TEN", "Niemcy (DB)", "T - wagon z otwieranym dachem; zwykle 4 osie, zwykle s",
      "Tanoos", "4", "ponad 60", "100"},
     {"438742733613", "na osiach; inny wagon", "Francja (SNCF)",
-     "L - platforma specjalna; przegubowa", "Laeks", "", "", "100"},
+     "L - platforma specjalna; przegubowa", "Laeks", "", "poniżej 20", "100"},
     {"018733206447", "na osiach; TEN i/lub COTIF; rozstaw stały", "Francja (SNCF)",
      "K - platforma zwykła 2-osiowa", "Ks", "2", "25-30", "100"},
     // Numbered before the 56 group was emptied: only the category sheet is left.
-    {"215156490280", "na osiach; TEN", "Polska (PKP)", "E - węglarka zwykłej budowy", "E", "",
-     "", ""},
+    {"215156490280", "na osiach; TEN", "Polska (PKP)", "E - węglarka zwykła", "kodu nie ma w tabeli",
+     "", "", ""},
 };
 
 class FreightDecoding : public Decoding, public ::testing::WithParamInterface<FreightNumber> {};
@@ -188,27 +183,27 @@ void PrintTo(const PassengerNumber& n, std::ostream* os) { *os << n.number; }
 
 const PassengerNumber kPassengerNumbers[] = {
     {"518008430010", "rozstaw stały, bez klimatyzacji (też do przewozu aut)", "Niemcy (DB)", "kod zarezerwowany", "",
-     "121-140", "1000 V~ (kraj.) + ogrz. parowe (kraj.)"},
+     "121-140", "1000 V~ (ruch kraj.) + ogrzewanie parowe (ruch kraj.)"},
     {"508036810408", "pojazd do ruchu krajowego", "Niemcy (DB)",
      "miejsca 1 lub 1/2 klasy, wagon piętrowy", "", "141-160",
-     "wszystkie napięcia + ogrz. parowe (kraj.)"},
+     "wszystkie napięcia + ogrzewanie parowe (ruch kraj.)"},
     {"506320337047", "pojazd do ruchu krajowego", "dawny kod kolei BLS (Szwajcaria)",
-     "miejsca 2 klasy", "10 przedziałów lub odpowiednik", "121-140", "1000 V~ (kraj.)"},
+     "miejsca 2 klasy", "10 przedziałów lub odpowiednik", "121-140", "1000 V~ (ruch kraj.)"},
     {"508520354632", "pojazd do ruchu krajowego", "Szwajcaria (SBB CFF FFS)", "miejsca 2 klasy",
      "10 przedziałów lub odpowiednik", "121-140", "1000 V~"},
     {"508580359513", "pojazd do ruchu krajowego", "Szwajcaria (SBB CFF FFS)",
      "wagon sterowniczy z miejscami (każda klasa)", "", "121-140", "1000 V~"},
     {"515118180311", "rozstaw stały, bez klimatyzacji (też do przewozu aut)", "Polska (PKP)", "miejsca 1 klasy",
-     "8 przedziałów lub odpowiednik", "120", "3000 V= + ogrz. parowe (kraj.)"},
+     "8 przedziałów lub odpowiednik", "do 120", "3000 V= + ogrzewanie parowe (ruch kraj.)"},
     {"505480300027", "pojazd do ruchu krajowego", "Czechy (ČD)",
      "wagon sterowniczy z miejscami (każda klasa)", "", "121-140", "wszystkie napięcia"},
-    {"568088430331", "nie używać (poza istniejącymi, rozstaw stały)", "Niemcy (DB)",
-     "wagon restauracyjny", "", "121-140", "1000 V~ (kraj.) + ogrz. parowe (kraj.)"},
+    {"568088430331", "kod nie do użycia (poza istniejącymi, rozstaw stały)", "Niemcy (DB)",
+     "wagon restauracyjny", "", "121-140", "1000 V~ (ruch kraj.) + ogrzewanie parowe (ruch kraj.)"},
     {"618071418742", "rozstaw stały, klimatyzowany", "Niemcy (DB)", "wagon sypialny",
-     "11 przedziałów", "121-140", "wszystkie napięcia + ogrz. parowe (kraj.)"},
+     "11 przedziałów", "121-140", "wszystkie napięcia + ogrzewanie parowe (ruch kraj.)"},
     {"618720720217", "rozstaw stały, klimatyzowany", "Francja (SNCF)", "miejsca 2 klasy",
      "10 przedziałów lub odpowiednik", "141-160",
-     "1500 V~ + 3000 V= (kraj.) / wszystkie napięcia (międzynar.)"},
+     "1500 V~ + 3000 V= (ruch kraj.) / wszystkie napięcia (międzynar.)"},
 };
 
 class PassengerDecoding : public Decoding, public ::testing::WithParamInterface<PassengerNumber> {};
@@ -239,6 +234,69 @@ TEST_P(PassengerDecoding, FitsTheWorkAreaOfThePassengerScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Published, PassengerDecoding, ::testing::ValuesIn(kPassengerNumbers),
                          CaseName<PassengerNumber>);
+
+// Numbers whose decoding said something false before, typed into the screen they would be
+// typed into. The locomotives are the Official Journal's own examples and the freight wagon and
+// coach published numbers; no published number was found for the other cases, so those are
+// made up with a right check digit around a code of the kind in question.
+struct ScreenCase {
+  const char* why;
+  void (*screen)(Context&);
+  const char* number;
+  std::vector<std::pair<const char*, const char*>> rows;  // label, value after it
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.why << " " << c.number; }
+
+const ScreenCase kScreenCases[] = {
+    {"TCodeOutsideTheTable", FreightWagonScreen, "218004000012",
+     {{" ■ Rodzaj wagonu: ", "T - wagon z otwieranym dachem"},
+      {" ■ Oznaczenie literowe: ", "kodu nie ma w tabeli"},
+      {" ■ Typy wagonu: ", "wagon z otwieranym dachem"},
+      {" ■ Rodzaj dachu: ", "otwierany"},
+      {" ■ Rodzaj łożysk: ", ""}}},
+    {"WagonOfFourUnits", FreightWagonScreen, "318049670017",
+     {{" ■ Oznaczenie literowe: ", "Sdggoorss"},
+      {" ■ Typy wagonu: ", "platforma specjalna wózkowa przegubowa, ponad 3 człony"},
+      {" ■ Liczba osi: ", ""},
+      {" ■ Długość ładunkowa: ", " [m]"}}},
+    {"CoachWithDigit7Zero", PassengerWagonScreen, "515120080012",
+     {{" ■ Prędkość: ", "do 120 [km/h]"}, {" ■ Ogrzewanie: ", "3000 V="}}},
+    {"CoachOfType55", PassengerWagonScreen, "618055700016",
+     {{" ■ Rodzaj lub klasa: ", "kuszetki 2 klasy (w tabeli z 2011 r. kod zarezerwowany)"},
+      {" ■ Ilość przedziałów lub osi: ", "ponad 12 przedziałów wg późniejszego wydania"}}},
+    {"DieselLocomotiveOnTheFreightScreen", FreightWagonScreen, "925100420379",
+     {{" ■ System wymiany: ", "lokomotywa spalinowa; nie wagon, cyfry 5-8 krajowe"},
+      {" ■ Zarząd: ", "Polska (PKP)"}}},
+    {"DieselLocomotiveOnThePassengerScreen", PassengerWagonScreen, "925100420379",
+     {{" ■ System wymiany: ", "lokomotywa spalinowa; nie wagon, cyfry 5-8 krajowe"}}},
+    {"ElectricLocomotiveOnThePassengerScreen", PassengerWagonScreen, "918800013230",
+     {{" ■ System wymiany: ", "lokomotywa elektryczna; nie wagon, cyfry 5-8 krajowe"},
+      {" ■ Zarząd: ", "Belgia (SNCB/NMBS)"}}},
+    {"MultipleUnitOnTheFreightScreen", FreightWagonScreen, "948001899996",
+     {{" ■ System wymiany: ", "elektryczny zespół trakcyjny; nie wagon, cyfry 5-8 krajowe"}}},
+    {"FreightWagonOnThePassengerScreen", PassengerWagonScreen, "318053776148",
+     {{" ■ System wymiany: ", "numer wagonu towarowego - wybierz \"Wagon towarowy\""}}},
+    {"CoachOnTheFreightScreen", FreightWagonScreen, "518008430010",
+     {{" ■ System wymiany: ", "numer wagonu pasażerskiego - wybierz \"Wagon pasażerski\""}}},
+};
+
+class ScreenDecoding : public ::testing::TestWithParam<ScreenCase> {
+ protected:
+  testing::BundledDataDir dir_;
+};
+
+TEST_P(ScreenDecoding, ShowsWhatTheNumberIs) {
+  const ScreenCase& c = GetParam();
+  const TextPage page = testing::CompletedScreen(c.screen, c.number);
+  for (const auto& [label, value] : c.rows) {
+    EXPECT_EQ(testing::ValueAfter(page, label), value) << label << "\n" << page.Dump();
+  }
+  EXPECT_TRUE(ComputeCheckDigit(DigitsOf(c.number)).valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mended, ScreenDecoding, ::testing::ValuesIn(kScreenCases),
+                         [](const ::testing::TestParamInfo<ScreenCase>& p) { return std::string(p.param.why); });
 
 // Printed with a wrong last digit in the same article as 50 63 20-33 704-7.
 TEST(PublishedTypos, FailTheCheckAndShowTheRightDigit) {

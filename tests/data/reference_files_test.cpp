@@ -58,15 +58,11 @@ struct KeyedFile {
 
 void PrintTo(const KeyedFile& f, std::ostream* os) { *os << f.name; }
 
-std::set<std::string> FreightExchangeCodes() {
-  auto codes = Codes(0, 49);
-  codes.merge(Codes(80, 89));
-  return codes;
-}
-
+// Both exchange files hold every code: a number of the other screen's kind, or of a tractive
+// unit, must be told for what it is rather than decoded as if it belonged there.
 const KeyedFile kKeyedFiles[] = {
-    {"swm_t.txt", false, FreightExchangeCodes(), true},
-    {"swm_p.txt", false, Codes(50, 79), true},
+    {"swm_t.txt", false, Codes(0, 99), true},
+    {"swm_p.txt", false, Codes(0, 99), true},
     {"zarz.txt", false, Codes(0, 99), false},
     {"rodz_t.txt", false, Codes(0, 99), true},
     {"typ.txt", true, Codes(0, 99), false},

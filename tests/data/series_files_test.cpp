@@ -70,11 +70,15 @@ TEST_P(SeriesFileTest, EveryLineEndsInCrLfAndHoldsNoControlBytes) {
 }
 
 TEST_P(SeriesFileTest, EveryLineHasTheFieldsOfItsCategoryAndAFourDigitRange) {
-  for (const std::string& line : RawLines()) {
+  const auto lines = RawLines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
     const auto fields = SplitFields(line);
     // One field short runs the reader into the next line; one too many lands in Purpose.
     ASSERT_EQ(static_cast<int>(fields.size()), Layout().FieldCount()) << Cp852ToUtf8(line);
     EXPECT_TRUE(IsFourDigits(fields[0]) && IsFourDigits(fields[1])) << Cp852ToUtf8(line);
+    // The last line stands for codes outside the table and has no marking of its own.
+    if (i + 1 == lines.size()) continue;
     EXPECT_NE(std::string(GetParam().letters).find(fields[2].front()), std::string::npos)
         << Cp852ToUtf8(line);
   }

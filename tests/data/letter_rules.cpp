@@ -1,0 +1,521 @@
+#include "tests/data/letter_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <span>
+
+namespace trevo::testing {
+namespace {
+
+using F = SeriesField;
+
+// Axle classes of a single wagon, the columns of the load and length tables below.
+enum AxleClass { kTwoAxles, kThreeAxles, kFourAxles, kSixOrMore };
+using ByAxles = std::array<const char*, 4>;  // nullptr: the rules give nothing for that class
+
+bool In(const char* letters, char category) { return std::strchr(letters, category) != nullptr; }
+
+struct Category {
+  char letter;
+  const char* name;
+  bool feminine;
+  const char* articulated;  // run of an articulated wagon; doubled, a multiple wagon
+  const char* three_units;
+  const char* four_units;   // four units or more
+  bool bogie_letter;        // "a" on an articulated or multiple wagon: with bogies
+};
+
+const Category kCategoryRules[] = {
+    {'T', "wagon z otwieranym dachem", false, "r", "e", "ee", true},
+    {'G', "wagon kryty zwykły", false, nullptr, nullptr, nullptr, false},
+    {'H', "wagon kryty specjalny", false, "r", "e", "ee", true},
+    {'K', "platforma zwykła 2-osiowa", true, nullptr, nullptr, nullptr, false},
+    {'R', "platforma zwykła wózkowa", true, nullptr, nullptr, nullptr, false},
+    {'O', "wagon mieszany platforma/węglarka", false, nullptr, nullptr, nullptr, false},
+    {'L', "platforma specjalna", true, "a", "o", "oo", false},
+    {'S', "platforma specjalna wózkowa", true, "r", "o", "oo", false},
+    {'E', "węglarka zwykła", true, nullptr, nullptr, nullptr, false},
+    {'F', "węglarka specjalna", true, "r", "e", "ee", true},
+    {'Z', "cysterna", true, "r", "o", "oo", true},
+    {'I', "wagon z regulacją temperatury", false, "r", "oo", "ee", true},
+    {'U', "wagon specjalny", false, "r", "e", "ee", true},
+};
+
+const char* const kCategoryNames[10] = {
+    "wagon z otwieranym dachem", "wagon kryty zwykły", "wagon kryty specjalny",
+    "platforma lub wagon mieszany zwykły", "platforma specjalna", "węglarka zwykła",
+    "węglarka specjalna", "cysterna", "wagon z regulacją temperatury", "wagon specjalny"};
+
+// Axles of a single wagon: the reference wagon's ("" run), or what an axle letter says.
+struct AxleRule {
+  const char* categories;
+  const char* run;
+  const char* axles;
+  AxleClass axle_class;
+};
+
+const AxleRule kAxleRules[] = {
+    {"EFGHITUZKLO", "", "2", kTwoAxles},
+    {"RS", "", "4", kFourAxles},
+    {"EFGHITUZ", "a", "4", kFourAxles},
+    {"EFGHTUZ", "aa", "6 i więcej", kSixOrMore},
+    {"O", "a", "3", kThreeAxles},
+    {"S", "a", "6", kSixOrMore},
+    {"S", "aa", "8 i więcej", kSixOrMore},
+    {"S", "aaa", "4", kFourAxles},
+};
+
+// One row per category group and letter; "" is the reference wagon.
+struct ClassRule {
+  const char* categories;
+  const char* run;
+  ByAxles values;
+};
+
+const ClassRule kLoadRules[] = {
+    {"EFGTUZ", "", {"25-30", nullptr, "50-60", "60-75"}},
+    {"EFGHTUZ", "k", {"poniżej 20", nullptr, "poniżej 40", "poniżej 50"}},
+    {"EFGHTUZ", "kk", {"20-25", nullptr, "40-50", "50-60"}},
+    {"EFGTUZ", "n", {"ponad 30", nullptr, "ponad 60", "ponad 75"}},
+    {"H", "", {"25-28", nullptr, "50-60", "60-75"}},
+    {"H", "n", {"ponad 28", nullptr, "ponad 60", "ponad 75"}},
+    {"I", "", {"15-25", nullptr, "30-40", nullptr}},
+    {"I", "k", {"poniżej 15", nullptr, "poniżej 30", nullptr}},
+    {"I", "n", {"ponad 25", nullptr, "ponad 40", nullptr}},
+    {"KLO", "", {"25-30", "25-40", nullptr, nullptr}},
+    {"KLO", "k", {"poniżej 20", "poniżej 20", nullptr, nullptr}},
+    {"KLO", "kk", {"20-25", "20-25", nullptr, nullptr}},
+    {"KLO", "n", {"ponad 30", "ponad 40", nullptr, nullptr}},
+    {"R", "", {nullptr, nullptr, "50-60", nullptr}},
+    {"R", "k", {nullptr, nullptr, "poniżej 40", nullptr}},
+    {"R", "kk", {nullptr, nullptr, "40-50", nullptr}},
+    {"R", "n", {nullptr, nullptr, "ponad 60", nullptr}},
+    {"S", "", {nullptr, nullptr, "50-60", "60-75"}},
+    {"S", "k", {nullptr, nullptr, "poniżej 40", "poniżej 50"}},
+    {"S", "kk", {nullptr, nullptr, "40-50", "50-60"}},
+    {"S", "n", {nullptr, nullptr, "ponad 60", "ponad 75"}},
+};
+
+// Loading length of a single wagon (categories 0 to 6; F has none).
+const ClassRule kLengthRules[] = {
+    {"TGH", "", {"9-12", nullptr, "15-18", nullptr}},
+    {"TGH", "m", {"poniżej 9", nullptr, "poniżej 15", "poniżej 15"}},
+    {"TG", "b", {"12 i więcej", nullptr, "18 i więcej", "18 i więcej"}},
+    {"G", "bb", {nullptr, nullptr, "ponad 18", nullptr}},
+    {"G", "o", {"poniżej 12", nullptr, nullptr, nullptr}},
+    {"H", "mm", {nullptr, nullptr, "ponad 18", "ponad 18"}},
+    {"H", "b", {"12-14", nullptr, "18-22", "18-22"}},
+    {"H", "bb", {"14 i więcej", nullptr, "22 i więcej", "22 i więcej"}},
+    {"H", "o", {"12-14", nullptr, nullptr, nullptr}},
+    {"KLO", "", {"12 i więcej", "12 i więcej", nullptr, nullptr}},
+    {"KLO", "m", {"9-12", "9-12", nullptr, nullptr}},
+    {"KLO", "mm", {"poniżej 9", "poniżej 9", nullptr, nullptr}},
+    {"R", "", {nullptr, nullptr, "18-22", nullptr}},
+    {"R", "b", {nullptr, nullptr, "22 i więcej", nullptr}},
+    {"R", "m", {nullptr, nullptr, "15-18", nullptr}},
+    {"R", "mm", {nullptr, nullptr, "poniżej 15", nullptr}},
+    {"S", "", {nullptr, nullptr, "18 i więcej", "22 i więcej"}},
+    {"S", "m", {nullptr, nullptr, "15-18", "18-22"}},
+    {"S", "mm", {nullptr, nullptr, "poniżej 15", "poniżej 18"}},
+    {"S", "mmm", {nullptr, nullptr, "22 i więcej", nullptr}},
+    {"E", "", {"7,70 i więcej", nullptr, "12 i więcej", "12 i więcej"}},
+    {"E", "m", {"poniżej 7,70", nullptr, "poniżej 12", "poniżej 12"}},
+    {"E", "mm", {nullptr, nullptr, "ponad 12", "ponad 12"}},
+};
+
+// Floor area of a single wagon of category I.
+const ClassRule kAreaRules[] = {
+    {"I", "", {"19-22", nullptr, "39 i więcej", nullptr}},
+    {"I", "b", {"22-27", nullptr, nullptr, nullptr}},
+    {"I", "bb", {"ponad 27", nullptr, nullptr, nullptr}},
+    {"I", "m", {"poniżej 19", nullptr, "poniżej 39", nullptr}},
+    {"I", "mm", {nullptr, nullptr, "39 i więcej", nullptr}},
+};
+
+const ClassRule kCapacityRules[] = {
+    {"H", "b", {"70 i więcej", nullptr, nullptr, nullptr}},
+    {"H", "o", {"70 i więcej", nullptr, nullptr, nullptr}},
+    {"F", "b", {"ponad 45", nullptr, nullptr, nullptr}},
+};
+
+// Loading length of an articulated or multiple wagon of two units; with three units or more
+// the rules give none.
+struct UnitLengthRule {
+  const char* categories;
+  const char* run;
+  const char* length;
+};
+
+const UnitLengthRule kUnitLengthRules[] = {
+    {"FHISTUZ", "", "22-27"},         {"FHISTUZ", "m", "27 i więcej"},
+    {"FHISTUZ", "mm", "poniżej 22"},  {"L", "", "22-27"},
+    {"L", "m", "18-22"},              {"L", "mm", "poniżej 18"},
+    {"L", "r", "27 i więcej"},
+};
+
+enum class Build { kAny, kSingle, kArticulated };
+
+// Everything else a letter says, spelled out in the field it belongs to.
+struct TextRule {
+  const char* categories;
+  const char* run;
+  Build build;
+  F field;
+  const char* text;
+};
+
+const TextRule kTextRules[] = {
+    {"EFGHIKLORSTUZ", "f", Build::kAny, F::kPurpose, "ruch z W. Brytanią"},
+    {"EFGHIKLORSTUZ", "ff", Build::kAny, F::kPurpose, "ruch z W. Brytanią tylko tunelem"},
+    {"EFGHIKLORSTUZ", "fff", Build::kAny, F::kPurpose, "ruch z W. Brytanią tylko promem"},
+    {"LSZ", "q", Build::kAny, F::kExtraEquipment, "przewód ogrz. elektr."},
+    {"LSZ", "qq", Build::kAny, F::kExtraEquipment, "przewód i ogrz. elektr."},
+    {"EFGHIKORTU", "q", Build::kAny, F::kPurpose, "przewód ogrz. elektr."},
+    {"EFGHIKORTU", "qq", Build::kAny, F::kPurpose, "przewód i ogrz. elektr."},
+    // T
+    {"T", "b", Build::kArticulated, F::kPurpose, "drzwi wyższe niż 1,90 m"},
+    {"T", "c", Build::kAny, F::kPurpose, "drzwi czołowe"},
+    {"T", "d", Build::kAny, F::kPurpose, "wyład. dozowany dwustronny górny"},
+    {"T", "dd", Build::kAny, F::kPurpose, "wyład. dozowany dwustronny dolny"},
+    {"T", "e", Build::kSingle, F::kPurpose, "drzwi wyższe niż 1,90 m"},
+    {"T", "g", Build::kAny, F::kPurpose, "do przewozu zboża"},
+    {"TLRS", "h", Build::kAny, F::kPurpose, "do kręgów blach (oś poziomo)"},
+    {"TLRS", "hh", Build::kAny, F::kPurpose, "do kręgów blach (oś pionowo)"},
+    {"T", "i", Build::kAny, F::kPurpose, "ściany otwierane"},
+    {"TKR", "j", Build::kAny, F::kPurpose, "urządzenie amortyzujące"},
+    {"T", "l", Build::kAny, F::kPurpose, "wyład. masowy dwustronny górny"},
+    {"T", "ll", Build::kAny, F::kPurpose, "wyład. masowy dwustronny dolny"},
+    {"T", "o", Build::kAny, F::kPurpose, "wyład. masowy osiowy górny"},
+    {"T", "oo", Build::kAny, F::kPurpose, "wyład. masowy osiowy dolny"},
+    {"T", "p", Build::kAny, F::kPurpose, "wyład. dozowany osiowy górny"},
+    {"T", "pp", Build::kAny, F::kPurpose, "wyład. dozowany osiowy dolny"},
+    // G
+    {"G", "b", Build::kAny, F::kPurpose, "duża pojemność"},
+    {"G", "o", Build::kAny, F::kPurpose, "pojemność 70 m3 i więcej"},
+    {"GHU", "g", Build::kAny, F::kPurpose, "do przewozu zboża"},
+    {"GH", "h", Build::kAny, F::kPurpose, "do owoców i warzyw"},
+    {"G", "l", Build::kAny, F::kOpeningCount, "mniej niż 8"},
+    {"G", "ll", Build::kAny, F::kPurpose, "powiększone otwory drzwiowe"},
+    {"EGHZ", "p", Build::kSingle, F::kExtraEquipment, "budka hamulcowa"},
+    // H
+    {"H", "c", Build::kAny, F::kPurpose, "drzwi czołowe"},
+    {"H", "cc", Build::kAny, F::kPurpose, "drzwi czołowe i wyposażenie do aut"},
+    {"H", "d", Build::kAny, F::kPurpose, "klapy w podłodze"},
+    {"H", "dd", Build::kAny, F::kPurpose, "nadwozie wywrotne"},
+    {"H", "e", Build::kSingle, F::kPurpose, "2 piętra"},
+    {"H", "ee", Build::kSingle, F::kPurpose, "3 piętra lub więcej"},
+    {"H", "gg", Build::kAny, F::kPurpose, "do cementu"},
+    {"H", "hh", Build::kAny, F::kPurpose, "do nawozów mineralnych"},
+    {"H", "i", Build::kAny, F::kPurpose, "ściany otwierane lub przesuwne"},
+    {"H", "ii", Build::kAny, F::kPurpose, "bardzo mocne ściany przesuwne"},
+    {"H", "l", Build::kAny, F::kPurpose, "ruchome ściany działowe"},
+    {"H", "ll", Build::kAny, F::kPurpose, "ryglowane ściany działowe"},
+    // K, R, O: walls and stanchions; the reference walls are added by the decoder
+    {"K", "b", Build::kAny, F::kStanchionType, "długie"},
+    {"KR", "g", Build::kAny, F::kPurpose, "doposażenie do przewozu kontenerów"},
+    {"KRLS", "i", Build::kAny, F::kWallType, "zdejmowane przykrycie i stałe ściany czołowe"},
+    {"KROLS", "l", Build::kAny, F::kStanchionType, "bez kłonic"},
+    {"K", "o", Build::kAny, F::kWallType, "stałe burty"},
+    {"KLS", "p", Build::kAny, F::kWallType, "bez burt"},
+    {"KR", "pp", Build::kAny, F::kWallType, "burty zdejmowane"},
+    {"R", "e", Build::kAny, F::kWallType, "burty opuszczane"},
+    {"R", "o", Build::kAny, F::kWallType, "stałe ściany czołowe poniżej 2 m"},
+    {"R", "oo", Build::kAny, F::kWallType, "stałe ściany czołowe od 2 m"},
+    {"R", "p", Build::kAny, F::kWallType, "bez opuszczanych ścian czołowych"},
+    // L, S
+    {"LS", "b", Build::kAny, F::kExtraEquipment, "mocowania kontenerów pa"},
+    {"LS", "c", Build::kAny, F::kExtraEquipment, "obrotnica"},
+    {"LS", "d", Build::kAny, F::kPurpose, "do aut (bez pokładu)"},
+    {"LS", "e", Build::kAny, F::kExtraEquipment, "pokłady do przewozu aut"},
+    {"L", "g", Build::kAny, F::kPurpose, "do kontenerów"},
+    {"S", "g", Build::kAny, F::kPurpose, "do kontenerów (do 60 stóp)"},
+    {"S", "gg", Build::kAny, F::kPurpose, "do kontenerów (ponad 60 stóp)"},
+    {"LS", "ii", Build::kAny, F::kWallType, "bardzo mocne metalowe przykrycie"},
+    {"LSZ", "j", Build::kAny, F::kExtraEquipment, "urządzenie amortyzujące"},
+    // E
+    {"E", "c", Build::kAny, F::kExtraEquipment, "klapy w podłodze"},
+    {"E", "l", Build::kAny, F::kExtraEquipment, "bez wywrotu bocznego"},
+    {"E", "ll", Build::kAny, F::kExtraEquipment, "bez klap w podłodze"},
+    {"E", "o", Build::kAny, F::kExtraEquipment, "bez wywrotu czołowego"},
+    // F
+    {"F", "c", Build::kAny, F::kUnloadingMethod, "dozowany dwustronny górny"},
+    {"F", "cc", Build::kAny, F::kUnloadingMethod, "dozowany dwustronny dolny"},
+    {"FU", "l", Build::kAny, F::kUnloadingMethod, "masowy dwustronny górny"},
+    {"FU", "ll", Build::kAny, F::kUnloadingMethod, "masowy dwustronny dolny"},
+    {"FU", "o", Build::kAny, F::kUnloadingMethod, "masowy osiowy górny"},
+    {"FU", "oo", Build::kAny, F::kUnloadingMethod, "masowy osiowy dolny"},
+    {"F", "p", Build::kAny, F::kUnloadingMethod, "dozowany osiowy górny"},
+    {"F", "pp", Build::kAny, F::kUnloadingMethod, "dozowany osiowy dolny"},
+    {"F", "ppp", Build::kAny, F::kPurpose, "budka hamulcowa"},
+    // Z
+    {"Z", "b", Build::kAny, F::kPurpose, "do produktów naftowych"},
+    {"ZU", "c", Build::kAny, F::kUnloadingMethod, "pod ciśnieniem"},
+    {"Z", "d", Build::kAny, F::kPurpose, "do żywności i chemikaliów"},
+    {"Z", "e", Build::kAny, F::kExtraEquipment, "urządzenie grzewcze"},
+    {"Z", "g", Build::kAny, F::kPurpose, "do gazów pod ciśnieniem"},
+    {"Z", "i", Build::kAny, F::kTanks, "niemetalowy"},
+    // I
+    {"I", "c", Build::kAny, F::kMeatHooks, "tak"},
+    {"I", "d", Build::kAny, F::kPurpose, "do ryb"},
+    {"I", "e", Build::kAny, F::kPurpose, "wentylacja elektr."},
+    {"I", "g", Build::kAny, F::kPurpose, "chłodzenie mech."},
+    {"I", "gg", Build::kAny, F::kPurpose, "chłodzenie gazem skropl."},
+    {"I", "h", Build::kAny, F::kPurpose, "izolacja IR"},
+    {"I", "i", Build::kAny, F::kPurpose, "chłodzony z wagonu techn."},
+    {"I", "ii", Build::kAny, F::kPurpose, "wagon techniczny"},
+    {"I", "l", Build::kAny, F::kIceType, "bez zbiorników lodu"},
+    {"I", "o", Build::kSingle, F::kIceType, "zbiorniki poniżej 3,5 m3"},
+    {"I", "p", Build::kAny, F::kPurpose, "bez krat w podłodze"},
+    // U
+    {"U", "d", Build::kAny, F::kUnloadingMethod, "dozowany dwustronny górny"},
+    {"U", "dd", Build::kAny, F::kUnloadingMethod, "dozowany dwustronny dolny"},
+    {"U", "i", Build::kAny, F::kPurpose, "do ładunków poza skrajnią"},
+    {"U", "p", Build::kAny, F::kUnloadingMethod, "osiowy górny"},
+    {"U", "pp", Build::kAny, F::kUnloadingMethod, "osiowy dolny"},
+};
+
+// What the reference wagon of a category has where no letter says otherwise.
+struct DefaultRule {
+  const char* categories;
+  F field;
+  const char* text;
+  const char* replaced_by;  // runs any of which take the default's place, space-separated
+};
+
+const DefaultRule kDefaultRules[] = {
+    {"T", F::kRoofType, "otwierany", ""},
+    {"G", F::kOpeningCount, "co najmniej 8", "l lll"},  // lll is undefined: it may be about them
+    {"K", F::kWallType, "burty opuszczane", "i o p pp"},
+    {"K", F::kStanchionType, "krótkie", "b l"},
+    {"R", F::kWallType, "opuszczane ściany czołowe", "i o oo p"},
+    {"O", F::kWallType, "burty i ściany czołowe opuszczane", ""},
+    {"I", F::kMeatHooks, "nie", "c"},
+    {"Z", F::kTanks, "metalowy", "i"},
+};
+
+// Runs the rules leave unspelled on purpose: national letters, and runs the rules do not define.
+bool LeftOutOnPurpose(char category, const std::string& run) {
+  if (run[0] >= 't' && run[0] <= 'z') return true;
+  // Single U wagons have no length letters; m and mm are defined for units only.
+  return (run == "lll" && In("EG", category)) || (run == "hhh" && category == 'S') ||
+         ((run == "m" || run == "mm") && category == 'U');
+}
+
+const ClassRule* FindClassRule(std::span<const ClassRule> rules, char category,
+                               const std::string& run) {
+  for (const ClassRule& rule : rules) {
+    if (In(rule.categories, category) && run == rule.run) return &rule;
+  }
+  return nullptr;
+}
+
+bool Has(const std::vector<std::string>& runs, std::string_view run) {
+  return std::find(runs.begin(), runs.end(), run) != runs.end();
+}
+
+void Add(std::map<F, std::string>& fields, F field, const std::string& text) {
+  std::string& value = fields[field];
+  if (!value.empty()) value += ", ";
+  value += text;
+}
+
+}  // namespace
+
+std::vector<std::string> IndexLetterRuns(std::string_view marking) {
+  std::vector<std::string> runs;
+  for (std::size_t i = 1; i < marking.size(); ++i) {
+    if (runs.empty() || runs.back().back() != marking[i]) {
+      runs.emplace_back(1, marking[i]);
+    } else {
+      runs.back() += marking[i];
+    }
+  }
+  return runs;
+}
+
+std::string DecodedMarking::Field(SeriesField field) const {
+  const auto it = fields.find(field);
+  return it == fields.end() ? "" : it->second;
+}
+
+DecodedMarking DecodeMarking(int category_digit, std::string_view marking) {
+  DecodedMarking out;
+  const char category = marking.empty() ? '?' : marking[0];
+  const Category* rules = nullptr;
+  for (const Category& c : kCategoryRules) {
+    if (c.letter == category) rules = &c;
+  }
+  if (rules == nullptr) {
+    out.unexplained.push_back(std::string("category ") + category);
+    return out;
+  }
+  const std::vector<std::string> runs = IndexLetterRuns(marking);
+  std::vector<bool> explained(runs.size(), false);
+  auto explain = [&](std::string_view run) {
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      if (runs[i] == run) explained[i] = true;
+    }
+  };
+  auto& fields = out.fields;
+  const bool over_buffers = category_digit >= 7;  // the length field is not a loading length
+
+  // Articulated or multiple wagon, and its units.
+  const bool articulated = rules->articulated != nullptr && Has(runs, rules->articulated);
+  const bool multiple = rules->articulated != nullptr &&
+                        Has(runs, std::string(2, rules->articulated[0]));
+  const bool units_wagon = articulated || multiple;
+  if (units_wagon) {
+    explain(articulated ? rules->articulated : std::string(2, rules->articulated[0]));
+    int units = 2;
+    if (Has(runs, rules->three_units)) units = 3;
+    if (Has(runs, rules->four_units)) units = 4;
+    if (units > 2) explain(units == 3 ? rules->three_units : rules->four_units);
+    // In L, r is a length of two units: beside a unit letter the marking contradicts itself.
+    const bool contradicted = category == 'L' && units > 2 && Has(runs, "r");
+    std::string types = rules->name;
+    types += articulated ? (rules->feminine ? " przegubowa" : " przegubowy")
+                         : (rules->feminine ? " wieloczłonowa" : " wieloczłonowy");
+    if (rules->bogie_letter && Has(runs, "a")) {
+      types += ", na wózkach";
+      explain("a");
+    }
+    if (contradicted) {
+      explain("r");
+      Add(fields, F::kPurpose,
+          std::string("sprzeczne litery r (2 człony) i ") +
+              (units == 3 ? "o (3 człony)" : "oo (ponad 3 człony)"));
+    } else {
+      types += units == 2 ? ", 2 człony" : units == 3 ? ", 3 człony" : ", ponad 3 człony";
+    }
+    fields[F::kWagonTypes] = types;
+    // Lengths are those of two units; the load limit only where it does not hang on the axles.
+    if (units == 2) {
+      const char* length = nullptr;
+      for (const UnitLengthRule& rule : kUnitLengthRules) {
+        if (!In(rule.categories, category)) continue;
+        if (*rule.run == '\0' && length == nullptr) length = rule.length;
+        for (const std::string& run : runs) {
+          if (run == rule.run) {
+            length = rule.length;
+            explain(run);
+          }
+        }
+      }
+      if (length != nullptr && !over_buffers) fields[F::kLength] = length;
+    }
+    if (category == 'L') {
+      for (const char* run : {"k", "kk", "n"}) {
+        if (!Has(runs, run)) continue;
+        fields[F::kMaxLoad] = FindClassRule(kLoadRules, 'L', run)->values[kTwoAxles];
+        explain(run);
+      }
+    } else {
+      explain("k");
+      explain("kk");
+      explain("n");
+    }
+  } else {
+    fields[F::kWagonTypes] = rules->name;
+  }
+
+  // Axles, load limit, loading length, floor area and capacity of a single wagon.
+  if (!units_wagon) {
+    AxleClass axle_class = kTwoAxles;
+    for (const AxleRule& rule : kAxleRules) {
+      if (!In(rule.categories, category)) continue;
+      if (*rule.run == '\0' || Has(runs, rule.run)) {
+        fields[F::kAxleCount] = rule.axles;
+        axle_class = rule.axle_class;
+        explain(rule.run);
+      }
+    }
+    auto by_class = [&](std::span<const ClassRule> table, F field) {
+      const ClassRule* chosen = FindClassRule(table, category, "");
+      for (const std::string& run : runs) {
+        const ClassRule* rule = FindClassRule(table, category, run);
+        if (rule == nullptr) continue;
+        if (rule->values[axle_class] == nullptr) continue;  // not a rule of this axle class
+        chosen = rule;
+        explain(run);
+      }
+      if (chosen != nullptr && chosen->values[axle_class] != nullptr) {
+        fields[field] = chosen->values[axle_class];
+      }
+    };
+    by_class(kLoadRules, F::kMaxLoad);
+    by_class(kLengthRules, F::kLength);
+    by_class(kAreaRules, F::kLoadArea);
+    by_class(kCapacityRules, F::kCapacity);
+    if (category == 'F' && Has(runs, "b") && axle_class != kTwoAxles) {
+      Add(fields, F::kPurpose, "duża pojemność");
+      explain("b");
+    }
+  } else if (category == 'F' && Has(runs, "b")) {
+    Add(fields, F::kPurpose, "duża pojemność");
+    explain("b");
+  }
+
+  // Speed.
+  if (Has(runs, "s")) fields[F::kSpeed] = "100";
+  if (Has(runs, "ss")) fields[F::kSpeed] = "120";
+  explain("s");
+  explain("ss");
+
+  // Defaults of the reference wagon go first; the letters follow in the order of the marking.
+  for (const DefaultRule& rule : kDefaultRules) {
+    if (!In(rule.categories, category)) continue;
+    bool replaced = false;
+    std::string_view rest = rule.replaced_by;
+    while (!rest.empty()) {
+      const auto space = rest.find(' ');
+      replaced |= Has(runs, rest.substr(0, space));
+      rest = space == std::string_view::npos ? "" : rest.substr(space + 1);
+    }
+    if (!replaced) Add(fields, rule.field, rule.text);
+  }
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const std::string& run = runs[i];
+    if (units_wagon && over_buffers && (run == "m" || run == "mm")) {
+      Add(fields, F::kPurpose,
+          run == "m" ? "dł. ładunkowa 27 m i więcej" : "dł. ładunkowa poniżej 22 m");
+      explained[i] = true;
+      continue;
+    }
+    for (const TextRule& rule : kTextRules) {
+      if (!In(rule.categories, category) || run != rule.run) continue;
+      if (rule.build == Build::kSingle && units_wagon) continue;
+      if (rule.build == Build::kArticulated && !units_wagon) continue;
+      Add(fields, rule.field, rule.text);
+      explained[i] = true;
+      break;
+    }
+    if (!explained[i] && LeftOutOnPurpose(category, run)) explained[i] = true;
+  }
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    if (!explained[i]) out.unexplained.push_back(runs[i]);
+  }
+  return out;
+}
+
+std::string CategoryOfGroup(int group) {
+  const int digit5 = group / 10;
+  const int digit6 = group % 10;
+  char letter = "TGH??EFZIU"[digit5];
+  if (digit5 == 3) letter = digit6 <= 4 ? 'K' : digit6 == 7 ? 'O' : 'R';
+  if (digit5 == 4) letter = digit6 <= 4 ? 'L' : 'S';
+  for (const Category& c : kCategoryRules) {
+    if (c.letter == letter) return std::string(1, letter) + " - " + c.name;
+  }
+  return "?";
+}
+
+DecodedMarking DecodeCategoryOnly(int category_digit) {
+  DecodedMarking out;
+  out.fields[F::kLetterCode] = "kodu nie ma w tabeli";
+  out.fields[F::kWagonTypes] = kCategoryNames[category_digit];
+  if (category_digit == 0) out.fields[F::kRoofType] = "otwierany";  // every T opens its roof
+  return out;
+}
+
+}  // namespace trevo::testing

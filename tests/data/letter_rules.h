@@ -1,0 +1,37 @@
+#pragma once
+// The letter-marking rules written out once more, apart from the data: what the index letters of
+// a freight wagon marking say about each field of its series line. The series files were derived
+// from these rules by hand; decoding every marking again here is what keeps them honest.
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "series/series_record.h"
+
+namespace trevo::testing {
+
+// The index letters of a marking as runs of one letter: "Tagnpps" gives a, g, n, pp, s.
+std::vector<std::string> IndexLetterRuns(std::string_view marking);
+
+struct DecodedMarking {
+  std::map<SeriesField, std::string> fields;  // UTF-8; a field not named here is empty
+  // Runs that no rule spells out and no rule leaves out on purpose: a fault of the rules or of
+  // the marking, never to be passed over.
+  std::vector<std::string> unexplained;
+
+  std::string Field(SeriesField field) const;
+};
+
+// The fields a series line of `marking` must carry (all but LetterCode). `category_digit` is
+// the first type digit; the marking's first letter names the category within it.
+DecodedMarking DecodeMarking(int category_digit, std::string_view marking);
+
+// "T - wagon z otwieranym dachem": the category letter and name of digits 5 and 6.
+std::string CategoryOfGroup(int group);
+
+// The fields of the last line of a series file, which stands for every code of the category
+// that the table does not hold; LetterCode included.
+DecodedMarking DecodeCategoryOnly(int category_digit);
+
+}  // namespace trevo::testing
