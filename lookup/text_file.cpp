@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+
+#include "lookup/line_bits.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -69,44 +72,6 @@ std::size_t FindFirstOf(std::string_view chars) {
   for (; i < chars.size(); ++i)
     if (((chars[i] == kStops) || ...)) return i;
   return chars.size();
-}
-
-struct LineScan {
-  std::size_t end;  // the first CR or character 26, or the size when there is none
-  std::size_t semicolons;  // before `end`
-};
-
-#if defined(__SSE2__)
-// The set bits of a 16-bit mask, without a call into the compiler's library on processors
-// that lack the instruction.
-std::size_t CountBits(unsigned mask) {
-  mask = mask - ((mask >> 1) & 0x5555u);
-  mask = (mask & 0x3333u) + ((mask >> 2) & 0x3333u);
-  mask = (mask + (mask >> 4)) & 0x0F0Fu;
-  return (mask + (mask >> 8)) & 0x1Fu;
-}
-#endif
-
-LineScan ScanLine(std::string_view chars) {
-  std::size_t i = 0;
-  std::size_t semicolons = 0;
-#if defined(__SSE2__)
-  for (; i + kLanes <= chars.size(); i += kLanes) {
-    const auto ends = static_cast<unsigned>(StopMask<kCarriageReturn, kEndOfFileMark>(chars.data() + i));
-    const auto fields = static_cast<unsigned>(StopMask<';'>(chars.data() + i));
-    if (ends != 0) {
-      const unsigned before = (ends & (0u - ends)) - 1;
-      return {i + static_cast<std::size_t>(__builtin_ctz(ends)),
-              semicolons + CountBits(fields & before)};
-    }
-    semicolons += CountBits(fields);
-  }
-#endif
-  for (; i < chars.size(); ++i) {
-    if (chars[i] == kCarriageReturn || chars[i] == kEndOfFileMark) return {i, semicolons};
-    if (chars[i] == ';') ++semicolons;
-  }
-  return {chars.size(), semicolons};
 }
 
 // ReadField's rules once, for every use: `keep` receives the characters of the field in runs,
@@ -199,7 +164,7 @@ bool ReadFieldMatches(TextFile& file, const Text& wanted) {
 
 void SkipRecordRest(TextFile& file, std::size_t fields) {
   const std::string_view ahead = file.Ahead();
-  const LineScan line = ScanLine(ahead);
+  const LineScan line = LineStops(ahead, 0).Next(fields);
   // With as many ";" on the line as there are fields, each field ends at one of them and the
   // rest of the line ends at its CR: the record is this line. Otherwise (a short line, a line
   // that runs past the block read) the fields are read one by one by their rules.
@@ -214,19 +179,28 @@ void SkipRecordRest(TextFile& file, std::size_t fields) {
 
 namespace {
 
-template <class Refuses>
-void SkipLines(TextFile& file, std::size_t fields, Refuses&& refuses) {
+// `pass` passes over whole words of lines in bulk where it can: it returns the line start to go
+// on from and how far the lines are to be read one by one before it is asked again.
+template <class Refuses, class Pass>
+void SkipLines(TextFile& file, std::size_t fields, Refuses&& refuses, Pass&& pass) {
   const std::string_view ahead = file.Ahead();
   std::size_t at = 0;
-  for (;;) {
-    const std::string_view rest = ahead.substr(at);
-    const LineScan line = ScanLine(rest);
+  WordPass words{0, 0};
+  LineStops stops(ahead, 0);
+  while (at < ahead.size()) {
+    if (at >= words.looked_at) {
+      words = pass(ahead, at);
+      at = words.line_start;
+      stops = LineStops(ahead, at);
+      continue;
+    }
+    const LineScan line = stops.Next(fields - 1);
     // A line end that is the block's last character may have its LF in the next block.
-    if (line.end + 1 >= rest.size() || line.semicolons + 1 < fields) break;
-    if (!refuses(rest.substr(0, line.end))) break;
-    at += line.end;
+    if (line.end + 1 >= ahead.size() || line.semicolons + 1 < fields) break;
+    if (!refuses(ahead.substr(at, line.end - at))) break;
+    at = line.end;
     // A character 26 after the text ends the data, and stays.
-    if (rest[line.end] != kCarriageReturn) break;
+    if (ahead[at] != kCarriageReturn) break;
     ++at;
     if (ahead[at] == kLineFeed) ++at;
   }
@@ -245,12 +219,29 @@ bool KeyDiffers(std::string_view line, std::string_view wanted) {
 
 void SkipRefusedLines(TextFile& file, std::size_t fields, LineRefusal refuses,
                       const void* context) {
-  SkipLines(file, fields, [&](std::string_view line) { return refuses(line, context); });
+  // The lines of a series file are long: they are worth a look each.
+  SkipLines(
+      file, fields, [&](std::string_view line) { return refuses(line, context); },
+      [](std::string_view chars, std::size_t at) {
+        return WordPass{at, chars.size()};
+      });
 }
 
 bool FindKey(TextFile& file, const Text& wanted, std::size_t fields) {
+  const std::string_view key = wanted.View();
+  // What a line whose first field is the key starts with: the key and its ";", three
+  // characters at most.
+  std::array<char, 3> start{};
+  const std::size_t start_size = std::min(key.size(), start.size());
+  std::copy_n(key.begin(), start_size, start.begin());
+  if (start_size < start.size()) start[start_size] = ';';
+  const std::string_view key_start(start.data(), std::min(key.size() + 1, start.size()));
   for (;;) {
-    SkipLines(file, fields, [&](std::string_view line) { return KeyDiffers(line, wanted.View()); });
+    SkipLines(
+        file, fields, [&](std::string_view line) { return KeyDiffers(line, key); },
+        [&](std::string_view chars, std::size_t at) {
+          return PassRefusedWords(chars, at, key_start, fields - 1);
+        });
     if (file.AtEndOfData()) return false;
     if (ReadFieldMatches(file, wanted)) return true;
     SkipRecordRest(file, fields - 2);
