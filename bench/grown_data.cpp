@@ -41,9 +41,15 @@ int NumberOf(std::string_view text) {
 
 }  // namespace
 
-std::filesystem::path BundledData() { return std::filesystem::path(TREVO_BENCH_STAGE_DIR) / "bazy"; }
-std::filesystem::path StagedHelp() { return std::filesystem::path(TREVO_BENCH_STAGE_DIR) / "pomoc"; }
-std::filesystem::path StagedProgram() { return TREVO_BENCH_PROGRAM; }
+std::filesystem::path BundledData() {
+  return std::filesystem::path(TREVO_BENCH_STAGE_DIR) / "bazy";
+}
+std::filesystem::path StagedHelp() {
+  return std::filesystem::path(TREVO_BENCH_STAGE_DIR) / "pomoc";
+}
+std::filesystem::path StagedProgram() {
+  return TREVO_BENCH_PROGRAM;
+}
 
 std::string ReadWhole(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -70,8 +76,10 @@ std::string GrownFile(std::string_view source, std::size_t bytes, const LineTest
   std::vector<std::string_view> filler;
   std::string_view first_wanted;
   for (const std::string_view line : LinesOf(source)) {
-    if (!wanted(line)) filler.push_back(line);
-    else if (first_wanted.empty()) first_wanted = line;
+    if (!wanted(line))
+      filler.push_back(line);
+    else if (first_wanted.empty())
+      first_wanted = line;
   }
   if (filler.empty() || first_wanted.empty()) throw std::runtime_error("nothing to grow from");
   std::string grown;

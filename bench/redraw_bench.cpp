@@ -1,7 +1,9 @@
 // The completed freight number redrawn headless: every item, the series sheet and the check
-// digit, on the bundled data, with the heap allocations of each pass counted.
+// digit, on the bundled data, with the heap allocations of each pass counted; beside it the
+// system calls of reading its four files afresh, which a pass cannot do without.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -10,6 +12,7 @@
 #include "bench/grown_data.h"
 #include "console/console.h"
 #include "entry/wagon_screens.h"
+#include "lookup/reference_file.h"
 #include "shell/calendar.h"
 #include "shell/context.h"
 #include "shell/program_runner.h"
@@ -96,6 +99,24 @@ void BM_CompletedFreightRedraw(benchmark::State& state) {
   std::filesystem::current_path("/");
 }
 BENCHMARK(BM_CompletedFreightRedraw)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The yardstick: what a pass must spend in any case, every file it reads opened, its first block
+// read and closed again, as the lookups do it, with nothing searched and nothing painted.
+void BM_FilesOfARedraw(benchmark::State& state) {
+  const DataDirectory data(0);
+  std::filesystem::current_path(data.Path());
+  const std::array<std::string_view, 4> files = {"swm_t.txt", "zarz.txt", "rodz_t.txt",
+                                                 kSeriesFile};
+  for (auto _ : state) {
+    for (const std::string_view name : files) {
+      ReferenceFile file(name, 0);
+      benchmark::DoNotOptimize(file.Reader().Ahead().size());
+      file.Close();
+    }
+  }
+  std::filesystem::current_path("/");
+}
+BENCHMARK(BM_FilesOfARedraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace trevo::bench

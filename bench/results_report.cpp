@@ -38,7 +38,10 @@ double Time(const std::string& benchmark, double per_second) {
   if (found == g_runs.end()) return -1;
   const std::string unit = found->second["time_unit"];
   const double in_unit = found->second["real_time"].get<double>();
-  const double seconds = in_unit / (unit == "ns" ? 1e9 : unit == "us" ? 1e6 : unit == "ms" ? 1e3 : 1);
+  const double seconds = in_unit / (unit == "ns"   ? 1e9
+                                    : unit == "us" ? 1e6
+                                    : unit == "ms" ? 1e3
+                                                   : 1);
   return seconds * per_second;
 }
 
@@ -49,7 +52,18 @@ std::string Fixed(double value, int digits) {
   return text;
 }
 
-std::string Verdict(bool met) { return met ? "met" : "**missed**"; }
+// The machine's load average when the first program started: other work on it slows every
+// figure, the yardsticks' as well.
+std::string LoadAverage() {
+  const json loads = g_context.value("load_avg", json::array());
+  std::string text;
+  for (const json& load : loads) text += (text.empty() ? "" : ", ") + Fixed(load.get<double>(), 2);
+  return text.empty() ? "?" : text;
+}
+
+std::string Verdict(bool met) {
+  return met ? "met" : "**missed**";
+}
 
 }  // namespace
 
@@ -64,6 +78,7 @@ int main(int argc, char** argv) {
   const double lookup = Figure("BM_LookupReference", "bytes_per_second") / 1e9;
   const double grep_lookup = Figure("BM_GrepAdministration", "bytes_per_second") / 1e9;
   const double series = Figure("BM_SeriesSearch", "bytes_per_second") / 1e9;
+  const double read_only = Figure("BM_ReadOnly", "bytes_per_second") / 1e9;
   const double grep_series = Figure("BM_GrepSeries", "bytes_per_second") / 1e9;
   const double redraw = Time("BM_CompletedFreightRedraw", 1e6);
   const double allocations = Figure("BM_CompletedFreightRedraw", "allocations_per_pass");
@@ -76,10 +91,11 @@ int main(int argc, char** argv) {
 
   std::ostringstream out;
   out << "# Benchmark results\n\n"
-      << "Written by `" << argv[2] << "` on " << g_context.value("date", "?") << ", on a machine of "
-      << g_context.value("num_cpus", 0) << " cores at " << g_context.value("mhz_per_cpu", 0)
-      << " MHz (" << g_context.value("library_build_type", "?")
-      << " build of Google Benchmark). All figures of one run; the yardsticks ran beside them.\n\n"
+      << "Written by `" << argv[2] << "` on " << g_context.value("date", "?")
+      << ", on a machine of " << g_context.value("num_cpus", 0) << " cores at "
+      << g_context.value("mhz_per_cpu", 0) << " MHz (" << g_context.value("library_build_type", "?")
+      << " build of Google Benchmark), load average " << LoadAverage()
+      << " when it started. All figures of one run; the yardsticks ran beside them.\n\n"
       << "| Figure | Measured | Target | Yardstick in the same run | |\n"
       << "|---|---|---|---|---|\n";
   out << "| Key answered, 99th percentile, two reference files grown to "
@@ -88,25 +104,38 @@ int main(int argc, char** argv) {
       << ", slowest " << Fixed(Figure("BM_KeysGrownData", "max_ms"), 2) << ", "
       << Fixed(Figure("BM_KeysGrownData", "keys"), 0) << " keys) | under 20 ms, screens as with the"
       << " bundled files | bundled files: " << Fixed(Figure("BM_KeysBundledData", "p99_ms"), 2)
-      << " ms; screens " << (same_screens ? "identical" : "**differ**") << " | "
-      << Verdict(grown_p99 >= 0 && grown_p99 < 20 && same_screens) << " |\n";
+      << " ms; screens " << (same_screens ? "identical" : "**differ**")
+      << "; reading both grown files alone, nothing searched: "
+      << Fixed(read_only > 0
+                   ? 2 * Figure("BM_KeysGrownData", "grown_file_mb") * 1.048576 / read_only
+                   : -1,
+               2)
+      << " ms | " << Verdict(grown_p99 >= 0 && grown_p99 < 20 && same_screens) << " |\n";
   out << "| `LookupReference`, record on the last line of a "
-      << Fixed(Figure("BM_LookupReference", "bytes_per_second") * Time("BM_LookupReference", 1) / 1e6, 0)
-      << " MB file | " << Fixed(lookup, 2) << " GB/s | at least 1 GB/s and grep's speed | `grep -m1 '^CODE;'`: "
-      << Fixed(grep_lookup, 2) << " GB/s | " << Verdict(lookup >= 1 && lookup >= grep_lookup) << " |\n";
+      << Fixed(
+             Figure("BM_LookupReference", "bytes_per_second") * Time("BM_LookupReference", 1) / 1e6,
+             0)
+      << " MB file | " << Fixed(lookup, 2)
+      << " GB/s | at least 1 GB/s and grep's speed | `grep -m1 '^CODE;'`: " << Fixed(grep_lookup, 2)
+      << " GB/s; the file read alone, in the same blocks: " << Fixed(read_only, 2) << " GB/s | "
+      << Verdict(lookup >= 1 && lookup >= grep_lookup) << " |\n";
   out << "| Series search, series on the last line | " << Fixed(series, 2)
       << " GB/s | at least 1 GB/s and grep's speed | `grep -m1 '^CODE;'`: " << Fixed(grep_series, 2)
       << " GB/s | " << Verdict(series >= 1 && series >= grep_series) << " |\n";
-  out << "| Full redraw of the completed freight number, headless, bundled data | " << Fixed(redraw, 1)
-      << " µs, " << Fixed(allocations, 0) << " heap allocations a pass | under 50 µs, no allocation | | "
+  out << "| Full redraw of the completed freight number, headless, bundled data | "
+      << Fixed(redraw, 1) << " µs, " << Fixed(allocations, 0)
+      << " heap allocations a pass | under 50 µs, no allocation | its four files opened, their"
+      << " first blocks read and closed, nothing searched or painted: "
+      << Fixed(Time("BM_FilesOfARedraw", 1e6), 1) << " µs | "
       << Verdict(redraw >= 0 && redraw < 50 && allocations == 0) << " |\n";
   out << "| Bytes on the line per changed cell, a freight number typed and erased | "
       << Fixed(per_cell, 2) << " | at most 4 | "
       << Fixed(Figure("BM_KeysBundledData", "changed_cells"), 0) << " changed cells | "
       << Verdict(per_cell >= 0 && per_cell <= 4) << " |\n";
   out << "| Start-up to the painted menu, in a pty | " << Fixed(menu, 2) << " ms, "
-      << Fixed(menu - echo, 2) << " ms after echo | within 5 ms of `/bin/echo` | `/bin/echo`: "
-      << Fixed(echo, 2) << " ms | " << Verdict(echo >= 0 && menu - echo <= 5) << " |\n";
+      << Fixed(menu - echo, 2)
+      << " ms after echo | within 5 ms of `/bin/echo` | `/bin/echo`: " << Fixed(echo, 2) << " ms | "
+      << Verdict(echo >= 0 && menu - echo <= 5) << " |\n";
   out << "| Peak resident memory of a session | " << Fixed(resident, 2) << " MB | under 8 MB | | "
       << Verdict(resident >= 0 && resident < 8) << " |\n";
   out << "\nHow each is measured: `bench/README.md`.\n";

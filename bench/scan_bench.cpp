@@ -1,5 +1,6 @@
 // How fast a lookup and the series search read a large reference file whose wanted record is
-// its last line, beside grep finding the same line in the same file.
+// its last line, beside grep finding the same line in the same file and beside reading the file
+// alone.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -15,6 +16,7 @@
 #include "console/console.h"
 #include "console/cp852.h"
 #include "lookup/reference_lookup.h"
+#include "lookup/text_file.h"
 #include "series/series_sheet.h"
 
 extern char** environ;
@@ -90,6 +92,24 @@ void BM_SeriesSearch(benchmark::State& state) {
   SetScanned(state, files.series_bytes);
 }
 
+// The floor: the same file read through the same reader in its blocks, nothing searched. What
+// the system spends copying the file out of the page cache no search can save.
+void BM_ReadOnly(benchmark::State& state) {
+  const ScanFiles& files = Files();
+  for (auto _ : state) {
+    const int fd = ::open(files.administration.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      state.SkipWithError("the file does not open");
+      break;
+    }
+    TextFile reader(fd, {0, 0});
+    for (std::string_view ahead = reader.Ahead(); !ahead.empty(); ahead = reader.Ahead())
+      reader.Consume(ahead.size());
+    ::close(fd);
+  }
+  SetScanned(state, files.administration_bytes);
+}
+
 // grep -m1 as the yardstick: a program whose one job is finding a line.
 void RunGrep(benchmark::State& state, const std::string& pattern,
              const std::filesystem::path& file) {
@@ -128,6 +148,7 @@ void BM_GrepSeries(benchmark::State& state) {
 }
 
 // Real time throughout: grep's work is done in another process.
+BENCHMARK(BM_ReadOnly)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LookupReference)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrepAdministration)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeriesSearch)->UseRealTime()->Unit(benchmark::kMillisecond);

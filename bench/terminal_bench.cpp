@@ -50,7 +50,8 @@ std::vector<SeenCell> Seen(const PtySession& session) {
 
 std::size_t ChangedCells(const std::vector<SeenCell>& before, const std::vector<SeenCell>& after) {
   std::size_t changed = 0;
-  for (std::size_t i = 0; i < before.size(); ++i) if (!(before[i] == after[i])) ++changed;
+  for (std::size_t i = 0; i < before.size(); ++i)
+    if (!(before[i] == after[i])) ++changed;
   return changed;
 }
 
@@ -68,7 +69,8 @@ double Milliseconds(Clock::duration span) {
 
 double Percentile(std::vector<double> values, double fraction) {
   std::sort(values.begin(), values.end());
-  const auto rank = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+  const auto rank =
+      static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
   return values[rank];
 }
 
@@ -119,7 +121,9 @@ KeySession TypeAndErase(const std::filesystem::path& directory, int rounds) {
   return run;
 }
 
-int Rounds() { return static_cast<int>(MegabytesFrom("TREVO_BENCH_ROUNDS", 8)); }
+int Rounds() {
+  return static_cast<int>(MegabytesFrom("TREVO_BENCH_ROUNDS", 8));
+}
 
 const KeySession& BundledSession() {
   static const KeySession run = [] {
@@ -139,7 +143,8 @@ void Report(benchmark::State& state, const KeySession& run) {
   state.counters["p99_ms"] = Percentile(run.latencies_ms, 0.99);
   state.counters["max_ms"] = *std::max_element(run.latencies_ms.begin(), run.latencies_ms.end());
   state.counters["bytes_per_changed_cell"] =
-      static_cast<double>(run.bytes) / static_cast<double>(std::max<std::size_t>(run.changed_cells, 1));
+      static_cast<double>(run.bytes) /
+      static_cast<double>(std::max<std::size_t>(run.changed_cells, 1));
   state.counters["changed_cells"] = static_cast<double>(run.changed_cells);
   state.counters["peak_resident_mb"] = run.peak_resident_kb / 1024.0;
 }
@@ -147,7 +152,8 @@ void Report(benchmark::State& state, const KeySession& run) {
 double MeanSeconds(const KeySession& run) {
   double total = 0;
   for (const double ms : run.latencies_ms) total += ms;
-  return run.latencies_ms.empty() ? 0 : total / 1000.0 / static_cast<double>(run.latencies_ms.size());
+  return run.latencies_ms.empty() ? 0
+                                  : total / 1000.0 / static_cast<double>(run.latencies_ms.size());
 }
 
 void BM_KeysBundledData(benchmark::State& state) {
