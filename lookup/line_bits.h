@@ -17,22 +17,37 @@ struct LineScan {
 // The lines of a view one after another from a line start on.
 class LineStops {
  public:
-  LineStops(std::string_view chars, std::size_t from) : chars_(chars) { Load(from); }
+  LineStops(std::string_view chars, std::size_t from);
 
   // The next line: from `from`, then from after the line end of the last one. A LF is no stop,
   // so the caller steps over one as it likes.
   LineScan Next(std::size_t semicolons_wanted);
 
  private:
+  // With the wide compares or the narrow ones (see Lanes below).
+  template <bool kWide>
   void Load(std::size_t base);
+  template <bool kWide>
+  LineScan NextIn(std::size_t semicolons_wanted);
+  static void WideLoad(LineStops& stops, std::size_t base);
+  static LineScan WideNext(LineStops& stops, std::size_t semicolons_wanted);
 
   std::string_view chars_;
+  bool wide_;
   std::size_t base_ = 0;
   // Of the 64 characters from base_ on, the line ends (CR, character 26) and the ";" not
   // passed yet.
   std::uint64_t ends_ = 0;
   std::uint64_t semicolons_ = 0;
 };
+
+// The compares the searches use: of 16 characters, which every x86 processor has, or of 32.
+enum class Lanes { kNarrow, kWide };
+// The wide ones where the processor has them.
+Lanes FastestLanes();
+// For the tests on a processor with the wide compares: the searches from now on with the narrow
+// ones, as on a processor without, or with the fastest again.
+void UseNarrowLanes(bool narrow);
 
 struct WordPass {
   std::size_t line_start;  // where the lines passed over end

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "lookup/line_bits.h"
 #include "tests/support/case_name.h"
 #include "tests/support/fixture_reader.h"
 #include "tests/support/scratch_dir.h"
@@ -172,9 +173,22 @@ std::string MixedRecords(std::mt19937& random, std::size_t size) {
   return bytes;
 }
 
+// The searches and skips compare many characters at once, with the widest compares the
+// processor has; each test of them runs with those and with the narrow ones every x86 has.
+class KeySearch : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override { UseNarrowLanes(GetParam()); }
+  void TearDown() override { UseNarrowLanes(false); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Compares, KeySearch, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& compares) {
+                           return compares.param ? "Narrow" : "Fastest";
+                         });
+
 // Skipping a record and matching a key must leave the file where reading them by their rules
 // does, and tell the same.
-TEST(TextFile, SkipsAndMatchesAsReadingWould) {
+TEST_P(KeySearch, SkipsAndMatchesAsReadingWould) {
   std::mt19937 random(13);
   testing::ScratchDir dir;
   const Text wanted("51");
@@ -245,7 +259,7 @@ void ExpectFindsAsReading(const std::string& bytes, const Text& wanted, std::siz
   EXPECT_EQ(Unread(searching.Reader()), Unread(reading.Reader())) << label;
 }
 
-TEST(TextFile, FindsTheKeyReadingWouldFind) {
+TEST_P(KeySearch, FindsTheKeyReadingWouldFind) {
   std::mt19937 random(31);
   const Text wanted("51");
   for (int sample = 0; sample < 60; ++sample) {
@@ -287,7 +301,7 @@ std::string PlainRecordsWithFaults(std::mt19937& random, std::size_t size, std::
   return bytes;
 }
 
-TEST(TextFile, FindsTheKeyInPlainRecordsReadingWouldFind) {
+TEST_P(KeySearch, FindsTheKeyInPlainRecordsReadingWouldFind) {
   std::mt19937 random(47);
   for (int sample = 0; sample < 40; ++sample) {
     for (std::size_t fields = 2; fields <= 6; ++fields) {
@@ -305,7 +319,7 @@ TEST(TextFile, FindsTheKeyInPlainRecordsReadingWouldFind) {
 // A line too short for its record, with its ";" and its line end at every place of the words a
 // search looks at in bulk: the record runs on into the next line and takes in the key there, so
 // the search must find the key only on the line after.
-TEST(TextFile, FindsTheKeyAfterAShortLineAtEveryPlace) {
+TEST_P(KeySearch, FindsTheKeyAfterAShortLineAtEveryPlace) {
   for (std::size_t fields = 3; fields <= 5; ++fields) {
     std::string short_start = "7";
     for (std::size_t i = 3; i < fields; ++i) short_start += ";a";

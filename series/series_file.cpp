@@ -18,6 +18,14 @@ int DigitValue(char c, bool hexadecimal) {
 }  // namespace
 
 std::int32_t ConvertBound(std::string_view text) {
+  // Nearly every bound is a few decimal digits, and a search converts two on every line: those
+  // go the short way, nine digits being less than 2^31 whatever they are.
+  if (!text.empty() && text.size() <= 9 &&
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    std::int32_t value = 0;
+    for (const char c : text) value = value * 10 + (c - '0');
+    return value;
+  }
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   const bool negative = i < text.size() && text[i] == '-';
@@ -53,15 +61,21 @@ Range ReadRange(TextFile& file) {
   return {low, ConvertBound(ReadField(file))};
 }
 
+// The position of the first ";" of a line that has one. The fields of a range are short, too
+// short for a call into the library to pay.
+std::size_t FieldEnd(std::string_view text) {
+  std::size_t end = 0;
+  while (text[end] != ';') ++end;
+  return end;
+}
+
 // A whole line whose range, its first two fields, leaves out the type number.
 bool RangeMisses(std::string_view line, const void* context) {
   const std::int32_t type_number = *static_cast<const std::int32_t*>(context);
-  const auto field = [](std::string_view text) {
-    return text.substr(0, std::min(text.find(';'), Text::kCapacity));
-  };
-  const std::size_t second = line.find(';') + 1;
-  return ConvertBound(field(line)) > type_number ||
-         ConvertBound(field(line.substr(second))) < type_number;
+  const std::size_t low_end = FieldEnd(line);
+  if (ConvertBound(line.substr(0, std::min(low_end, Text::kCapacity))) > type_number) return true;
+  const std::string_view rest = line.substr(low_end + 1);
+  return ConvertBound(rest.substr(0, std::min(FieldEnd(rest), Text::kCapacity))) < type_number;
 }
 
 // Fields 3 to N of a line whose range has been read.
