@@ -20,11 +20,12 @@ int DigitValue(char c, bool hexadecimal) {
 std::int32_t ConvertBound(std::string_view text) {
   // Nearly every bound is a few decimal digits, and a search converts two on every line: those
   // go the short way, nine digits being less than 2^31 whatever they are.
-  if (!text.empty() && text.size() <= 9 &&
-      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+  if (!text.empty() && text.size() <= 9) {
     std::int32_t value = 0;
-    for (const char c : text) value = value * 10 + (c - '0');
-    return value;
+    std::size_t digits = 0;
+    for (; digits < text.size() && text[digits] >= '0' && text[digits] <= '9'; ++digits)
+      value = value * 10 + (text[digits] - '0');
+    if (digits == text.size()) return value;
   }
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
