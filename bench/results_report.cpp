@@ -1,6 +1,8 @@
 // Writes RESULTS.md from the JSON reports of the benchmark programs: every figure beside its
 // target and its yardstick. Usage: results_report OUTPUT.md COMMAND REPORT.json...
+#include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -65,9 +67,8 @@ std::string Verdict(bool met) {
   return met ? "met" : "**missed**";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Writes RESULTS.md; the exit status of the program.
+int Report(int argc, char** argv) {
   if (argc < 4) {
     std::cerr << "usage: results_report OUTPUT.md COMMAND REPORT.json...\n";
     return 2;
@@ -144,4 +145,16 @@ int main(int argc, char** argv) {
   file << out.str();
   std::cout << out.str();
   return file ? 0 : 1;
+}
+
+}  // namespace
+
+// A report that does not parse ends the run with its reason instead of an abort.
+int main(int argc, char** argv) {
+  try {
+    return Report(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << "results_report: " << error.what() << "\n";
+    return 1;
+  }
 }

@@ -3,9 +3,11 @@
 set(TREVO_INSTALL_DATADIR ${CMAKE_INSTALL_LIBDIR}/trevolankusmirado)
 
 install(TARGETS trevolankusmirado DESTINATION ${TREVO_INSTALL_DATADIR})
-# From the stage, so that the help viewer built into pomoc/ comes along.
+# From the stage, so that the help viewer built into pomoc/ comes along; the maintainers' note
+# on the sources of the data stays in the source tree.
 install(DIRECTORY ${TREVO_STAGE_DIR}/bazy ${TREVO_STAGE_DIR}/pomoc
-        DESTINATION ${TREVO_INSTALL_DATADIR} USE_SOURCE_PERMISSIONS)
+        DESTINATION ${TREVO_INSTALL_DATADIR} USE_SOURCE_PERMISSIONS
+        PATTERN ZRODLA.md EXCLUDE)
 
 # The launcher finds the data directory relative to itself, so the installed tree can be
 # moved (or packaged through DESTDIR) as a whole.

@@ -13,8 +13,8 @@ function(trevo_add_test_binary name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# libFuzzer targets of the readers and the key decoder, for clang:
-# -DTREVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++.
+# libFuzzer targets, for clang: the fuzz preset, or -DTREVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++.
+# scripts/fuzz runs each over its seeds and regression cases.
 function(trevo_add_fuzz_target name)
   if(NOT TREVO_FUZZ)
     return()
@@ -22,7 +22,7 @@ function(trevo_add_fuzz_target name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   trevo_target_settings(${name})
-  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
+  set_property(GLOBAL APPEND PROPERTY TREVO_FUZZ_TARGETS ${name})
 endfunction()

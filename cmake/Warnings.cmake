@@ -20,4 +20,12 @@ function(trevo_target_settings target)
                                              -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
+  # A fuzzer finds its way only through code that reports its coverage, and finds faults only
+  # in code under the sanitizers: the libraries under test are built the same way as the
+  # targets, short of libFuzzer's main.
+  if(TREVO_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
+                                             -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
 endfunction()

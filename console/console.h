@@ -1,6 +1,9 @@
 #pragma once
 // The text console of every screen: the in-memory page plus the keyboard. Screens write here
-// and read keys here; only this class talks to the terminal port.
+// and read keys here, and reading a key is what paints the page, through the terminal port.
+// Two parts of the shell use the port past the console, through Terminal(): the help launch
+// hands the terminal to the viewer and takes it back, and the closing effect shows its
+// frames. The help viewer, a program of its own, drives the port without a console.
 #include <cstdint>
 #include <optional>
 #include <string_view>

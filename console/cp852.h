@@ -44,6 +44,29 @@ inline constexpr std::array<char32_t, 256> kCp852ToUnicode = {
     U'\x00B0', U'\x00A8', U'\x02D9', U'\x0171', U'\x0158', U'\x0159', U'\x25A0', U'\x00A0',  // F8
 };
 
+// The same on a terminal whose character set cannot show them (a legacy, non-UTF-8 locale): a
+// printable ASCII stand-in that keeps every text readable. Letters lose their accents, single
+// box lines become "-", "|" and "+", double horizontal ones "=", blocks "#", the square bullet
+// and the card suits "*", the arrows "^", "v", "<" and ">".
+inline constexpr std::string_view kCp852ToAscii =
+    " oo*****#o#oo***"     // 00 (blank) ☺ ☻ ♥ ♦ ♣ ♠ • ◘ ○ ◙ ♂ ♀ ♪ ♫ ☼
+    "><|!PS-|^v><+-^v"     // 10 ► ◄ ↕ ‼ ¶ § ▬ ↨ ↑ ↓ → ← ∟ ↔ ▲ ▼
+    " !\"#$%&'()*+,-./"    // 20 (blank) ! " # $ % & ' ( ) * + , - . /
+    "0123456789:;<=>?"     // 30 0 1 2 3 4 5 6 7 8 9 : ; < = > ?
+    "@ABCDEFGHIJKLMNO"     // 40 @ A B C D E F G H I J K L M N O
+    "PQRSTUVWXYZ[\\]^_"    // 50 P Q R S T U V W X Y Z [ \ ] ^ _
+    "`abcdefghijklmno"     // 60 ` a b c d e f g h i j k l m n o
+    "pqrstuvwxyz{|}~^"     // 70 p q r s t u v w x y z { | } ~ ⌂
+    "CueaauccleOoiZAC"     // 80 Ç ü é â ä ů ć ç ł ë Ő ő î Ź Ä Ć
+    "ELlooLlSsOUTtLxc"     // 90 É Ĺ ĺ ô ö Ľ ľ Ś ś Ö Ü Ť ť Ł × č
+    "aiouAaZzEe-zCs<>"     // A0 á í ó ú Ą ą Ž ž Ę ę ¬ ź Č ş « »
+    "###|+AAES+|++Zz+"     // B0 ░ ▒ ▓ │ ┤ Á Â Ě Ş ╣ ║ ╗ ╝ Ż ż ┐
+    "++++-+Aa+++++=+*"     // C0 └ ┴ ┬ ├ ─ ┼ Ă ă ╚ ╔ ╩ ╦ ╠ ═ ╬ ¤
+    "dDDEdNIIe++##TU#"     // D0 đ Đ Ď Ë ď Ň Í Î ě ┘ ┌ █ ▄ Ţ Ů ▀
+    "OsONnnSsRUrUyYt'"     // E0 Ó ß Ô Ń ń ň Š š Ŕ Ú ŕ Ű ý Ý ţ ´
+    "-\",^^S/,o\".uRr* ";  // F0 - ˝ ˛ ˇ ˘ § ÷ ¸ ° ¨ ˙ ű Ř ř ■ (no-break space)
+static_assert(kCp852ToAscii.size() == 256);
+
 namespace cp852_detail {
 
 consteval unsigned char FromCodePoint(char32_t cp) {

@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "console/data_files.h"
+#include "console/termination.h"
+
 namespace trevo {
 
 namespace {
@@ -19,7 +22,10 @@ int DosErrorFor(FileStep step, int errno_value) {
     case EACCES:
     case EPERM:
     case EISDIR:
-      return kAccessDenied;
+    // A pipe, a device or a socket where a file belongs is refused like a directory; a
+    // socket's own open fails with ENXIO.
+    case kNotARegularFile:
+    case ENXIO: return kAccessDenied;
     case ENOENT:
       if (step == FileStep::kOpenDirectory) return kPathNotFound;
       if (step == FileStep::kOpenFile) return kFileNotFound;
@@ -43,6 +49,7 @@ std::string FormatRuntimeError(int code, ErrorPlace place) {
 void SetRuntimeErrorRestorer(TerminalRestorer restorer) { g_restorer = restorer; }
 
 void RuntimeError(int code, ErrorPlace place) {
+  EndRunningChild();
   if (g_restorer != nullptr) g_restorer();
   std::string line = FormatRuntimeError(code, place);
   line += '\n';

@@ -1,19 +1,10 @@
 #pragma once
 // What a screen needs from a real terminal, and all it may know of one. The ncurses backend
 // implements it for the program; tests implement it with scripted keys.
-#include <cstdint>
-
+#include "console/pc_keys.h"
 #include "console/text_page.h"
 
 namespace trevo {
-
-// One key as the PC keyboard BIOS reports it: an ordinary key has its character code and scan 0;
-// an extended key has code 0 and its scan code (59 F1, 72 Up, 80 Down ...).
-struct PcKey {
-  std::uint8_t code = 0;
-  std::uint8_t scan = 0;
-  friend bool operator==(const PcKey&, const PcKey&) = default;
-};
 
 class TerminalPort {
  public:

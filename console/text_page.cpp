@@ -1,7 +1,10 @@
 #include "console/text_page.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <ios>
+#include <limits>
 #include <ostream>
 
 #include "console/cp852.h"
@@ -39,17 +42,9 @@ void TextPage::WriteText(std::string_view s) {
 }
 
 void TextPage::WriteNumber(long long n) {
-  char digits[24];
-  int count = 0;
-  const bool negative = n < 0;
-  unsigned long long v = negative ? 0ULL - static_cast<unsigned long long>(n)
-                                  : static_cast<unsigned long long>(n);
-  do {
-    digits[count++] = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v != 0);
-  if (negative) WriteChar('-');
-  while (count > 0) WriteChar(static_cast<std::uint8_t>(digits[--count]));
+  std::array<char, std::numeric_limits<long long>::digits10 + 2> digits{};  // and a sign
+  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
+  WriteText(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
 }
 
 void TextPage::NewLine() {

@@ -8,10 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace trevo {
+#include "console/page_geometry.h"
 
-inline constexpr int kColumns = 80;
-inline constexpr int kRows = 25;
+namespace trevo {
 
 // The PC text palette by number. Not the ANSI order: 1 is blue and 4 is red.
 enum Colour : std::uint8_t {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "console/cp852.h"
+#include "tests/support/case_name.h"
 #include "tests/support/page_checks.h"
 
 namespace trevo {
@@ -84,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"LineFeedKeepsTheColumn", 3, 2, "ab\ncd", 7, 3, "  ab  ", 0},
         ControlCase{"CarriageReturnGoesToColumn1", 4, 2, "abc\rX", 2, 2, "X  abc", 0},
         ControlCase{"NewLineBytesStartTheNextRow", 4, 2, "ab\r\nc", 2, 3, "   ab ", 0}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    testing::CaseName());
 
 TEST(TextPage, LineFeedOnTheLastRowScrolls) {
   TextPage page = PatternPage();
@@ -186,7 +188,15 @@ TEST(TextPage, ClearScreenBlanksEveryCellAndHomesTheCursor) {
 
 TEST(TextPage, NumbersHaveNoLeadingBlanksOrZeros) {
   const std::pair<long long, std::string_view> cases[] = {
-      {0, "0"}, {7, "7"}, {10, "10"}, {2015, "2015"}, {1234567890, "1234567890"}};
+      {0, "0"},
+      {7, "7"},
+      {10, "10"},
+      {2015, "2015"},
+      {1234567890, "1234567890"},
+      {-1, "-1"},
+      {-2015, "-2015"},
+      {std::numeric_limits<long long>::max(), "9223372036854775807"},
+      {std::numeric_limits<long long>::min(), "-9223372036854775808"}};
   for (const auto& [number, digits] : cases) {
     SCOPED_TRACE(number);
     TextPage page;

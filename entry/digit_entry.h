@@ -6,6 +6,7 @@
 
 #include "checkdigit/check_digit.h"
 #include "console/console.h"
+#include "console/pc_keys.h"
 #include "console/text.h"
 
 namespace trevo {
@@ -13,10 +14,11 @@ namespace trevo {
 inline constexpr int kWagonDigitCount = 12;
 inline constexpr int kMaskRow = 3;
 
-// The keys the entry acts on besides the digits. 59 is both F1's scan code and ";".
-inline constexpr char kBackspaceKey = 8;
-inline constexpr char kEscKey = 27;
-inline constexpr char kHelpKey = 59;
+// The keys the entry acts on besides the digits. The help key is both F1's scan code and ";".
+inline constexpr char kBackspaceKey = key_code::kBackspace;
+inline constexpr char kEscKey = key_code::kEsc;
+inline constexpr char kHelpKey = static_cast<char>(scan::kF1);
+static_assert(kHelpKey == ';');
 
 constexpr bool IsDigitKey(char c) { return c >= '0' && c <= '9'; }
 

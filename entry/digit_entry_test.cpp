@@ -5,8 +5,9 @@
 #include <ostream>
 #include <vector>
 
-#include "tests/support/wagon_session_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/fake_terminal.h"
+#include "tests/support/wagon_session_fixture.h"
 
 namespace trevo {
 namespace {
@@ -79,9 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Char('/'), Char(':'), Char('9')},
                 '9', true},
         KeyCase{"EveryOtherKeyFirst", EveryOtherKeyThen(Char('9')), '9', true}),
-    [](const ::testing::TestParamInfo<KeyCase>& param_info) {
-      return std::string(param_info.param.name);
-    });
+    testing::CaseName());
 
 TEST(DigitSlots, CodeJoinsTwoSlotsLowerFirst) {
   DigitSlots slots;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "entry/digit_entry.h"
+#include "tests/support/case_name.h"
 #include "tests/support/wagon_session_fixture.h"
 
 namespace trevo {
@@ -146,7 +147,7 @@ TEST_P(WagonScreenTest, EachCountShowsItsGroupsAndPlacesTheCursor) {
     if (count < 12) {
       EXPECT_EQ(page.CursorColumn(), Column(count));
     }
-    const std::size_t groups_shown = static_cast<std::size_t>(screen().work_rows[static_cast<std::size_t>(count)]);
+    const auto groups_shown = static_cast<std::size_t>(screen().work_rows[static_cast<std::size_t>(count)]);
     ExpectDecoding(page, groups_shown);
   }
 }
@@ -190,7 +191,7 @@ TEST_P(WagonScreenTest, HelpFollowsTheDigitAboutToBeTyped) {
       EXPECT_EQ(run.runner.Calls()[static_cast<std::size_t>(count)].argument,
                 screen().help_files[static_cast<std::size_t>(count)]);
       // After the viewer the same digits are decoded again with the cursor on the same cell.
-      const std::size_t before = static_cast<std::size_t>(2 * count);
+      const auto before = static_cast<std::size_t>(2 * count);
       EXPECT_TRUE(testing::LookTheSame(run.Wait(before + 1), run.Wait(before)));
     }
     EXPECT_EQ(run.terminal.Suspends(), 12);
@@ -298,9 +299,7 @@ TEST_P(WagonScreenTest, AltKeysGiveDigitsAndOtherKeysAreIgnored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WagonScreenTest, ::testing::Values(kFreight, kPassenger),
-                         [](const ::testing::TestParamInfo<ScreenCase>& param_info) {
-                           return std::string(param_info.param.name);
-                         });
+                         testing::CaseName());
 
 }  // namespace
 }  // namespace trevo

@@ -8,11 +8,9 @@ namespace trevo::viewer {
 
 namespace {
 
-constexpr int kTitleRow = 1;
-constexpr int kFirstTextRow = 2;
-constexpr int kKeyRow = 25;
 constexpr auto kTitlePrefix = " Pomoc: "_cp852;
-constexpr auto kTextKeys = " PgDn/Spacja - dalej │ PgUp - wstecz │ ↑/↓ - wiersz │ Home/End │ ESC - wyjście"_cp852;
+constexpr auto kTextKeys =
+    " PgDn/Spacja - dalej │ PgUp - wstecz │ ↑/↓ Home/End │ ESC/Q/ENTER - wyjście"_cp852;
 constexpr auto kFailureKeys = " Dowolny klawisz - wyjście"_cp852;
 constexpr auto kAnyKey = "Naciśnij dowolny klawisz."_cp852;
 
@@ -43,8 +41,8 @@ PageCells FramedCells(std::string_view file_name, std::string_view keys) {
   PutText(cells, 1, kTitleRow, kTitlePrefix, kBarAttribute);
   PutText(cells, static_cast<int>(kTitlePrefix.view().size()) + 1, kTitleRow, file_name,
           kBarAttribute);
-  FillRow(cells, kKeyRow, kBarAttribute);
-  PutText(cells, 1, kKeyRow, keys, kBarAttribute);
+  FillRow(cells, kStatusRow, kBarAttribute);
+  PutText(cells, 1, kStatusRow, keys, kBarAttribute);
   return cells;
 }
 

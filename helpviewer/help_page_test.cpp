@@ -32,7 +32,7 @@ TEST(DrawHelpPage, FramesThePageOfTextWithNameAndKeys) {
   EXPECT_EQ(Trimmed(page.RowText(2)), "linia 2");
   EXPECT_EQ(Trimmed(page.RowText(24)), "linia 24");
   EXPECT_EQ(Trimmed(page.RowText(25)),
-            " PgDn/Spacja - dalej │ PgUp - wstecz │ ↑/↓ - wiersz │ Home/End │ ESC - wyjście");
+            " PgDn/Spacja - dalej │ PgUp - wstecz │ ↑/↓ Home/End │ ESC/Q/ENTER - wyjście");
   for (int column : {1, 80}) {
     EXPECT_EQ(page.At(column, 1).attr, kBarAttribute);
     EXPECT_EQ(page.At(column, 25).attr, kBarAttribute);

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "console/cp852.h"
+#include "console/data_files.h"
 
 namespace trevo::viewer {
 
@@ -67,21 +68,17 @@ ScreenLines SplitIntoScreenLines(std::string_view bytes) {
 
 LoadedText LoadHelpText(const std::string& path) {
   LoadedText loaded;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    loaded.error = errno;
-    return loaded;
-  }
+  const UniqueFd file = OpenRegularFile(AT_FDCWD, path.c_str(), loaded.error);
+  if (!file.Valid()) return loaded;
   std::string bytes(kMaxHelpBytes + 1, '\0');
   std::size_t size = 0;
   while (size < bytes.size()) {
-    const ssize_t got = ::read(fd, bytes.data() + size, bytes.size() - size);
+    const ssize_t got = ::read(file.Get(), bytes.data() + size, bytes.size() - size);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) loaded.error = errno;
     if (got <= 0) break;
     size += static_cast<std::size_t>(got);
   }
-  ::close(fd);
   if (loaded.error != 0) return loaded;
   const bool cut = size > kMaxHelpBytes;
   bytes.resize(cut ? kMaxHelpBytes : size);

@@ -5,9 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "console/page_geometry.h"
+
 namespace trevo::viewer {
 
-inline constexpr std::size_t kScreenWidth = 80;
+inline constexpr std::size_t kScreenWidth = kColumns;
 
 using ScreenLines = std::vector<std::string>;
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cerrno>
 #include <ostream>
 #include <string>
 
+#include "tests/support/case_name.h"
 #include "tests/support/scratch_dir.h"
 
 namespace trevo::viewer {
@@ -43,12 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {std::string(80, 'y'), "yyyyy", "z"}},
         SplitCase{"two screens wide, no line end", std::string(160, 'w'),
                   {std::string(80, 'w'), std::string(80, 'w')}}),
-    [](const ::testing::TestParamInfo<SplitCase>& param_info) {
-      std::string name = param_info.param.name;
-      for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-      return name;
-    });
+    testing::CaseName());
 
 TEST(LoadHelpText, ReadsTheFileFromTheCurrentDirectory) {
   testing::ScratchDir dir;

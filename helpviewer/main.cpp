@@ -1,13 +1,13 @@
 // The help viewer "text.exe": shows the help text named by its one argument, from its current
-// directory, until Esc.
+// directory, until Esc, q or Enter.
 #include <clocale>
-#include <cstdio>
 #include <optional>
 #include <string_view>
 
-#include "helpviewer/viewer_session.h"
 #include "console/text_page.h"
+#include "helpviewer/viewer_session.h"
 #include "terminal/curses_terminal.h"
+#include "terminal/startup_failure.h"
 
 int main(int argc, char** argv) {
   // The locale's character set decides how curses writes the page's glyphs.
@@ -15,15 +15,15 @@ int main(int argc, char** argv) {
   const std::optional<std::string_view> file_name =
       argc > 1 ? std::optional<std::string_view>(argv[1]) : std::nullopt;
   try {
-    trevo::CursesTerminal terminal;
+    // Over the page of the program that started it: that page is no history of the user's.
+    trevo::CursesTerminal terminal(trevo::CursesTerminal::Start::kPaintOver);
     const int exit_code = trevo::viewer::RunViewer(terminal, file_name);
     // The program that started the viewer paints its own page again; leave a blank one.
     trevo::TextPage blank;
     blank.HideCursor();
     terminal.Close(blank);
     return exit_code;
-  } catch (const trevo::TerminalUnusable& unusable) {
-    std::fprintf(stderr, "text.exe: %s\n", unusable.what());
-    return 1;
+  } catch (...) {
+    return trevo::ReportStartupFailure("text.exe");
   }
 }

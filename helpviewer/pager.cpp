@@ -2,28 +2,24 @@
 
 namespace trevo::viewer {
 
-namespace {
-constexpr std::uint8_t kEscCode = 27;
-constexpr std::uint8_t kSpaceCode = ' ';
-constexpr std::uint8_t kHomeScan = 71;
-constexpr std::uint8_t kUpScan = 72;
-constexpr std::uint8_t kPageUpScan = 73;
-constexpr std::uint8_t kEndScan = 79;
-constexpr std::uint8_t kDownScan = 80;
-constexpr std::uint8_t kPageDownScan = 81;
-}  // namespace
-
 std::optional<PagerCommand> CommandForKey(PcKey key) {
-  if (key.code == kEscCode) return PagerCommand::kQuit;
-  if (key.code == kSpaceCode) return PagerCommand::kNextPage;
-  if (key.code != 0) return std::nullopt;
+  // Esc, and q and Enter as other pagers leave.
+  switch (key.code) {
+    case key_code::kEsc:
+    case key_code::kEnter:
+    case 'q':
+    case 'Q': return PagerCommand::kQuit;
+    case ' ': return PagerCommand::kNextPage;
+    case 0: break;
+    default: return std::nullopt;
+  }
   switch (key.scan) {
-    case kPageDownScan: return PagerCommand::kNextPage;
-    case kPageUpScan: return PagerCommand::kPreviousPage;
-    case kDownScan: return PagerCommand::kLineDown;
-    case kUpScan: return PagerCommand::kLineUp;
-    case kHomeScan: return PagerCommand::kFirstPage;
-    case kEndScan: return PagerCommand::kLastPage;
+    case scan::kPageDown: return PagerCommand::kNextPage;
+    case scan::kPageUp: return PagerCommand::kPreviousPage;
+    case scan::kDown: return PagerCommand::kLineDown;
+    case scan::kUp: return PagerCommand::kLineUp;
+    case scan::kHome: return PagerCommand::kFirstPage;
+    case scan::kEnd: return PagerCommand::kLastPage;
     default: return std::nullopt;
   }
 }

@@ -3,17 +3,20 @@
 #include <cstddef>
 #include <optional>
 
-#include "console/terminal_port.h"
+#include "console/page_geometry.h"
+#include "console/pc_keys.h"
 
 namespace trevo::viewer {
 
-// Rows 2 to 24: the title row and the key row frame the text.
-inline constexpr int kTextRows = 23;
+// Between the title row and the key row.
+inline constexpr int kFirstTextRow = kTitleRow + 1;
+inline constexpr int kTextRows = kStatusRow - kFirstTextRow;
 
 enum class PagerCommand { kNextPage, kPreviousPage, kLineDown, kLineUp, kFirstPage, kLastPage,
                           kQuit };
 
-// PgDn and Space, PgUp, Down, Up, Home, End and Esc; every other key does nothing.
+// PgDn and Space, PgUp, Down, Up, Home, End, and Esc, q or Enter to leave; every other key
+// does nothing.
 std::optional<PagerCommand> CommandForKey(PcKey key);
 
 class Pager {

@@ -44,14 +44,15 @@ TEST(CommandForKey, MapsTheViewersKeys) {
     PcKey key;
     std::optional<PagerCommand> command;
   } cases[] = {
-      {{0, 81}, kNextPage},     {{' ', 0}, kNextPage}, {{0, 73}, kPreviousPage},
-      {{0, 80}, kLineDown},     {{0, 72}, kLineUp},    {{0, 71}, kFirstPage},
-      {{0, 79}, kLastPage},     {{27, 0}, kQuit},      {{13, 0}, std::nullopt},
-      {{'q', 0}, std::nullopt}, {{0, 59}, std::nullopt},
-      {{'Q', 81}, std::nullopt},  // an ordinary key is judged by its character, not its scan
+      {{0, 81}, kNextPage},      {{' ', 0}, kNextPage}, {{0, 73}, kPreviousPage},
+      {{0, 80}, kLineDown},      {{0, 72}, kLineUp},    {{0, 71}, kFirstPage},
+      {{0, 79}, kLastPage},      {{27, 0}, kQuit},      {{13, 0}, kQuit},
+      {{'q', 0}, kQuit},         {{'Q', 0}, kQuit},     {{0, 59}, std::nullopt},
+      {{0, 16}, std::nullopt},    // Alt+Q is not q
+      {{'a', 81}, std::nullopt},  // an ordinary key is judged by its character, not its scan
   };
   for (const auto& c : cases)
-    EXPECT_EQ(CommandForKey(c.key), c.command) << int{c.key.code} << "/" << int{c.key.scan};
+    EXPECT_EQ(CommandForKey(c.key), c.command) << ::testing::PrintToString(c.key);
 }
 
 }  // namespace

@@ -3,10 +3,11 @@
 #include <cerrno>
 #include <string>
 
+#include "console/cp852.h"
+#include "console/data_files.h"
 #include "helpviewer/help_page.h"
 #include "helpviewer/help_text.h"
 #include "helpviewer/pager.h"
-#include "console/cp852.h"
 
 namespace trevo::viewer {
 
@@ -16,6 +17,7 @@ constexpr auto kNoFileName = "Nie podano nazwy pliku pomocy."_cp852;
 constexpr auto kNotFound = "Nie ma takiego pliku pomocy."_cp852;
 constexpr auto kNoAccess = "Brak dostępu do pliku pomocy."_cp852;
 constexpr auto kIsDirectory = "To jest katalog, a nie plik pomocy."_cp852;
+constexpr auto kNotAFile = "To nie jest zwykły plik, tylko urządzenie lub potok."_cp852;
 constexpr auto kUnreadable = "Nie można odczytać pliku pomocy."_cp852;
 
 int ShowFailure(TerminalPort& terminal, std::string_view file_name, std::string_view message,
@@ -35,6 +37,8 @@ std::string_view FailureMessage(int error) {
     case EACCES:
     case EPERM: return kNoAccess;
     case EISDIR: return kIsDirectory;
+    case kNotARegularFile:
+    case ENXIO: return kNotAFile;
     default: return kUnreadable;
   }
 }

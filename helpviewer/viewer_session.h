@@ -12,8 +12,8 @@ inline constexpr int kExitShown = 0;
 inline constexpr int kExitUnreadable = 1;
 inline constexpr int kExitNoFileName = 2;
 
-// Shows the named file of the current directory until Esc. A missing name or a file that
-// cannot be read is told on the screen until a key, and gives a non-zero exit code.
+// Shows the named file of the current directory until Esc, q or Enter. A missing name or a
+// file that cannot be read is told on the screen until a key, and gives a non-zero exit code.
 int RunViewer(TerminalPort& terminal, std::optional<std::string_view> file_name);
 
 // The Polish sentence for why a file could not be read.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/cp852.h"
+#include "console/data_files.h"
 #include "tests/support/fake_terminal.h"
 #include "tests/support/scratch_dir.h"
 
@@ -63,6 +64,9 @@ TEST(FailureMessage, NamesTheCommonReasons) {
   EXPECT_EQ(FailureMessage(ENOENT), "Nie ma takiego pliku pomocy.");
   EXPECT_EQ(FailureMessage(EACCES), "Brak dostępu do pliku pomocy."_cp852.view());
   EXPECT_EQ(FailureMessage(EISDIR), "To jest katalog, a nie plik pomocy.");
+  for (const int no_file : {kNotARegularFile, ENXIO})
+    EXPECT_EQ(FailureMessage(no_file),
+              "To nie jest zwykły plik, tylko urządzenie lub potok."_cp852.view());
   EXPECT_EQ(FailureMessage(EIO), "Nie można odczytać pliku pomocy."_cp852.view());
 }
 

@@ -1,20 +1,23 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "console/cp852.h"
+#include "console/runtime_error.h"
 #include "lookup/reference_lookup.h"
 #include "tests/support/case_name.h"
 #include "tests/support/child_process.h"
-#include "tests/support/work_area_fixture.h"
-#include "console/cp852.h"
-#include "console/runtime_error.h"
 #include "tests/support/fake_terminal.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/work_area_fixture.h"
 
 namespace trevo {
 namespace {
@@ -89,11 +92,37 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoReferenceDirectory", [](const ScratchDir&) {}, Lookup::kSingle,
                     kPathNotFound, "Runtime error 003 at 0003:0010."},
         FailureCase{"ReferenceDirectoryIsAFile",
-                    [](const ScratchDir& d) { d.WriteFile("bazy", "51;PKP\r\n"); },
-                    Lookup::kSingle, kPathNotFound, "Runtime error 003 at 0003:0010."},
-        FailureCase{"FileMissing", [](const ScratchDir& d) { d.MakeDir("bazy"); },
-                    Lookup::kSingle, kFileNotFound, "Runtime error 002 at 0003:0020."},
+                    [](const ScratchDir& d) { d.WriteFile("bazy", "51;PKP\r\n"); }, Lookup::kSingle,
+                    kPathNotFound, "Runtime error 003 at 0003:0010."},
+        FailureCase{"FileMissing", [](const ScratchDir& d) { d.MakeDir("bazy"); }, Lookup::kSingle,
+                    kFileNotFound, "Runtime error 002 at 0003:0020."},
         FailureCase{"FileIsADirectory", [](const ScratchDir& d) { d.MakeDir("bazy/zarz.txt"); },
+                    Lookup::kSingle, kAccessDenied, "Runtime error 005 at 0003:0020."},
+        // Neither blocks the open nor is read: refused as a directory is.
+        FailureCase{"FileIsAPipe",
+                    [](const ScratchDir& d) {
+                      d.MakeDir("bazy");
+                      ::mkfifo("bazy/zarz.txt", 0644);
+                    },
+                    Lookup::kSingle, kAccessDenied, "Runtime error 005 at 0003:0020."},
+        FailureCase{"FileIsADevice",
+                    [](const ScratchDir& d) {
+                      d.MakeDir("bazy");
+                      std::filesystem::create_symlink("/dev/zero", d.Path() / "bazy/zarz.txt");
+                    },
+                    Lookup::kPair, kAccessDenied, "Runtime error 005 at 0004:0020."},
+        FailureCase{"FileIsASocket",
+                    [](const ScratchDir& d) {
+                      d.MakeDir("bazy");
+                      sockaddr_un address{};
+                      address.sun_family = AF_UNIX;
+                      std::strcpy(address.sun_path, "bazy/zarz.txt");
+                      const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                      ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address),
+                                       sizeof address),
+                                0);
+                      ::close(listening);
+                    },
                     Lookup::kSingle, kAccessDenied, "Runtime error 005 at 0003:0020."},
         FailureCase{"NoDescriptorLeft", WithReferenceFile, Lookup::kSingle, kTooManyOpenFiles,
                     "Runtime error 004 at 0003:0020."},
@@ -109,6 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ::chmod("bazy", 0);
                     },
                     Lookup::kSingle, kAccessDenied, "Runtime error 005 at 0003:0010.", true},
+        // Listed but not searched: entering it fails, before any of its files is tried.
+        FailureCase{"ReferenceDirectoryNotSearchable",
+                    [](const ScratchDir& d) {
+                      WithReferenceFile(d);
+                      ::chmod("bazy", 0644);
+                    },
+                    Lookup::kSingle, kAccessDenied, "Runtime error 005 at 0003:0010.", true},
         // Memory of the process at address 0 is a file whose every read fails.
         FailureCase{"ReadFails",
                     [](const ScratchDir& d) {
@@ -118,9 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Lookup::kSingle, kDiskReadError, "Runtime error 100 at 0003:0030."},
         FailureCase{"PairFileMissing", [](const ScratchDir& d) { d.MakeDir("bazy"); },
                     Lookup::kPair, kFileNotFound, "Runtime error 002 at 0004:0020."},
-        FailureCase{"PairFileIsADirectory",
-                    [](const ScratchDir& d) { d.MakeDir("bazy/zarz.txt"); }, Lookup::kPair,
-                    kAccessDenied, "Runtime error 005 at 0004:0020."},
+        FailureCase{"PairFileIsADirectory", [](const ScratchDir& d) { d.MakeDir("bazy/zarz.txt"); },
+                    Lookup::kPair, kAccessDenied, "Runtime error 005 at 0004:0020."},
         FailureCase{"PairNoReferenceDirectory", [](const ScratchDir&) {}, Lookup::kPair,
                     kPathNotFound, "Runtime error 003 at 0004:0010."}),
     testing::CaseName());

@@ -1,11 +1,10 @@
 #include "lookup/reference_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
-#include <cerrno>
+
+#include "console/data_files.h"
 
 namespace trevo {
 
@@ -18,48 +17,39 @@ std::array<char, Text::kCapacity + 1> TerminatedName(std::string_view name) {
   return path;
 }
 
-int OpenDirectory(std::uint16_t segment) {
-  const int fd = ::openat(AT_FDCWD, TerminatedName(kReferenceDirectory).data(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0)
-    RuntimeErrorFromErrno(FileStep::kOpenDirectory, errno, {segment, places::kOpenDirectoryStep});
-  return fd;
+UniqueFd OpenDirectory(std::uint16_t segment) {
+  int error = 0;
+  UniqueFd directory =
+      OpenDirectoryHandle(AT_FDCWD, TerminatedName(kReferenceDirectory).data(), error);
+  if (!directory.Valid())
+    RuntimeErrorFromErrno(FileStep::kOpenDirectory, error, {segment, places::kOpenDirectoryStep});
+  return directory;
 }
 
-// A directory opens for reading here but not as a file of the reference data: it is refused at
-// the opening, with access denied, and not later by the first read.
-int OpenFile(int directory_fd, std::string_view file_name, std::uint16_t segment) {
-  const ErrorPlace place{segment, places::kOpenFileStep};
-  const int fd = ::openat(directory_fd, TerminatedName(file_name).data(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) RuntimeErrorFromErrno(FileStep::kOpenFile, errno, place);
-  struct stat status {};
-  if (::fstat(fd, &status) != 0) RuntimeErrorFromErrno(FileStep::kOpenFile, errno, place);
-  if (S_ISDIR(status.st_mode)) RuntimeErrorFromErrno(FileStep::kOpenFile, EISDIR, place);
-  return fd;
+UniqueFd OpenFile(const UniqueFd& directory, std::string_view file_name, std::uint16_t segment) {
+  int error = 0;
+  UniqueFd file = OpenRegularFile(directory.Get(), TerminatedName(file_name).data(), error);
+  if (!file.Valid())
+    RuntimeErrorFromErrno(FileStep::kOpenFile, error, {segment, places::kOpenFileStep});
+  return file;
 }
 
-void CloseChecked(int& fd, ErrorPlace place) {
-  const int closing = fd;
-  fd = -1;
-  if (::close(closing) != 0) RuntimeErrorFromErrno(FileStep::kClose, errno, place);
+void CloseChecked(UniqueFd& fd, ErrorPlace place) {
+  if (const int error = fd.Close(); error != 0)
+    RuntimeErrorFromErrno(FileStep::kClose, error, place);
 }
 
 }  // namespace
 
 ReferenceFile::ReferenceFile(std::string_view file_name, std::uint16_t segment)
     : segment_(segment),
-      directory_fd_(OpenDirectory(segment)),
-      file_fd_(OpenFile(directory_fd_, file_name, segment)),
-      reader_(file_fd_, {segment, places::kReadStep}) {}
-
-ReferenceFile::~ReferenceFile() {
-  if (file_fd_ >= 0) ::close(file_fd_);
-  if (directory_fd_ >= 0) ::close(directory_fd_);
-}
+      directory_(OpenDirectory(segment)),
+      file_(OpenFile(directory_, file_name, segment)),
+      reader_(file_.Get(), {segment, places::kReadStep}) {}
 
 void ReferenceFile::Close() {
-  CloseChecked(file_fd_, {segment_, places::kCloseFileStep});
-  CloseChecked(directory_fd_, {segment_, places::kCloseDirectoryStep});
+  CloseChecked(file_, {segment_, places::kCloseFileStep});
+  CloseChecked(directory_, {segment_, places::kCloseDirectoryStep});
 }
 
 }  // namespace trevo

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "lookup/text_file.h"
 #include "console/text.h"
+#include "console/unique_fd.h"
+#include "lookup/text_file.h"
 
 namespace trevo {
 
@@ -19,17 +20,16 @@ class ReferenceFile {
   ReferenceFile(std::string_view file_name, std::uint16_t segment);
   ReferenceFile(const ReferenceFile&) = delete;
   ReferenceFile& operator=(const ReferenceFile&) = delete;
-  // Only reached when Close was skipped; the descriptors are released unchecked.
-  ~ReferenceFile();
 
   TextFile& Reader() { return reader_; }
-  // Closes the file, then the directory handle, each checked.
+  // Closes the file, then the directory handle, each checked. Without it the descriptors are
+  // released unchecked.
   void Close();
 
  private:
   std::uint16_t segment_;
-  int directory_fd_;
-  int file_fd_;
+  UniqueFd directory_;
+  UniqueFd file_;
   TextFile reader_;
 };
 

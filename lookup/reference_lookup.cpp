@@ -1,9 +1,9 @@
 #include "lookup/reference_lookup.h"
 
-#include "lookup/reference_file.h"
 #include "console/cp852.h"
 #include "console/runtime_error.h"
 #include "console/text.h"
+#include "lookup/reference_file.h"
 
 namespace trevo {
 

@@ -12,11 +12,16 @@
 #include <emmintrin.h>
 #endif
 
+#include "console/termination.h"
+
 namespace trevo {
 
 bool TextFile::Fill() {
   if (position_ < size_) return true;
   if (at_end_) return false;
+  // A file of any size is read in blocks; a termination asked for meanwhile ends the program
+  // here instead of after the last one.
+  EndIfTerminating();
   ssize_t got = 0;
   do {
     got = ::read(fd_, buffer_.data(), buffer_.size());

@@ -82,8 +82,7 @@ using LineRefusal = bool (*)(std::string_view line, const void* context);
 // (the last one read with ReadRestOfLine) would. Stops early at any line that is not plain, with
 // fewer ";" than that, a CR at the end of the block or none in it: such a line is for the
 // readers to read by the rules. A search thus runs over a large file at the speed of memory.
-void SkipRefusedLines(TextFile& file, std::size_t fields, LineRefusal refuses,
-                      const void* context);
+void SkipRefusedLines(TextFile& file, std::size_t fields, LineRefusal refuses, const void* context);
 
 // The first record from here on whose first field equals `wanted`, its key read as ReadField
 // reads it; false when the data ends first. The records before it, `fields` fields each (two

@@ -331,9 +331,11 @@ TEST_P(KeySearch, FindsTheKeyAfterAShortLineAtEveryPlace) {
       for (std::size_t length = 0; length < 72; ++length) {
         for (const bool line_feed : {true, false}) {
           const std::string end = line_feed ? "\r\n" : "\r";
-          const std::string bytes = before + short_start + std::string(length, 'y') + end +
-                                    "51;taken in;a;a;a" + end + "51;found;a;a;a" + end +
-                                    "1;a;a;a;a" + end;
+          std::string bytes = before;
+          bytes += short_start;
+          bytes.append(length, 'y');
+          for (const char* const line : {"", "51;taken in;a;a;a", "51;found;a;a;a", "1;a;a;a;a"})
+            bytes.append(line).append(end);
           ExpectFindsAsReading(bytes, Text("51"), fields,
                                std::to_string(fields) + " fields, lead " +
                                    std::to_string(no_lead ? 0 : lead) + ", length " +

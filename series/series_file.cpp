@@ -1,21 +1,12 @@
 #include "series/series_file.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <limits>
+#include <system_error>
 
 namespace trevo {
-
-namespace {
-
-int DigitValue(char c, bool hexadecimal) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (!hexadecimal) return -1;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-}  // namespace
 
 std::int32_t ConvertBound(std::string_view text) {
   // Nearly every bound is a few decimal digits, and a search converts two on every line: those
@@ -33,19 +24,18 @@ std::int32_t ConvertBound(std::string_view text) {
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   const bool hexadecimal = i < text.size() && text[i] == '$';
   if (hexadecimal) ++i;
-  if (i == text.size()) return 0;
 
-  // The magnitude may reach 2^31 for the most negative bound; stop counting above that.
-  constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-  const int base = hexadecimal ? 16 : 10;
-  std::int64_t magnitude = 0;
-  for (; i < text.size(); ++i) {
-    const int digit = DigitValue(text[i], hexadecimal);
-    if (digit < 0) return 0;
-    magnitude = magnitude * base + digit;
-    if (magnitude > kLimit) return 0;
-  }
-  const std::int64_t value = negative ? -magnitude : magnitude;
+  // Read unsigned, so that a second sign is refused; the magnitude may reach 2^31 for the most
+  // negative bound.
+  std::uint64_t magnitude = 0;
+  const char* first = text.data() + i;
+  const char* last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(first, last, magnitude, hexadecimal ? 16 : 10);
+  if (error != std::errc{} || end != last) return 0;
+  constexpr std::uint64_t kLimit = std::uint64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+  if (magnitude > kLimit) return 0;
+  const std::int64_t value =
+      negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
   if (value > std::numeric_limits<std::int32_t>::max()) return 0;
   return static_cast<std::int32_t>(value);
 }

@@ -1,6 +1,9 @@
 #include "shell/frame.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <limits>
 #include <string_view>
 
 #include "console/cp852.h"
@@ -21,15 +24,12 @@ constexpr auto kSaturday = "Sobota"_cp852;
 constexpr std::array<std::string_view, 7> kWeekdayNames = {
     kSunday, kMonday, kTuesday, kWednesday, kThursday, kFriday, kSaturday};
 
+// A clock never reports a negative part of a date; were it to, the line shows 0, never a sign.
 void AppendNumber(Text& text, int value) {
-  std::array<char, 12> digits{};
-  std::size_t count = 0;
-  unsigned v = value < 0 ? 0u : static_cast<unsigned>(value);
-  do {
-    digits[count++] = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v != 0);
-  while (count > 0) text.Append(digits[--count]);
+  std::array<char, std::numeric_limits<int>::digits10 + 1> digits{};
+  const char* end =
+      std::to_chars(digits.data(), digits.data() + digits.size(), std::max(value, 0)).ptr;
+  for (const char* c = digits.data(); c != end; ++c) text.Append(*c);
 }
 
 }  // namespace

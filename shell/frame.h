@@ -1,16 +1,12 @@
 #pragma once
 // The frame every full screen shares: title bar on row 1, work area on rows 5 to 24, status
 // row on row 25.
-#include "shell/calendar.h"
 #include "console/console.h"
+#include "console/page_geometry.h"
 #include "console/text.h"
+#include "shell/calendar.h"
 
 namespace trevo {
-
-inline constexpr int kTitleRow = 1;
-inline constexpr int kFirstWorkRow = 5;
-inline constexpr int kLastWorkRow = 24;
-inline constexpr int kStatusRow = 25;
 
 void ShowTitleBar(Console& console, const Calendar& calendar);
 void ClearWorkArea(Console& console);

@@ -1,10 +1,8 @@
 #include "shell/help_launch.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
-#include <cerrno>
-
+#include "console/data_files.h"
 #include "console/runtime_error.h"
 #include "console/text.h"
 
@@ -21,14 +19,15 @@ void RunHelpViewer(Context& context, std::string_view help_file_name) {
   const Text name(help_file_name);
   Console& console = context.console;
   const PageCells saved = console.SaveTextPage();
-  const int directory = ::open(kHelpDirectory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directory < 0)
-    RuntimeErrorFromErrno(FileStep::kOpenDirectory, errno, places::kHelpOpenDirectory);
+  int error = 0;
+  UniqueFd directory = OpenDirectoryHandle(AT_FDCWD, kHelpDirectory, error);
+  if (!directory.Valid())
+    RuntimeErrorFromErrno(FileStep::kOpenDirectory, error, places::kHelpOpenDirectory);
   console.Terminal().Suspend();
-  context.runner.Run(directory, kViewerProgram, name);
+  context.runner.Run(directory.Get(), kViewerProgram, name);
   console.Terminal().Resume();
-  if (::close(directory) != 0)
-    RuntimeErrorFromErrno(FileStep::kClose, errno, places::kHelpCloseDirectory);
+  if (const int closing = directory.Close(); closing != 0)
+    RuntimeErrorFromErrno(FileStep::kClose, closing, places::kHelpCloseDirectory);
   console.RestoreTextPage(saved);
   console.SetForeground(kLightGray);
 }

@@ -86,7 +86,7 @@ std::uint8_t ChooseEntry(Console& console) {
     UseNormalColours(console);
     WriteEntry(console, selection);
     selection = NextMenuSelection(selection, code);
-  } while (code != kKeyEsc && code != kKeyEnter);
+  } while (code != key_code::kEsc && code != key_code::kEnter);
   return selection;
 }
 

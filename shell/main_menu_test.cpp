@@ -9,9 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/support/page_checks.h"
+#include "tests/support/case_name.h"
 #include "tests/support/fake_shell.h"
 #include "tests/support/fake_terminal.h"
+#include "tests/support/page_checks.h"
 
 namespace trevo {
 namespace {
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"OtherKeysKeepAMovedHighlight",
                  {kDown, testing::kF1, testing::Char('a'), testing::kBackspace, testing::kAltB},
                  2}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    testing::CaseName());
 
 // Only Enter and Esc leave the key loop and only the codes 72 and 80 move; an extended key's
 // scan code is a code of its own, so the codes are tried both ways.

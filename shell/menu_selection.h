@@ -3,6 +3,8 @@
 // so no key leaves the highlight there.
 #include <cstdint>
 
+#include "console/pc_keys.h"
+
 namespace trevo {
 
 inline constexpr std::uint8_t kFreightEntry = 1;
@@ -12,22 +14,17 @@ inline constexpr std::uint8_t kFirstMenuEntry = kFreightEntry;
 inline constexpr std::uint8_t kSeparatorEntry = 4;
 inline constexpr std::uint8_t kEndEntry = 5;
 
-inline constexpr std::uint8_t kKeyEnter = 13;
-inline constexpr std::uint8_t kKeyEsc = 27;
-// Scan codes of the arrows; the letters H and P share them and move the highlight too.
-inline constexpr std::uint8_t kScanUp = 72;
-inline constexpr std::uint8_t kScanDown = 80;
-
 // The code is taken as it comes, with no regard to a zero before it: the zero of an arrow key
-// changes nothing and its scan code then moves.
+// changes nothing and its scan code then moves. The letters H and P share the arrows' scan
+// codes and move the highlight too.
 constexpr std::uint8_t NextMenuSelection(std::uint8_t selection, std::uint8_t code) {
-  if (code == kScanUp) --selection;
-  if (code == kScanDown) ++selection;
+  if (code == scan::kUp) --selection;
+  if (code == scan::kDown) ++selection;
   if (selection == 0) selection = kEndEntry;
   if (selection == kEndEntry + 1) selection = kFirstMenuEntry;
-  if (selection == kSeparatorEntry && code == kScanUp) selection = kSeparatorEntry - 1;
-  if (selection == kSeparatorEntry && code == kScanDown) selection = kEndEntry;
-  if (code == kKeyEsc) selection = kEndEntry;
+  if (selection == kSeparatorEntry && code == scan::kUp) selection = kSeparatorEntry - 1;
+  if (selection == kSeparatorEntry && code == scan::kDown) selection = kEndEntry;
+  if (code == key_code::kEsc) selection = kEndEntry;
   return selection;
 }
 

@@ -57,7 +57,9 @@ CursesLook LookFor(std::uint8_t attribute, Palette palette) {
       break;
     case Palette::kMonochrome:
       look.bold = foreground >= 8;
-      look.reverse = background != kBlack;
+      // Of the eight backgrounds only LightGray is light; a reversed blue page would leave
+      // the bars and the highlight nothing to stand out from.
+      look.reverse = background == kLightGray;
       return look;
   }
   look.pair = PairOf(look.foreground, look.background, palette);

@@ -6,7 +6,7 @@
 namespace trevo {
 
 enum class Palette {
-  kMonochrome,  // no colours: reverse video stands in for a light background
+  kMonochrome,  // no colours: reverse video stands in for the light background (LightGray)
   kEight,       // xterm, linux, screen: bright foregrounds through bold
   kSixteen,     // 16 or 256 colours: the PC's 16 colours directly
 };

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "console/text_page.h"
+#include "tests/support/case_name.h"
 
 namespace trevo {
 namespace {
@@ -66,8 +67,17 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"mono_light_background_reversed", MakeAttribute(kBlack, kLightGray),
                  Palette::kMonochrome, {0, 7, 0, false, false, true}},
         LookCase{"mono_bright_is_bold", MakeAttribute(kWhite, kBlack), Palette::kMonochrome,
-                 {0, 7, 0, true, false, false}}),
-    [](const auto& param) { return std::string(param.param.name); });
+                 {0, 7, 0, true, false, false}},
+        // The blue page is normal video, so that the bars and the highlight stand out of it.
+        LookCase{"mono_blue_page_is_normal", MakeAttribute(kWhite, kBlue), Palette::kMonochrome,
+                 {0, 7, 0, true, false, false}},
+        LookCase{"mono_label_on_blue_is_plain", MakeAttribute(kLightGray, kBlue),
+                 Palette::kMonochrome, {0, 7, 0, false, false, false}},
+        LookCase{"mono_dark_backgrounds_are_normal", MakeAttribute(kYellow, kRed, true),
+                 Palette::kMonochrome, {0, 7, 0, true, true, false}},
+        LookCase{"mono_white_on_lightgray_reversed_bold", MakeAttribute(kWhite, kLightGray),
+                 Palette::kMonochrome, {0, 7, 0, true, false, true}}),
+    testing::CaseName());
 
 // Every foreground and background must get a pair of its own within the terminal's pairs,
 // LightGray on Black on pair 0, the one curses keeps for itself.

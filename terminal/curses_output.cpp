@@ -21,21 +21,29 @@ namespace {
 constexpr int kChannelCapacity = 1 << 20;
 }  // namespace
 
+namespace {
+void Check(bool done, const char* what) {
+  if (!done) throw std::system_error(errno, std::generic_category(), what);
+}
+}  // namespace
+
 CursesOutput::CursesOutput(int terminal_fd) : terminal_fd_(terminal_fd) {
   int ends[2];
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
-    throw std::system_error(errno, std::generic_category());
-  read_fd_ = ends[0];
-  ::fcntl(read_fd_, F_SETFL, O_NONBLOCK);
-  ::setsockopt(ends[1], SOL_SOCKET, SO_SNDBUF, &kChannelCapacity, sizeof kChannelCapacity);
-  ::shutdown(ends[0], SHUT_WR);
-  stream_ = ::fdopen(ends[1], "w");
-  if (stream_ == nullptr) throw std::system_error(errno, std::generic_category());
+  Check(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0, "output channel");
+  read_end_.Reset(ends[0]);
+  UniqueFd write_end(ends[1]);
+  Check(::fcntl(read_end_.Get(), F_SETFL, O_NONBLOCK) == 0, "output channel");
+  Check(::setsockopt(write_end.Get(), SOL_SOCKET, SO_SNDBUF, &kChannelCapacity,
+                     sizeof kChannelCapacity) == 0,
+        "output channel");
+  Check(::shutdown(read_end_.Get(), SHUT_WR) == 0, "output channel");
+  stream_ = ::fdopen(write_end.Get(), "w");
+  Check(stream_ != nullptr, "output channel");
+  write_end.Release();  // the stream owns it now
 }
 
 CursesOutput::~CursesOutput() {
   std::fclose(stream_);
-  ::close(read_fd_);
 }
 
 int CursesOutput::Forward() {
@@ -43,7 +51,7 @@ int CursesOutput::Forward() {
   std::string written;
   std::array<char, 16384> chunk;
   ssize_t count = 0;
-  while ((count = ::read(read_fd_, chunk.data(), chunk.size())) > 0)
+  while ((count = ::read(read_end_.Get(), chunk.data(), chunk.size())) > 0)
     written.append(chunk.data(), static_cast<std::size_t>(count));
   if (written.empty()) return 0;
   return WriteDirect(WithoutSequences(written, hidden_));

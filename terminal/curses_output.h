@@ -9,10 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "console/unique_fd.h"
+
 namespace trevo {
 
 class CursesOutput {
  public:
+  // Throws std::system_error when the channel cannot be made.
   explicit CursesOutput(int terminal_fd);
   ~CursesOutput();
   CursesOutput(const CursesOutput&) = delete;
@@ -28,7 +31,7 @@ class CursesOutput {
 
  private:
   int terminal_fd_;
-  int read_fd_ = -1;
+  UniqueFd read_end_;
   FILE* stream_ = nullptr;
   std::vector<std::string> hidden_;
 };

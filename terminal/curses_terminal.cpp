@@ -1,16 +1,22 @@
 #include "terminal/curses_terminal.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <system_error>
 
 #include "console/runtime_error.h"
+#include "console/termination.h"
+#include "console/unique_fd.h"
 #include "terminal/terminal_strings.h"
 #include "terminal/tty_modes.h"
 
@@ -22,6 +28,11 @@ CursesTerminal* g_active = nullptr;
 std::terminate_handler g_previous_terminate = nullptr;
 
 constexpr std::chrono::nanoseconds kFramePeriod{1'000'000'000 / 70};
+
+bool DescriptorLeft() {
+  const UniqueFd probe(::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0));
+  return probe.Valid() || (errno != EMFILE && errno != ENFILE);
+}
 
 TerminalSize MeasuredSize(TerminalSize fallback) {
   winsize size{};
@@ -63,29 +74,34 @@ class SizeForCurses {
 
 }  // namespace
 
-CursesTerminal::CursesTerminal() {
+CursesTerminal::CursesTerminal(Start start) {
   if (g_active != nullptr) throw std::logic_error("one terminal at a time");
   user_modes_ = CurrentModes(STDIN_FILENO);
   size_ = MeasuredSize(size_);
-  EnterRawModes();
   StartCurses();
   keys_ = std::make_unique<KeyReader>(STDIN_FILENO, EscapeDelayFrom(std::getenv("ESCDELAY")));
   g_active = this;
   SetRuntimeErrorRestorer(&CursesTerminal::RestoreForReport);
+  SetTerminationEnd(&CursesTerminal::EndOnTermination);
   g_previous_terminate = std::set_terminate(&CursesTerminal::RestoreOnTerminate);
   undo_.Push([] {
     std::set_terminate(g_previous_terminate);
+    SetTerminationEnd(nullptr);
     SetRuntimeErrorRestorer(nullptr);
     g_active = nullptr;
   });
+  // Last: whatever fails before leaves the terminal as it was found.
+  EnterRawModes();
+  if (start == Start::kKeepHistory) ScrollIntoHistory();
 }
 
 CursesTerminal::~CursesTerminal() { undo_.UndoAll(); }
 
 void CursesTerminal::EnterRawModes() {
   if (!user_modes_) return;
-  ApplyModes(STDIN_FILENO, RawModesFrom(*user_modes_));
   undo_.Push([this] { ApplyModes(STDIN_FILENO, *user_modes_); });
+  if (!ApplyModes(STDIN_FILENO, RawModesFrom(*user_modes_)))
+    throw std::system_error(errno, std::generic_category(), "terminal modes");
 }
 
 void CursesTerminal::StartCurses() {
@@ -95,8 +111,13 @@ void CursesTerminal::StartCurses() {
     screen_ = newterm(nullptr, output_->Stream(), stdin);
   }
   const char* name = std::getenv("TERM");
+  // Shown escaped when it is told: see ReportStartupFailure.
   const std::string quoted = std::string("\"") + (name != nullptr ? name : "") + "\"";
-  if (screen_ == nullptr) throw TerminalUnusable("unknown terminal type " + quoted);
+  if (screen_ == nullptr) {
+    // Curses also fails when it finds no descriptor to read the terminfo entry with.
+    if (!DescriptorLeft()) throw std::system_error(EMFILE, std::generic_category(), "curses");
+    throw TerminalUnusable("unknown terminal type " + quoted);
+  }
   undo_.Push([this] {
     LeaveCurses();
     delscreen(screen_);
@@ -111,7 +132,7 @@ void CursesTerminal::StartCurses() {
   nonl();
   Palette palette = Palette::kMonochrome;
   if (has_colors() && start_color() == OK) palette = PaletteFor(COLORS, COLOR_PAIRS);
-  painter_ = std::make_unique<PagePainter>(palette);
+  painter_ = std::make_unique<PagePainter>(palette, GlyphSetOfLocale());
   RememberEmergencyReset();
 }
 
@@ -130,6 +151,20 @@ void CursesTerminal::LeaveCurses() {
   if (output_failed_) return;
   output_->Forward();
   output_->WriteDirect(FarewellBytes());
+}
+
+// Newlines at the cursor push the lines above it into the terminal's history, as a shell's
+// output would; the rows below it hold nothing yet. So what the user had on the terminal can
+// be scrolled back to after the program has painted over the screen.
+void CursesTerminal::ScrollIntoHistory() {
+  if (::isatty(STDOUT_FILENO) != 1) return;
+  const int rows = size_.rows > 0 ? size_.rows : LINES;
+  if (rows < 2) return;
+  if (const int error = output_->WriteDirect(std::string(static_cast<std::size_t>(rows - 1), '\n'));
+      error != 0) {
+    output_failed_ = true;
+    RuntimeErrorFromErrno(FileStep::kWrite, error, places::kTerminalWrite);
+  }
 }
 
 void CursesTerminal::RememberEmergencyReset() {
@@ -165,13 +200,34 @@ void CursesTerminal::RingBells(const TextPage& page) {
 void CursesTerminal::HandleSignals(const TextPage& page) {
   const ArrivedSignals arrived = signals_.Take();
   if (arrived.termination != 0) EndOnSignal(arrived.termination);
-  if (arrived.resized) {
+  if (arrived.stop) StopForShell();
+  // Continued, after our own stop or one we could not see (SIGSTOP): the shell has had the
+  // terminal, set its modes and written over the page.
+  const bool continued = arrived.stop || arrived.continued;
+  if (continued && user_modes_) ApplyModes(STDIN_FILENO, RawModesFrom(*user_modes_));
+  if (arrived.resized || continued) {
     RefreshSize();
     Present(page);
   }
 }
 
+// The terminal goes back as at the end, the cursor below the page where the shell writes on.
+void CursesTerminal::StopForShell() {
+  if (!output_failed_) {
+    output_->Forward();
+    output_->WriteDirect(FarewellBytes());
+  }
+  if (user_modes_) ApplyModes(STDIN_FILENO, *user_modes_);
+  SignalWatch::StopHere();
+}
+
+void CursesTerminal::EndOnTermination(int signal_number) {
+  if (g_active != nullptr) g_active->EndOnSignal(signal_number);
+}
+
 void CursesTerminal::EndOnSignal(int signal_number) {
+  // The viewer first, so that it leaves the terminal before it is given back.
+  EndRunningChild();
   undo_.UndoAll();
   ::signal(signal_number, SIG_DFL);
   ::raise(signal_number);
@@ -185,7 +241,10 @@ PcKey CursesTerminal::WaitKey(const TextPage& page) {
   for (;;) {
     const KeyReader::Result read = keys_->Read(signals_.WakeFd());
     switch (read.outcome) {
-      case KeyReader::Outcome::kKey: return read.key;
+      case KeyReader::Outcome::kKey:
+        // While the notice stands in for the page, nothing is typed blind into it.
+        if (size_.HoldsPage()) return read.key;
+        break;
       case KeyReader::Outcome::kWoken: HandleSignals(page); break;
       case KeyReader::Outcome::kInputClosed: EndOnSignal(SIGHUP);
     }
@@ -226,7 +285,8 @@ void CursesTerminal::Resume() {
 void CursesTerminal::Close(const TextPage& last_page) {
   live_page_ = nullptr;
   Present(last_page);
-  final_cursor_ = {last_page.CursorRow() - 1, last_page.CursorColumn() - 1};
+  final_cursor_ = {std::max(last_page.CursorRow() - 1 - size_.HiddenRows(), 0),
+                   last_page.CursorColumn() - 1};
   final_cursor_visible_ = last_page.CursorVisible();
   undo_.UndoAll();
 }

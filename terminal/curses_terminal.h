@@ -27,8 +27,13 @@ class TerminalUnusable : public std::runtime_error {
 
 class CursesTerminal final : public TerminalPort {
  public:
+  // What happens to the lines on the terminal when the program starts.
+  enum class Start {
+    kKeepHistory,  // scrolled up into the terminal's history, so the user can scroll back
+    kPaintOver,    // painted over: a child program over its parent's page
+  };
   // Takes over standard input and output; only one may exist at a time.
-  CursesTerminal();
+  explicit CursesTerminal(Start start = Start::kKeepHistory);
   ~CursesTerminal() override;
   CursesTerminal(const CursesTerminal&) = delete;
   CursesTerminal& operator=(const CursesTerminal&) = delete;
@@ -49,14 +54,17 @@ class CursesTerminal final : public TerminalPort {
   void Present(const TextPage& page);
   void Forward();
   void HandleSignals(const TextPage& page);
+  void StopForShell();
   [[noreturn]] void EndOnSignal(int signal_number);
   void LeaveCurses();
   std::string FarewellBytes() const;
   void RefreshSize();
   void RememberEmergencyReset();
   void RingBells(const TextPage& page);
+  void ScrollIntoHistory();
 
   static void RestoreForReport();
+  static void EndOnTermination(int signal_number);
   static void RestoreOnTerminate();
 
   SignalWatch signals_;

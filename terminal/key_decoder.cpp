@@ -21,8 +21,8 @@ std::uint8_t Byte(std::string_view s, std::size_t i) { return static_cast<std::u
 
 PcKey OrdinaryKey(std::uint8_t byte) {
   // Enter comes as CR, or as LF from some terminals; Backspace as BS or DEL.
-  if (byte == '\n') return PcKey{13, 0};
-  if (byte == 0x7F) return PcKey{8, 0};
+  if (byte == '\n') return keys::kEnter;
+  if (byte == 0x7F) return keys::kBackspace;
   return PcKey{byte, 0};
 }
 
@@ -79,7 +79,8 @@ std::optional<PcKey> LookUp(std::string_view after_escape) {
 }
 
 // Control sequences the table does not list: xterm's modified keys ("[1;5A" Ctrl+Up,
-// "[15;2~" Shift+F5) mean the key without its modifier; anything else is dropped whole.
+// "[15;2~" Shift+F5, "[1;2P" Shift+F1) mean the key without its modifier; anything else is
+// dropped whole. F1 to F4 have no "[" form of their own: modified, they borrow the SS3 one.
 DecodedInput DecodeOtherCsi(std::string_view rest, bool more_may_follow) {
   std::size_t end = 1;
   while (end < rest.size() && (Byte(rest, end) < 0x40 || Byte(rest, end) > 0x7E)) ++end;
@@ -93,22 +94,34 @@ DecodedInput DecodeOtherCsi(std::string_view rest, bool more_may_follow) {
   std::string plain = "[";
   if (first != "1" || final_byte == '~') plain += first;
   plain += final_byte;
-  const auto key = LookUp(plain);
+  auto key = LookUp(plain);
+  if (!key && first == "1") key = LookUp(std::string("O") + final_byte);
   return key ? Key(*key, length) : Ignored(length);
+}
+
+// Older xterms and some others put the modifier into the SS3 form ("O2P" Shift+F1): the key
+// without it. The whole sequence goes, so that no stray letter is taken as typed.
+DecodedInput DecodeModifiedSs3(std::string_view rest, bool more_may_follow) {
+  std::size_t end = 1;
+  while (end < rest.size() && rest[end] >= '0' && rest[end] <= '9') ++end;
+  if (end == 1) return Ignored(3);
+  if (end == rest.size()) return more_may_follow ? Incomplete() : Ignored(1 + rest.size());
+  const auto key = LookUp(std::string("O") + rest[end]);
+  return key ? Key(*key, 1 + end + 1) : Ignored(1 + end + 1);
 }
 
 DecodedInput DecodeEscape(std::string_view input, bool more_may_follow) {
   const std::string_view rest = input.substr(1);
-  if (rest.empty()) return more_may_follow ? Incomplete() : Key(PcKey{27, 0}, 1);
+  if (rest.empty()) return more_may_follow ? Incomplete() : Key(keys::kEsc, 1);
   const TableMatch match = MatchTable(rest);
   if (match.prefix_of_longer && more_may_follow) return Incomplete();
   if (match.entry != nullptr) return Key(match.entry->key, 1 + match.entry->after_escape.size());
   const std::uint8_t next = Byte(rest, 0);
   if (next == '[' && rest.size() > 1) return DecodeOtherCsi(rest, more_may_follow);
-  if (next == 'O' && rest.size() > 1) return Ignored(3);
-  if (const auto alt = AltScanCode(next)) return Key(PcKey{0, *alt}, 2);
+  if (next == 'O' && rest.size() > 1) return DecodeModifiedSs3(rest, more_may_follow);
+  if (const auto alt = AltScanCode(next)) return Key(keys::Extended(*alt), 2);
   // ESC before a key that has no Alt code: the Esc key, then that key on its own.
-  return Key(PcKey{27, 0}, 1);
+  return Key(keys::kEsc, 1);
 }
 
 }  // namespace

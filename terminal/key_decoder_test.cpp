@@ -26,8 +26,7 @@ std::vector<PcKey> DecodeAll(std::string bytes) {
 
 std::string Describe(const std::vector<PcKey>& keys) {
   std::string text;
-  for (const PcKey& key : keys)
-    text += "{" + std::to_string(key.code) + "," + std::to_string(key.scan) + "} ";
+  for (const PcKey& key : keys) text += ::testing::PrintToString(key) + " ";
   return text;
 }
 
@@ -76,6 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {Ext(16), Ext(30), Ext(44), Ext(120), Ext(129)}},
         DecodeCase{"ctrl_up_means_up", "\x1b[1;5A", {Ext(72)}},
         DecodeCase{"shift_f5_means_f5", "\x1b[15;2~", {Ext(63)}},
+        DecodeCase{"shift_and_ctrl_f1_to_f4_mean_f1_to_f4",
+                   "\x1b[1;2P\x1b[1;5Q\x1b[1;2R\x1b[1;6S", {Ext(59), Ext(60), Ext(61), Ext(62)}},
+        DecodeCase{"ctrl_home_and_end", "\x1b[1;5H\x1b[1;5F", {Ext(71), Ext(79)}},
+        DecodeCase{"modifier_in_ss3_form", "\x1bO2P\x1bO5A" "5", {Ext(59), Ext(72), Key('5')}},
+        DecodeCase{"unknown_modified_key_dropped_whole", "\x1b[1;2Z\x1bO2z" "5", {Key('5')}},
         DecodeCase{"unknown_csi_dropped_whole", "\x1b[99~1", {Key('1')}},
         DecodeCase{"esc_before_key_without_alt_code", "\x1b;", {PcKey{27, 0}, Key(';')}},
         DecodeCase{"keypad_application_mode", "\x1bOx\x1bOr\x1bOM", {Key('8'), Key('2'), PcKey{13, 0}}},
@@ -85,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(KeyDecoder, WaitsWhileASequenceMayGoOn) {
-  for (const char* start : {"\x1b", "\x1b[", "\x1b[1", "\x1b[1;5", "\x1b[[", "\x1bO", "\xc5"}) {
+  for (const char* start : {"\x1b", "\x1b[", "\x1b[1", "\x1b[1;5", "\x1b[[", "\x1bO", "\x1bO2", "\xc5"}) {
     EXPECT_EQ(DecodeKey(start, true).kind, Kind::kIncomplete) << ::testing::PrintToString(start);
   }
 }

@@ -6,11 +6,9 @@ namespace trevo {
 
 namespace {
 
-constexpr PcKey Extended(std::uint8_t scan_code) { return PcKey{0, scan_code}; }
-constexpr PcKey Function(int number) {
-  return Extended(static_cast<std::uint8_t>(scan::kF1 + number - 1));
-}
-constexpr PcKey Plain(char c) { return PcKey{static_cast<std::uint8_t>(c), 0}; }
+using keys::Extended;
+using keys::Function;
+constexpr PcKey Plain(char c) { return keys::Char(c); }
 
 constexpr std::array kSequences = {
     // Cursor keys: "[" in normal cursor mode, "O" in application cursor mode.
@@ -55,8 +53,8 @@ constexpr std::array kSequences = {
     EscapeSequence{"[19~", Function(8)},
     EscapeSequence{"[20~", Function(9)},
     EscapeSequence{"[21~", Function(10)},
-    EscapeSequence{"[23~", Extended(scan::kF11)},
-    EscapeSequence{"[24~", Extended(scan::kF12)},
+    EscapeSequence{"[23~", Function(11)},
+    EscapeSequence{"[24~", Function(12)},
     // The numeric keypad in application keypad mode sends its keys as SS3 sequences.
     EscapeSequence{"Op", Plain('0')},
     EscapeSequence{"Oq", Plain('1')},
@@ -76,24 +74,8 @@ constexpr std::array kSequences = {
     EscapeSequence{"OM", Plain('\r')},
 };
 
-// Scan codes of the letter keys, a to z, as the PC keyboard numbers them row by row.
-constexpr std::array<std::uint8_t, 26> kLetterScanCodes = {
-    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,  // a to m
-    49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,  // n to z
-};
-// Alt with 1 to 9 and 0 gives 120 to 129.
-constexpr std::uint8_t kAltDigitOne = 120;
-
 }  // namespace
 
 std::span<const EscapeSequence> EscapeSequences() { return kSequences; }
-
-std::optional<std::uint8_t> AltScanCode(std::uint8_t key) {
-  if (key >= 'a' && key <= 'z') return kLetterScanCodes[static_cast<std::size_t>(key - 'a')];
-  if (key >= 'A' && key <= 'Z') return kLetterScanCodes[static_cast<std::size_t>(key - 'A')];
-  if (key >= '1' && key <= '9') return static_cast<std::uint8_t>(kAltDigitOne + (key - '1'));
-  if (key == '0') return static_cast<std::uint8_t>(kAltDigitOne + 9);
-  return std::nullopt;
-}
 
 }  // namespace trevo

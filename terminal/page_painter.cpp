@@ -2,10 +2,10 @@
 
 #include <curses.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
-#include "console/cp852.h"
 #include "terminal/too_small_notice.h"
 
 namespace trevo {
@@ -32,11 +32,10 @@ attr_t AttributesOf(const CursesLook& look) {
   return attributes;
 }
 
-void PutCell(int row, int column, const Cell& cell, Palette palette) {
-  const CursesLook look = LookFor(cell.attr, palette);
-  const wchar_t glyph[2] = {static_cast<wchar_t>(kCp852ToUnicode[cell.ch]), L'\0'};
+void PutGlyph(int row, int column, wchar_t glyph, attr_t attributes, short pair) {
+  const wchar_t text[2] = {glyph, L'\0'};
   cchar_t shown;
-  setcchar(&shown, glyph, AttributesOf(look), look.pair, nullptr);
+  setcchar(&shown, text, attributes, pair, nullptr);
   // The last cell of the last row makes curses report that the cursor cannot move on; the
   // cell is written all the same.
   mvwadd_wch(stdscr, row, column, &shown);
@@ -44,7 +43,9 @@ void PutCell(int row, int column, const Cell& cell, Palette palette) {
 
 }  // namespace
 
-PagePainter::PagePainter(Palette palette) : palette_(palette) { DefinePairs(palette); }
+PagePainter::PagePainter(Palette palette, GlyphSet glyphs) : palette_(palette), glyphs_(glyphs) {
+  DefinePairs(palette);
+}
 
 void PagePainter::Forget() {
   shown_.reset();
@@ -59,28 +60,32 @@ void PagePainter::Paint(const TextPage& page, TerminalSize size) {
       notice_shown_ = false;
       shown_.reset();
     }
-    PaintCells(page);
-    PlaceCursor(page);
+    PaintCells(page, size.HiddenRows());
+    PlaceCursor(page, size.HiddenRows());
   } else {
     PaintNotice(size);
   }
   wrefresh(stdscr);
 }
 
-void PagePainter::PaintCells(const TextPage& page) {
+void PagePainter::PaintCells(const TextPage& page, int hidden_rows) {
   const PageCells& cells = page.Cells();
-  for (int row = 0; row < kRows; ++row) {
+  for (int row = hidden_rows; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       const auto index = static_cast<std::size_t>(row * kColumns + column);
       if (shown_ && (*shown_)[index] == cells[index]) continue;
-      PutCell(row, column, cells[index], palette_);
+      const CursesLook look = LookFor(cells[index].attr, palette_);
+      PutGlyph(row - hidden_rows, column, GlyphOf(cells[index].ch, glyphs_), AttributesOf(look),
+               look.pair);
     }
   }
   shown_ = cells;
 }
 
-void PagePainter::PlaceCursor(const TextPage& page) {
-  wmove(stdscr, page.CursorRow() - 1, page.CursorColumn() - 1);
+// A cursor on a hidden row waits on the first shown one (only the closing page puts it there:
+// home, on a blank screen).
+void PagePainter::PlaceCursor(const TextPage& page, int hidden_rows) {
+  wmove(stdscr, std::max(page.CursorRow() - 1 - hidden_rows, 0), page.CursorColumn() - 1);
   curs_set(page.CursorVisible() ? 1 : 0);
 }
 
@@ -88,9 +93,11 @@ void PagePainter::PaintNotice(TerminalSize size) {
   if (notice_shown_) return;
   wattrset(stdscr, A_NORMAL);
   werase(stdscr);
-  for (const NoticeLine& line : TooSmallNotice(size.columns, size.rows))
-    mvwaddnwstr(stdscr, line.row, line.column, line.text.c_str(),
-                  static_cast<int>(line.text.size()));
+  for (const NoticeLine& line : TooSmallNotice(size.columns, size.rows)) {
+    int column = line.column;
+    for (const char c : line.text)
+      PutGlyph(line.row, column++, GlyphOf(static_cast<std::uint8_t>(c), glyphs_), A_NORMAL, 0);
+  }
   curs_set(0);
   notice_shown_ = true;
   shown_.reset();

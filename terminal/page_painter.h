@@ -1,23 +1,27 @@
 #pragma once
 // Puts the text page into curses' screen: only the cells that changed since the last paint,
-// the page at the top left of a larger terminal, a notice on a smaller one.
+// the page at the top left of a larger terminal, without its title bar on a terminal one row
+// short, a notice on a smaller one.
 #include <optional>
 
 #include "console/text_page.h"
 #include "terminal/colour_map.h"
+#include "terminal/glyph_set.h"
 
 namespace trevo {
 
 struct TerminalSize {
   int columns = kColumns;
   int rows = kRows;
-  bool HoldsPage() const { return columns >= kColumns && rows >= kRows; }
+  bool HoldsPage() const { return columns >= kColumns && rows >= kRowsWithoutTitle; }
+  // Page rows above the terminal's first row: the title bar when the terminal is one row short.
+  int HiddenRows() const { return rows < kRows ? kRows - rows : 0; }
 };
 
 class PagePainter {
  public:
   // Defines the colour pairs of `palette`; curses must be running.
-  explicit PagePainter(Palette palette);
+  PagePainter(Palette palette, GlyphSet glyphs);
 
   // Draws into curses' screen and refreshes it; the caller passes the output on.
   void Paint(const TextPage& page, TerminalSize size);
@@ -26,11 +30,12 @@ class PagePainter {
   void Forget();
 
  private:
-  void PaintCells(const TextPage& page);
+  void PaintCells(const TextPage& page, int hidden_rows);
   void PaintNotice(TerminalSize size);
-  void PlaceCursor(const TextPage& page);
+  void PlaceCursor(const TextPage& page, int hidden_rows);
 
   Palette palette_;
+  GlyphSet glyphs_;
   std::optional<PageCells> shown_;
   bool notice_shown_ = false;
 };

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lookup/reference_file.h"
@@ -67,7 +68,10 @@ std::vector<std::string> LineFaults(int digit, const SeriesRecord& r, bool catch
     const std::string shown = Utf8(FieldText(r, line.Field));
     const std::string expected = decoded.Field(line.Field);
     if (shown != expected) {
-      faults.push_back(Utf8(line.Label) + "'" + shown + "' where the letters give '" + expected + "'");
+      std::string fault = Utf8(line.Label);
+      fault.append("'").append(shown).append("' where the letters give '");
+      fault.append(expected).append("'");
+      faults.push_back(std::move(fault));
     }
   }
   return faults;

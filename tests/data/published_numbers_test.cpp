@@ -21,8 +21,8 @@
 namespace trevo {
 namespace {
 
-constexpr int kFirstRow = 5;
-constexpr int kLastRow = 24;
+constexpr int kFirstRow = kFirstWorkRow;
+constexpr int kLastRow = kLastWorkRow;
 
 WagonDigits DigitsOf(std::string_view number) {
   WagonDigits digits{};

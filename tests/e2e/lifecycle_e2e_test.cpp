@@ -73,9 +73,12 @@ TEST(RuntimeErrorReport, FailedTerminalWriteEndsWithWriteError) {
   EXPECT_EQ(ModesDifference(session.ModesAtStart(), session.ModesNow()), "");
 }
 
-// Signals from outside end the program, never leaving the terminal raw.
+// Signals from outside end the program, never leaving the terminal raw: every signal whose
+// default action ends a process, the real-time ones too.
 TEST(Signals, EndingSignalsGiveTheTerminalBack) {
-  for (const int signal_number : {SIGHUP, SIGINT, SIGQUIT}) {
+  for (const int signal_number :
+       {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+        SIGXFSZ, SIGIO, SIGPWR, SIGSTKFLT, SIGRTMIN, SIGRTMAX}) {
     PtySession session;
     ASSERT_TRUE(session.WaitUntil([&] { return MenuShown(session); })) << session.ScreenText();
     session.Signal(signal_number);
@@ -91,7 +94,7 @@ TEST(Signals, EndingSignalsGiveTheTerminalBack) {
 // A crash takes the emergency path; a sanitizer build then ends through the sanitizer's own
 // report, so only the end and the modes are checked.
 TEST(Signals, CrashGivesTheTerminalModesBack) {
-  for (const int signal_number : {SIGSEGV, SIGABRT}) {
+  for (const int signal_number : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP}) {
     PtySession session;
     ASSERT_TRUE(session.WaitUntil([&] { return MenuShown(session); })) << session.ScreenText();
     session.Signal(signal_number);
@@ -107,6 +110,13 @@ TEST(Installed, LauncherStartsTheProgramFromAnywhere) {
                               BuildDir().string() + "\" --prefix \"" + prefix.Path().string() +
                               "\" >/dev/null";
   ASSERT_EQ(std::system(install.c_str()), 0) << install;
+  // The data comes along; the maintainers' note on where it comes from does not.
+  bool data_installed = false;
+  for (const auto& entry : fs::recursive_directory_iterator(prefix.Path())) {
+    EXPECT_NE(entry.path().filename(), "ZRODLA.md") << entry.path();
+    if (entry.path().filename() == "zarz.txt") data_installed = true;
+  }
+  EXPECT_TRUE(data_installed);
   SessionOptions options;
   options.program = prefix.Path() / "bin" / "trevolankusmirado";
   options.working_directory = "/";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/e2e/pty_session.h"
+#include "tests/support/case_name.h"
 
 namespace trevo::e2e {
 namespace {
@@ -132,12 +133,7 @@ TEST_P(MenuInTerminal, TerminationSignalGivesTheTerminalBack) {
 
 INSTANTIATE_TEST_SUITE_P(Terminals, MenuInTerminal,
                          ::testing::Values("xterm-256color", "xterm"),
-                         [](const auto& param) {
-                           std::string name = param.param;
-                           for (char& c : name)
-                             if (c == '-') c = '_';
-                           return name;
-                         });
+                         testing::CaseName());
 
 TEST(TerminalSize, TooSmallShowsANoticeAndThePageComesBack) {
   SessionOptions options;

@@ -1,6 +1,7 @@
 #include "tests/e2e/pty_session.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -85,9 +86,10 @@ VTermKey VTermKeyOf(Key key) {
 }
 
 int SetTermProp(VTermProp prop, VTermValue* value, void* user);
+int PushLine(int columns, const VTermScreenCell* cells, void* user);
 
 const VTermScreenCallbacks kScreenCallbacks = {
-    nullptr, nullptr, nullptr, SetTermProp, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, SetTermProp, nullptr, nullptr, PushLine, nullptr,
 };
 
 }  // namespace
@@ -101,6 +103,9 @@ namespace {
 int SetTermProp(VTermProp prop, VTermValue* value, void* user) {
   return PtySession::OnSetTermProp(static_cast<int>(prop), value, user);
 }
+int PushLine(int columns, const VTermScreenCell* cells, void* user) {
+  return PtySession::OnPushLine(columns, cells, user);
+}
 }  // namespace
 
 int PtySession::OnSetTermProp(int prop, void* value, void* user) {
@@ -108,6 +113,16 @@ int PtySession::OnSetTermProp(int prop, void* value, void* user) {
   const auto* v = static_cast<const VTermValue*>(value);
   if (prop == VTERM_PROP_CURSORVISIBLE) self->cursor_visible_ = v->boolean != 0;
   if (prop == VTERM_PROP_ALTSCREEN) self->alternate_screen_ = v->boolean != 0;
+  return 1;
+}
+
+int PtySession::OnPushLine(int columns, const void* cells, void* user) {
+  const auto* cell = static_cast<const VTermScreenCell*>(cells);
+  std::string line;
+  for (int column = 0; column < columns; ++column)
+    AppendUtf8(line, cell[column].chars[0] == 0 ? U' ' : cell[column].chars[0]);
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  static_cast<PtySession*>(user)->history_.push_back(line);
   return 1;
 }
 
@@ -119,6 +134,7 @@ PtySession::PtySession(const SessionOptions& options)
   vterm_screen_enable_altscreen(screen_, 1);
   vterm_screen_set_callbacks(screen_, &kScreenCallbacks, this);
   vterm_screen_reset(screen_, 1);
+  vterm_input_write(vterm_, options.shown_before.data(), options.shown_before.size());
   Start(options);
   vterm_output_set_callback(vterm_, ToTerminal, &master_);
 }
@@ -130,6 +146,10 @@ void PtySession::Start(const SessionOptions& options) {
   winsize size{};
   size.ws_col = static_cast<unsigned short>(options.columns);
   size.ws_row = static_cast<unsigned short>(options.rows);
+  std::vector<char*> argv{const_cast<char*>(options.program.c_str())};
+  for (const std::string& argument : options.arguments)
+    argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
   child_ = ::forkpty(&master_, nullptr, nullptr, &size);
   if (child_ < 0) throw std::runtime_error("forkpty");
   if (child_ == 0) {
@@ -140,6 +160,18 @@ void PtySession::Start(const SessionOptions& options) {
     // A test that makes the program crash must not leave a core file behind.
     const rlimit no_core{0, 0};
     ::setrlimit(RLIMIT_CORE, &no_core);
+    if (options.open_files) {
+      const auto limit = static_cast<rlim_t>(*options.open_files);
+      const rlimit files{limit, limit};
+      // Above the limit only standard input, output and error may stay.
+      for (int fd = 3; fd < 1024; ++fd) ::close(fd);
+      if (::setrlimit(RLIMIT_NOFILE, &files) != 0) ::_exit(126);
+    }
+    if (options.user) {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(options.user->second) != 0 ||
+          ::setuid(options.user->first) != 0)
+        ::_exit(126);
+    }
     if (options.standard_output) {
       const int output = ::open(options.standard_output->c_str(), O_WRONLY);
       if (output < 0 || ::dup2(output, STDOUT_FILENO) < 0) ::_exit(126);
@@ -150,7 +182,7 @@ void PtySession::Start(const SessionOptions& options) {
     ::unsetenv("LINES");
     ::unsetenv("COLUMNS");
     for (const auto& [name, value] : options.environment) ::setenv(name.c_str(), value.c_str(), 1);
-    ::execl(options.program.c_str(), options.program.c_str(), static_cast<char*>(nullptr));
+    ::execv(options.program.c_str(), argv.data());
     ::_exit(127);
   }
   ::close(go[0]);

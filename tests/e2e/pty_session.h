@@ -36,6 +36,14 @@ struct SessionOptions {
   std::vector<std::pair<std::string, std::string>> environment;
   // A file to take the program's standard output instead of the terminal (input stays on it).
   std::optional<std::filesystem::path> standard_output;
+  // What the terminal shows before the program starts, as a shell would have left it.
+  std::string shown_before;
+  // Given to the program after its name.
+  std::vector<std::string> arguments;
+  // A limit on the descriptors the program may hold (`ulimit -n`).
+  std::optional<int> open_files;
+  // The user and group the program runs as, when the tests run as root.
+  std::optional<std::pair<uid_t, gid_t>> user;
 };
 
 // Keys as a terminal sends them; cursor keys follow the cursor mode the program has set.
@@ -87,15 +95,18 @@ class PtySession {
   CellLook Look(int column, int row) const;
   CursorState Cursor() const;
   bool OnAlternateScreen() const { return alternate_screen_; }
+  // The lines scrolled off the top into the terminal's history, oldest first, without the
+  // blanks at their ends.
+  const std::vector<std::string>& History() const { return history_; }
   int Columns() const { return columns_; }
-  // For measurements: what the program has written so far, when it last wrote, its process.
+  // For measurements: what the program has written so far and when it last wrote.
   std::size_t BytesRead() const { return bytes_read_; }
   std::chrono::steady_clock::time_point LastOutput() const { return last_output_; }
-  pid_t Pid() const { return child_; }
   int Rows() const { return rows_; }
 
   void Resize(int columns, int rows);
   void Signal(int signal_number);
+  pid_t Pid() const { return child_; }
   // Waits for the program to end, reading its output meanwhile.
   std::optional<ExitStatus> WaitForExit(std::chrono::milliseconds timeout = kPatience);
   bool Running();
@@ -107,6 +118,8 @@ class PtySession {
  public:
   // The emulator's report of a terminal property (cursor shown, alternate screen).
   static int OnSetTermProp(int prop, void* value, void* user);
+  // The emulator's report of a line scrolled into its history.
+  static int OnPushLine(int columns, const void* cells, void* user);
 
  private:
   bool Pump(std::chrono::milliseconds wait);
@@ -121,6 +134,7 @@ class PtySession {
   int rows_;
   bool cursor_visible_ = true;
   bool alternate_screen_ = false;
+  std::vector<std::string> history_;
   termios modes_at_start_{};
   std::size_t bytes_read_ = 0;
   std::chrono::steady_clock::time_point last_output_;

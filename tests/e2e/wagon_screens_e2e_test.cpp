@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/reference_fixture.h"
 #include "tests/e2e/pty_session.h"
+#include "tests/support/case_name.h"
+#include "tests/support/reference_fixture.h"
 #include "tests/support/scratch_dir.h"
 
 namespace trevo::e2e {
@@ -175,9 +176,7 @@ TEST_P(WagonNumberInTerminal, DecodesTheNumberAsItIsTypedAndVerifiesItsCheckDigi
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WagonNumberInTerminal, ::testing::Values(kFreight, kPassenger),
-                         [](const ::testing::TestParamInfo<WagonCase>& param_info) {
-                           return std::string(param_info.param.name);
-                         });
+                         testing::CaseName());
 
 // Draws over the whole screen in other colours, hides the cursor, then ends.
 constexpr std::string_view kScribblingViewer =

@@ -11,16 +11,16 @@
 namespace trevo::testing {
 
 // Common keys as the keyboard reports them.
-inline constexpr PcKey kEnter{13, 0};
-inline constexpr PcKey kEsc{27, 0};
-inline constexpr PcKey kBackspace{8, 0};
-inline constexpr PcKey kUp{0, 72};
-inline constexpr PcKey kDown{0, 80};
-inline constexpr PcKey kF1{0, 59};
-inline constexpr PcKey kAltB{0, 48};
-inline constexpr PcKey kAltN{0, 49};
-inline constexpr PcKey kAltM{0, 50};
-inline constexpr PcKey Char(char c) { return PcKey{static_cast<std::uint8_t>(c), 0}; }
+using keys::Char;
+using keys::kAltB;
+using keys::kAltM;
+using keys::kAltN;
+using keys::kBackspace;
+using keys::kDown;
+using keys::kEnter;
+using keys::kEsc;
+using keys::kF1;
+using keys::kUp;
 
 class FakeTerminal final : public TerminalPort {
  public:

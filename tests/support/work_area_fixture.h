@@ -20,7 +20,7 @@ class WorkAreaFixture : public ::testing::Test {
   // descriptor left open.
   void ExpectCleanReturn(int rows_printed);
 
-  static constexpr int kFirstRow = 5;
+  static constexpr int kFirstRow = kFirstWorkRow;
   ScratchDir dir_;
   FakeTerminal terminal_;
   Console console_;

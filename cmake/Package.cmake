@@ -1,0 +1,23 @@
+# `cpack -G DEB` in a build tree makes a Debian package of what `cmake --install` puts in place:
+# the program with bazy/ and pomoc/ (and the help viewer) in one directory, the launcher on
+# PATH and the manual page.
+set(TREVO_PACKAGE_MAINTAINER "Zespół Trevolankusmirado <pakiety@trevolankusmirado.example.org>"
+    CACHE STRING "Maintainer named in the Debian package")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME trevolankusmirado)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "full-screen decoder of twelve-digit railway wagon numbers")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Type a freight or passenger wagon number digit by digit and see what each group of digits
+means, from reference files, with the check digit verified. A PC text page in code page 852
+shown on any terminal through ncursesw.")
+set(CPACK_PACKAGE_CONTACT "${TREVO_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+# The dependencies (libncursesw6, libtinfo6, libc6, libstdc++6) as dpkg-shlibdeps reads them
+# from the binaries, so they follow whatever the build linked.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)

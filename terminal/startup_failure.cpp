@@ -1,0 +1,36 @@
+#include "terminal/startup_failure.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <exception>
+#include <system_error>
+
+#include "console/printable_text.h"
+#include "console/runtime_error.h"
+
+namespace trevo {
+
+namespace {
+int Tell(const char* program, const char* what, int exit_code) {
+  std::fprintf(stderr, "%s: %s\n", program, PrintableText(what).c_str());
+  return exit_code;
+}
+}  // namespace
+
+int ReportStartupFailure(const char* program) {
+  try {
+    throw;
+  } catch (const std::system_error& failure) {
+    const int error = failure.code().value();
+    if (failure.code().category() == std::generic_category() &&
+        (error == EMFILE || error == ENFILE))
+      return Tell(program, "too many open files", kTooManyOpenFiles);
+    return Tell(program, failure.what(), 1);
+  } catch (const std::exception& failure) {
+    return Tell(program, failure.what(), 1);
+  } catch (...) {
+    return Tell(program, "unexpected failure", 1);
+  }
+}
+
+}  // namespace trevo
