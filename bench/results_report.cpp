@@ -122,7 +122,9 @@ int Report(int argc, char** argv) {
       << Verdict(lookup >= 1 && lookup >= grep_lookup) << " |\n";
   out << "| Series search, series on the last line | " << Fixed(series, 2)
       << " GB/s | at least 1 GB/s and grep's speed | `grep -m1 '^CODE;'`: " << Fixed(grep_series, 2)
-      << " GB/s | " << Verdict(series >= 1 && series >= grep_series) << " |\n";
+      << " GB/s; the file read alone, in the same blocks: "
+      << Fixed(Figure("BM_ReadOnlySeries", "bytes_per_second") / 1e9, 2) << " GB/s | "
+      << Verdict(series >= 1 && series >= grep_series) << " |\n";
   out << "| Full redraw of the completed freight number, headless, bundled data | "
       << Fixed(redraw, 1) << " µs, " << Fixed(allocations, 0)
       << " heap allocations a pass | under 50 µs, no allocation | its four files opened, their"

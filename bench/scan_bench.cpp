@@ -94,10 +94,9 @@ void BM_SeriesSearch(benchmark::State& state) {
 
 // The floor: the same file read through the same reader in its blocks, nothing searched. What
 // the system spends copying the file out of the page cache no search can save.
-void BM_ReadOnly(benchmark::State& state) {
-  const ScanFiles& files = Files();
+void ReadOnly(benchmark::State& state, const std::filesystem::path& path, std::size_t bytes) {
   for (auto _ : state) {
-    const int fd = ::open(files.administration.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
       state.SkipWithError("the file does not open");
       break;
@@ -107,7 +106,15 @@ void BM_ReadOnly(benchmark::State& state) {
       reader.Consume(ahead.size());
     ::close(fd);
   }
-  SetScanned(state, files.administration_bytes);
+  SetScanned(state, bytes);
+}
+
+void BM_ReadOnly(benchmark::State& state) {
+  ReadOnly(state, Files().administration, Files().administration_bytes);
+}
+
+void BM_ReadOnlySeries(benchmark::State& state) {
+  ReadOnly(state, Files().series, Files().series_bytes);
 }
 
 // grep -m1 as the yardstick: a program whose one job is finding a line.
@@ -152,6 +159,7 @@ void BM_GrepSeries(benchmark::State& state) {
 BENCHMARK(BM_ReadOnly)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LookupReference)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrepAdministration)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadOnlySeries)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeriesSearch)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrepSeries)->UseRealTime()->Unit(benchmark::kMillisecond);
 
