@@ -16,7 +16,9 @@ set(uses_helpviewer console helpviewer)
 set(uses_app console checkdigit lookup series shell entry decode terminal app)
 # The tops of the two programs put the real terminal in.
 set(uses_helpviewer/main.cpp console helpviewer terminal)
-set(layers console checkdigit lookup series shell entry decode terminal helpviewer app)
+# The benchmarks sit on top, beside the tests whose harness they use, and never see curses.
+set(uses_bench console checkdigit lookup series shell entry bench tests)
+set(layers console checkdigit lookup series shell entry decode terminal helpviewer app bench)
 
 set(curses_headers "curses\\.h|ncurses|term\\.h|termcap\\.h|unctrl\\.h|panel\\.h|form\\.h|menu\\.h")
 set(curses_names

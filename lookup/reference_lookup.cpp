@@ -1,9 +1,9 @@
 #include "lookup/reference_lookup.h"
 
-#include "lookup/reference_file.h"
 #include "console/cp852.h"
 #include "console/runtime_error.h"
 #include "console/text.h"
+#include "lookup/reference_file.h"
 
 namespace trevo {
 
@@ -41,13 +41,10 @@ bool LookupReference(Console& console, std::string_view label, std::string_view 
   const Text wanted(code);
   ReferenceFile file(file_name, places::kReferenceLookup);
   TextFile& reader = file.Reader();
-  bool found = false;
   Text text;
-  while (!found && !reader.AtEndOfData()) {
-    const Text key = ReadField(reader);
-    text = ReadRestOfLine(reader);
-    found = key == wanted;
-  }
+  // Only the matching record's text is kept; the others are skipped as they are read.
+  const bool found = FindKey(reader, wanted, 2);
+  if (found) text = ReadRestOfLine(reader);
   file.Close();
 
   const Text shown_label(label);
@@ -69,14 +66,12 @@ bool LookupReferencePair(Console& console, std::string_view first_label,
   const Text shown_second(second_label);
   ReferenceFile file(file_name, places::kPairLookup);
   TextFile& reader = file.Reader();
-  bool found = false;
   Text first;
   Text second;
-  while (!found && !reader.AtEndOfData()) {
-    const Text key = ReadField(reader);
+  const bool found = FindKey(reader, wanted, 3);
+  if (found) {
     first = ReadField(reader);
     second = ReadRestOfLine(reader);
-    found = key == wanted;
   }
 
   // The lines go out before the file is closed: a failed close is reported after them.

@@ -1,10 +1,15 @@
 #include "lookup/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "lookup/line_bits.h"
 #include "tests/support/case_name.h"
 #include "tests/support/fixture_reader.h"
 #include "tests/support/scratch_dir.h"
@@ -25,9 +30,13 @@ struct ReaderCase {
   bool at_end_of_data_after;
 };
 
-std::string Repeat(char c, std::size_t n) { return std::string(n, c); }
+std::string Repeat(char c, std::size_t n) {
+  return std::string(n, c);
+}
 
-void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReaderCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ReaderTable : public ::testing::TestWithParam<ReaderCase> {};
 
@@ -60,10 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {{'F', "51"}, {'R', ""}, {'F', "52"}, {'R', "b"}},
                    true},
         ReaderCase{"EmptyKey", ";tekst", {{'F', ""}, {'R', "tekst"}}, true},
-        ReaderCase{"RestKeepsSemicolonsAndSpaces", "51; a ;b ", {{'F', "51"}, {'R', " a ;b "}},
-                   true},
-        ReaderCase{"FieldsInARow", "1;2;3;4\r\n", {{'F', "1"}, {'F', "2"}, {'F', "3"}, {'R', "4"}},
-                   true},
+        ReaderCase{
+            "RestKeepsSemicolonsAndSpaces", "51; a ;b ", {{'F', "51"}, {'R', " a ;b "}}, true},
+        ReaderCase{
+            "FieldsInARow", "1;2;3;4\r\n", {{'F', "1"}, {'F', "2"}, {'F', "3"}, {'R', "4"}}, true},
         ReaderCase{"FieldAtLineEndRunsIntoNextLine",
                    "a\r\nb;c\r\n",
                    {{'F', "a"}, {'F', "\r\nb"}, {'R', "c"}},
@@ -72,10 +81,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "a;b\rc;d",
                    {{'F', "a"}, {'R', "b"}, {'F', "c"}, {'R', "d"}},
                    true},
-        ReaderCase{"RestSkipsOnlyOneLineFeed", "a;b\r\n\nc", {{'F', "a"}, {'R', "b"}, {'F', "\nc"}},
+        ReaderCase{
+            "RestSkipsOnlyOneLineFeed", "a;b\r\n\nc", {{'F', "a"}, {'R', "b"}, {'F', "\nc"}}, true},
+        ReaderCase{"LastLineWithoutLineEnd",
+                   "a;b\r\nc;d",
+                   {{'F', "a"}, {'R', "b"}, {'F', "c"}, {'R', "d"}},
                    true},
-        ReaderCase{"LastLineWithoutLineEnd", "a;b\r\nc;d", {{'F', "a"}, {'R', "b"}, {'F', "c"},
-                                                            {'R', "d"}}, true},
         ReaderCase{"TrailingEndOfFileMarkIsNoData", "a;b\r\n\x1A", {{'F', "a"}, {'R', "b"}}, true},
         ReaderCase{"MarkRightAfterTextEndsIt", "a;b\x1A", {{'F', "a"}, {'R', "b"}}, true},
         ReaderCase{"MarkEndsAField", "a\x1A", {{'F', "a"}}, true},
@@ -95,10 +106,34 @@ INSTANTIATE_TEST_SUITE_P(
                    true}),
     testing::CaseName());
 
+// Every case once more with the end of the first block at each of its characters: the runs the
+// readers take from a block must join to the same fields.
+TEST_P(ReaderTable, ReadsTheSameWhereverABlockEnds) {
+  const ReaderCase& c = GetParam();
+  testing::ScratchDir dir;
+  for (std::size_t split = 0; split <= c.bytes.size(); ++split) {
+    const std::size_t padding = TextFile::kBlockSize - split;
+    const std::string filler = "p;" + Repeat('q', padding - 4) + "\r\n";
+    testing::FixtureReader fixture(dir, filler + c.bytes);
+    TextFile& file = fixture.Reader();
+    ASSERT_EQ(ReadField(file), "p");
+    ReadRestOfLine(file);
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+      const ReadStep& step = c.steps[i];
+      const Text got = step.reader == 'F' ? ReadField(file) : ReadRestOfLine(file);
+      ASSERT_EQ(std::string(got.View()), step.expected)
+          << "read " << i << " (" << step.reader << "), block ending " << split << " in";
+    }
+    EXPECT_EQ(file.AtEndOfData(), c.at_end_of_data_after) << "block ending " << split << " in";
+  }
+}
+
 TEST(TextFile, ReadsAcrossBlockBoundaries) {
   std::string bytes;
-  constexpr int kLines = 3000;  // far more than one block of the reader
-  for (int i = 0; i < kLines; ++i) bytes += std::to_string(i) + ";line " + std::to_string(i) + "\r\n";
+  // Far more than one block of the reader.
+  const int kLines = static_cast<int>(3 * TextFile::kBlockSize / 12);
+  for (int i = 0; i < kLines; ++i)
+    bytes += std::to_string(i) + ";line " + std::to_string(i) + "\r\n";
   testing::ScratchDir dir;
   testing::FixtureReader fixture(dir, bytes);
   TextFile& file = fixture.Reader();
@@ -109,6 +144,206 @@ TEST(TextFile, ReadsAcrossBlockBoundaries) {
   }
   EXPECT_TRUE(file.AtEndOfData());
   EXPECT_EQ(file.Next(), kEndOfFileMark);
+}
+
+// Everything the reader has not consumed yet.
+std::string Unread(TextFile& file) {
+  std::string rest;
+  char c = 0;
+  while (file.Peek(c)) rest += file.Next();
+  return rest;
+}
+
+// Lines of fields and line ends in every mix, runs longer than a text among them, now and then a
+// character 26 or a lone LF, with records that straddle the end of a block.
+std::string MixedRecords(std::mt19937& random, std::size_t size) {
+  static const char* const kPieces[] = {"51", ";", "\r\n", "\r", "\n", "x", "5", "1", " ", ";;"};
+  std::uniform_int_distribution<int> piece(0, 9);
+  std::uniform_int_distribution<int> rare(0, 400);
+  std::string bytes;
+  while (bytes.size() < size) {
+    const int roll = rare(random);
+    if (roll == 0)
+      bytes += kEndOfFileMark;
+    else if (roll == 1)
+      bytes += std::string(300, 'y');
+    else
+      bytes += kPieces[piece(random)];
+  }
+  return bytes;
+}
+
+// The searches and skips compare many characters at once, with the widest compares the
+// processor has; each test of them runs with those and with the narrow ones every x86 has.
+class KeySearch : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override { UseNarrowLanes(GetParam()); }
+  void TearDown() override { UseNarrowLanes(false); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Compares, KeySearch, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& compares) {
+                           return compares.param ? "Narrow" : "Fastest";
+                         });
+
+// Skipping a record and matching a key must leave the file where reading them by their rules
+// does, and tell the same.
+TEST_P(KeySearch, SkipsAndMatchesAsReadingWould) {
+  std::mt19937 random(13);
+  testing::ScratchDir dir;
+  const Text wanted("51");
+  const Text long_wanted(std::string(300, 'y'));
+  for (int sample = 0; sample < 40; ++sample) {
+    const std::string bytes = MixedRecords(random, sample < 30 ? 64 : TextFile::kBlockSize + 500);
+    for (std::size_t fields = 0; fields < 4; ++fields) {
+      testing::FixtureReader reading(dir, bytes);
+      testing::FixtureReader skipping(dir, bytes);
+      std::size_t records = 0;
+      while (!reading.Reader().AtEndOfData()) {
+        ASSERT_FALSE(skipping.Reader().AtEndOfData());
+        const Text key = ReadField(reading.Reader());
+        const Text& compared = records % 2 == 0 ? wanted : long_wanted;
+        ASSERT_EQ(ReadFieldMatches(skipping.Reader(), compared), key == compared)
+            << "sample " << sample << ", record " << records;
+        for (std::size_t i = 0; i < fields; ++i) ReadField(reading.Reader());
+        ReadRestOfLine(reading.Reader());
+        SkipRecordRest(skipping.Reader(), fields);
+        ++records;
+      }
+      EXPECT_TRUE(skipping.Reader().AtEndOfData());
+      EXPECT_EQ(Unread(skipping.Reader()), Unread(reading.Reader()))
+          << "sample " << sample << ", " << fields << " fields";
+    }
+  }
+}
+
+// A file in memory, so that thousands of cases are read without a disk.
+class MemoryReader {
+ public:
+  explicit MemoryReader(std::string_view bytes)
+      : fd_(::memfd_create("records", MFD_CLOEXEC)), reader_(fd_, {0x00FF, places::kReadStep}) {
+    if (fd_ < 0 || ::write(fd_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        ::lseek(fd_, 0, SEEK_SET) != 0)
+      throw std::runtime_error("memory file");
+  }
+  ~MemoryReader() { ::close(fd_); }
+  MemoryReader(const MemoryReader&) = delete;
+  MemoryReader& operator=(const MemoryReader&) = delete;
+  TextFile& Reader() { return reader_; }
+
+ private:
+  int fd_;
+  TextFile reader_;
+};
+
+// A search for a key must stop at the record reading record by record stops at, with the same
+// left unread, whichever lines it passes over in bulk; searched again and again to the end.
+void ExpectFindsAsReading(const std::string& bytes, const Text& wanted, std::size_t fields,
+                          const std::string& label) {
+  MemoryReader reading(bytes);
+  MemoryReader searching(bytes);
+  for (int found_times = 0;; ++found_times) {
+    bool found = false;
+    while (!found && !reading.Reader().AtEndOfData()) {
+      found = ReadField(reading.Reader()) == wanted;
+      if (found) break;
+      for (std::size_t i = 2; i < fields; ++i) ReadField(reading.Reader());
+      ReadRestOfLine(reading.Reader());
+    }
+    ASSERT_EQ(FindKey(searching.Reader(), wanted, fields), found)
+        << label << ", after finding it " << found_times << " times";
+    if (!found) break;
+    ASSERT_EQ(ReadRestOfLine(searching.Reader()), ReadRestOfLine(reading.Reader()))
+        << label << ", found " << found_times + 1 << " times";
+  }
+  EXPECT_EQ(Unread(searching.Reader()), Unread(reading.Reader())) << label;
+}
+
+TEST_P(KeySearch, FindsTheKeyReadingWouldFind) {
+  std::mt19937 random(31);
+  const Text wanted("51");
+  for (int sample = 0; sample < 60; ++sample) {
+    const std::size_t size = sample < 40 ? 96 : 3 * TextFile::kBlockSize;
+    const std::string bytes = MixedRecords(random, size);
+    for (std::size_t fields = 2; fields <= 4; ++fields)
+      ExpectFindsAsReading(
+          bytes, wanted, fields,
+          "sample " + std::to_string(sample) + ", " + std::to_string(fields) + " fields");
+  }
+}
+
+// Records as the reference files hold them, whole words of which a search passes over at once,
+// and now and then a line that must stop it: too few ";", a lone CR or LF, a character 26, a
+// line starting like the key, the key itself, a line longer than a text.
+std::string PlainRecordsWithFaults(std::mt19937& random, std::size_t size, std::size_t fields) {
+  static const char* const kFaults[] = {
+      "\r\n", "x\r\n", "5\r\n", "\r", "\n", "51\r\n", "51;x", "510;x;y;z", "\x1a", "5;1;2;3;4",
+      ";;;;", "51;;;;;", "\n51;a;b;c;d", "7;one\r\n", "8;a;b\r\n", "9;a;b;c\r\n",
+      // a line too short for a record, and a key its record
+      // takes in
+      "7;one\r\n51;a;b;c;d\r\n", "8;a;b\r\n51;a;b;c;d\r\n", "9;a;b;c\r\n51;a;b;c;d\r\n"};
+  std::uniform_int_distribution<int> rare(0, 30);
+  std::uniform_int_distribution<int> fault(0, std::size(kFaults) - 1);
+  std::uniform_int_distribution<int> key(0, 99);
+  std::string bytes;
+  while (bytes.size() < size) {
+    const int roll = rare(random);
+    if (roll == 0) {
+      bytes += kFaults[fault(random)];
+      continue;
+    }
+    if (roll == 1) bytes += std::string(300, 'y');
+    const int code = key(random);
+    bytes += code == 51 ? "52" : std::to_string(code);
+    for (std::size_t i = 1; i < fields; ++i) bytes += ";text " + std::to_string(i);
+    bytes += roll == 2 ? ";more;fields\r\n" : "\r\n";
+  }
+  return bytes;
+}
+
+TEST_P(KeySearch, FindsTheKeyInPlainRecordsReadingWouldFind) {
+  std::mt19937 random(47);
+  for (int sample = 0; sample < 40; ++sample) {
+    for (std::size_t fields = 2; fields <= 6; ++fields) {
+      const std::string bytes =
+          PlainRecordsWithFaults(random, sample < 20 ? 400 : 2 * TextFile::kBlockSize, fields);
+      const std::string label =
+          "sample " + std::to_string(sample) + ", " + std::to_string(fields) + " fields";
+      ExpectFindsAsReading(bytes, Text("51"), fields, label);
+      ExpectFindsAsReading(bytes, Text(""), fields, label + ", empty key");
+      ExpectFindsAsReading(bytes, Text("510"), fields, label + ", longer key");
+    }
+  }
+}
+
+// A line too short for its record, with its ";" and its line end at every place of the words a
+// search looks at in bulk: the record runs on into the next line and takes in the key there, so
+// the search must find the key only on the line after.
+TEST_P(KeySearch, FindsTheKeyAfterAShortLineAtEveryPlace) {
+  for (std::size_t fields = 3; fields <= 5; ++fields) {
+    std::string short_start = "7";
+    for (std::size_t i = 3; i < fields; ++i) short_start += ";a";
+    const std::string plain_start = short_start + ";a;a;";
+    for (std::size_t lead = 0; lead < 72; ++lead) {
+      const bool no_lead = lead < plain_start.size() + 2;
+      const std::string before =
+          no_lead ? "" : plain_start + std::string(lead - plain_start.size() - 2, 'x') + "\r\n";
+      for (std::size_t length = 0; length < 72; ++length) {
+        for (const bool line_feed : {true, false}) {
+          const std::string end = line_feed ? "\r\n" : "\r";
+          std::string bytes = before;
+          bytes += short_start;
+          bytes.append(length, 'y');
+          for (const char* const line : {"", "51;taken in;a;a;a", "51;found;a;a;a", "1;a;a;a;a"})
+            bytes.append(line).append(end);
+          ExpectFindsAsReading(bytes, Text("51"), fields,
+                               std::to_string(fields) + " fields, lead " +
+                                   std::to_string(no_lead ? 0 : lead) + ", length " +
+                                   std::to_string(length) + (line_feed ? "" : ", CR alone"));
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

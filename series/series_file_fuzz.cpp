@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "series/series_file.h"
@@ -23,5 +24,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     __builtin_trap();
   trevo::ConvertBound(std::string_view(reinterpret_cast<const char*>(data), size));
   ::close(fd);
+
+  // The search skips lines in bulk; reading every line whole must give the same record.
+  const int whole_fd = ::memfd_create("fuzz", MFD_CLOEXEC);
+  if (whole_fd < 0 || ::write(whole_fd, data + 3, size - 3) != static_cast<ssize_t>(size - 3))
+    __builtin_trap();
+  ::lseek(whole_fd, 0, SEEK_SET);
+  trevo::TextFile whole(whole_fd, {0x00FF, trevo::places::kReadStep});
+  std::optional<trevo::SeriesRecord> read;
+  while (!read && !whole.AtEndOfData()) {
+    trevo::SeriesRecord line = trevo::ReadSeriesRecord(whole, layout);
+    if (line.RangeLow <= type_number && type_number <= line.RangeHigh) read = line;
+  }
+  if (read.has_value() != record.has_value()) __builtin_trap();
+  if (read) {
+    if (read->RangeLow != record->RangeLow || read->RangeHigh != record->RangeHigh)
+      __builtin_trap();
+    for (const auto member : trevo::kSeriesFieldMembers)
+      if (!((*read).*member == (*record).*member)) __builtin_trap();
+  }
+  ::close(whole_fd);
   return 0;
 }

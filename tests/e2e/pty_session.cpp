@@ -210,6 +210,8 @@ bool PtySession::Pump(std::chrono::milliseconds wait) {
   ssize_t count = 0;
   while ((count = ::read(master_, bytes.data(), bytes.size())) > 0) {
     vterm_input_write(vterm_, bytes.data(), static_cast<std::size_t>(count));
+    bytes_read_ += static_cast<std::size_t>(count);
+    last_output_ = Clock::now();
     any = true;
   }
   return any;

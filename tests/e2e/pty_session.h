@@ -99,6 +99,9 @@ class PtySession {
   // blanks at their ends.
   const std::vector<std::string>& History() const { return history_; }
   int Columns() const { return columns_; }
+  // For measurements: what the program has written so far and when it last wrote.
+  std::size_t BytesRead() const { return bytes_read_; }
+  std::chrono::steady_clock::time_point LastOutput() const { return last_output_; }
   int Rows() const { return rows_; }
 
   void Resize(int columns, int rows);
@@ -133,6 +136,8 @@ class PtySession {
   bool alternate_screen_ = false;
   std::vector<std::string> history_;
   termios modes_at_start_{};
+  std::size_t bytes_read_ = 0;
+  std::chrono::steady_clock::time_point last_output_;
 };
 
 // Whether two sets of terminal modes are the same, and what differs.
