@@ -21,10 +21,11 @@ namespace {
 int RunScreens() {
   // Drawn into a pipe or a file, the menu would wait for keys that never come.
   if (::isatty(STDIN_FILENO) != 1) {
-    std::fputs("trevolankusmirado: ekrany programu potrzebują terminala na standardowym "
-               "wejściu; numery z potoku lub z pliku dekoduje „trevolankusmirado decode” "
-               "(zob. trevolankusmirado decode --help)\n",
-               stderr);
+    std::fputs(
+        "trevolankusmirado: ekrany programu potrzebują terminala na standardowym "
+        "wejściu; numery z potoku lub z pliku dekoduje „trevolankusmirado decode” "
+        "(zob. trevolankusmirado decode --help)\n",
+        stderr);
     return trevo::kUsageError;
   }
   try {
@@ -51,13 +52,10 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   const trevo::CommandLine command = trevo::ParseCommandLine(argc, argv, std::cout, std::cerr);
   switch (command.action) {
-    case trevo::CommandLine::Action::kEnd:
-      std::cout.flush();
-      return command.exit_code;
+    case trevo::CommandLine::Action::kEnd: std::cout.flush(); return command.exit_code;
     case trevo::CommandLine::Action::kDecode:
       return trevo::RunDecode(command.decode, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
-    case trevo::CommandLine::Action::kScreens:
-      break;
+    case trevo::CommandLine::Action::kScreens: break;
   }
   return RunScreens();
 }
