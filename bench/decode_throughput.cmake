@@ -10,3 +10,8 @@ add_custom_target(bench_decode
   COMMAND decode_throughput
   DEPENDS decode_throughput trevolankusmirado trevo_stage_bazy
   USES_TERMINAL)
+
+# Once in the test suite on a short list, so that it keeps building and running; it fails only
+# when a run's exit status is not the one its list must give.
+add_test(NAME bench.decode_throughput COMMAND decode_throughput --numbers 2000 --runs 1)
+set_tests_properties(bench.decode_throughput PROPERTIES LABELS bench)
