@@ -8,7 +8,9 @@ namespace {
 
 constexpr auto kCheckDigitLabel = " ■ Cyfra samokontroli: "_cp852;
 
-int DigitValue(char digit) { return digit - '0'; }
+int DigitValue(char digit) {
+  return digit - '0';
+}
 
 // Doubling in the odd positions; a two-digit product counts as the sum of its digits.
 int WeightedTerm(int position, int value) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/row_check.h"
 #include "tests/support/fake_terminal.h"
+#include "tests/support/row_check.h"
 
 namespace trevo {
 namespace {
@@ -45,7 +45,10 @@ const std::string kExampleSum = "6+3+1+1+8+7+4+0+7+6+9 = 52+";
 TEST_F(CheckDigitRow, CorrectNumberInItsColours) {
   Show("335147208698");
   EXPECT_TRUE(RowHas(console_.Page(), kRow,
-                     {kLabel, {kExampleSum, kWhite}, {"8", kLightGreen}, {" = 60 jest ", kWhite},
+                     {kLabel,
+                      {kExampleSum, kWhite},
+                      {"8", kLightGreen},
+                      {" = 60 jest ", kWhite},
                       {"poprawna", kLightGreen}},
                      kBlue));
   // No line end: the cursor stays right after the row, the verdict's colour is left set.
@@ -58,8 +61,13 @@ TEST_F(CheckDigitRow, CorrectNumberInItsColours) {
 TEST_F(CheckDigitRow, WrongNumberShowsTheCorrectDigit) {
   Show("335147208695");
   EXPECT_TRUE(RowHas(console_.Page(), kRow,
-                     {kLabel, {kExampleSum, kWhite}, {"5", kRed}, {" = 57 jest ", kWhite},
-                      {"niepoprawna(", kRed}, {"8", kLightGreen}, {")", kRed}},
+                     {kLabel,
+                      {kExampleSum, kWhite},
+                      {"5", kRed},
+                      {" = 57 jest ", kWhite},
+                      {"niepoprawna(", kRed},
+                      {"8", kLightGreen},
+                      {")", kRed}},
                      kBlue));
   EXPECT_EQ(console_.CursorRow(), kRow);
   EXPECT_EQ(console_.Page().Attribute(), MakeAttribute(kRed, kBlue));
@@ -129,9 +137,9 @@ TEST(CheckDigit, AgreesWithLuhnOnRandomNumbers) {
     Console console(terminal);
     ShowCheckDigit(console, DigitsOf(number));
     const std::string row = console.Page().RowText(1);
-    const std::string verdict =
-        result.valid ? " jest poprawna"
-                     : std::string(" jest niepoprawna(") + LuhnCheckDigit(number.substr(0, 11)) + ")";
+    const std::string verdict = result.valid ? " jest poprawna"
+                                             : std::string(" jest niepoprawna(") +
+                                                   LuhnCheckDigit(number.substr(0, 11)) + ")";
     ASSERT_NE(row.find(verdict), std::string::npos) << number << ": " << row;
   }
 }

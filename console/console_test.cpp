@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/page_checks.h"
 #include "tests/support/fake_terminal.h"
+#include "tests/support/page_checks.h"
 
 namespace trevo {
 namespace {

@@ -10,22 +10,22 @@ namespace trevo {
 // byte must never reach a terminal. 0xF0 (soft hyphen) would be invisible on a terminal, so it
 // shows as a plain hyphen.
 inline constexpr std::array<char32_t, 256> kCp852ToUnicode = {
-    U' ', U'\x263A', U'\x263B', U'\x2665', U'\x2666', U'\x2663', U'\x2660', U'\x2022',  // 00
+    U' ',      U'\x263A', U'\x263B', U'\x2665', U'\x2666', U'\x2663', U'\x2660', U'\x2022',  // 00
     U'\x25D8', U'\x25CB', U'\x25D9', U'\x2642', U'\x2640', U'\x266A', U'\x266B', U'\x263C',  // 08
     U'\x25BA', U'\x25C4', U'\x2195', U'\x203C', U'\x00B6', U'\x00A7', U'\x25AC', U'\x21A8',  // 10
     U'\x2191', U'\x2193', U'\x2192', U'\x2190', U'\x221F', U'\x2194', U'\x25B2', U'\x25BC',  // 18
-    U' ', U'!', U'"', U'#', U'$', U'%', U'&', U'\'',  // 20
-    U'(', U')', U'*', U'+', U',', U'-', U'.', U'/',  // 28
-    U'0', U'1', U'2', U'3', U'4', U'5', U'6', U'7',  // 30
-    U'8', U'9', U':', U';', U'<', U'=', U'>', U'?',  // 38
-    U'@', U'A', U'B', U'C', U'D', U'E', U'F', U'G',  // 40
-    U'H', U'I', U'J', U'K', U'L', U'M', U'N', U'O',  // 48
-    U'P', U'Q', U'R', U'S', U'T', U'U', U'V', U'W',  // 50
-    U'X', U'Y', U'Z', U'[', U'\\', U']', U'^', U'_',  // 58
-    U'`', U'a', U'b', U'c', U'd', U'e', U'f', U'g',  // 60
-    U'h', U'i', U'j', U'k', U'l', U'm', U'n', U'o',  // 68
-    U'p', U'q', U'r', U's', U't', U'u', U'v', U'w',  // 70
-    U'x', U'y', U'z', U'{', U'|', U'}', U'~', U'\x2302',  // 78
+    U' ',      U'!',      U'"',      U'#',      U'$',      U'%',      U'&',      U'\'',      // 20
+    U'(',      U')',      U'*',      U'+',      U',',      U'-',      U'.',      U'/',       // 28
+    U'0',      U'1',      U'2',      U'3',      U'4',      U'5',      U'6',      U'7',       // 30
+    U'8',      U'9',      U':',      U';',      U'<',      U'=',      U'>',      U'?',       // 38
+    U'@',      U'A',      U'B',      U'C',      U'D',      U'E',      U'F',      U'G',       // 40
+    U'H',      U'I',      U'J',      U'K',      U'L',      U'M',      U'N',      U'O',       // 48
+    U'P',      U'Q',      U'R',      U'S',      U'T',      U'U',      U'V',      U'W',       // 50
+    U'X',      U'Y',      U'Z',      U'[',      U'\\',     U']',      U'^',      U'_',       // 58
+    U'`',      U'a',      U'b',      U'c',      U'd',      U'e',      U'f',      U'g',       // 60
+    U'h',      U'i',      U'j',      U'k',      U'l',      U'm',      U'n',      U'o',       // 68
+    U'p',      U'q',      U'r',      U's',      U't',      U'u',      U'v',      U'w',       // 70
+    U'x',      U'y',      U'z',      U'{',      U'|',      U'}',      U'~',      U'\x2302',  // 78
     U'\x00C7', U'\x00FC', U'\x00E9', U'\x00E2', U'\x00E4', U'\x016F', U'\x0107', U'\x00E7',  // 80
     U'\x0142', U'\x00EB', U'\x0150', U'\x0151', U'\x00EE', U'\x0179', U'\x00C4', U'\x0106',  // 88
     U'\x00C9', U'\x0139', U'\x013A', U'\x00F4', U'\x00F6', U'\x013D', U'\x013E', U'\x015A',  // 90
@@ -40,7 +40,7 @@ inline constexpr std::array<char32_t, 256> kCp852ToUnicode = {
     U'\x011B', U'\x2518', U'\x250C', U'\x2588', U'\x2584', U'\x0162', U'\x016E', U'\x2580',  // D8
     U'\x00D3', U'\x00DF', U'\x00D4', U'\x0143', U'\x0144', U'\x0148', U'\x0160', U'\x0161',  // E0
     U'\x0154', U'\x00DA', U'\x0155', U'\x0170', U'\x00FD', U'\x00DD', U'\x0163', U'\x00B4',  // E8
-    U'-', U'\x02DD', U'\x02DB', U'\x02C7', U'\x02D8', U'\x00A7', U'\x00F7', U'\x00B8',  // F0
+    U'-',      U'\x02DD', U'\x02DB', U'\x02C7', U'\x02D8', U'\x00A7', U'\x00F7', U'\x00B8',  // F0
     U'\x00B0', U'\x00A8', U'\x02D9', U'\x0171', U'\x0158', U'\x0159', U'\x25A0', U'\x00A0',  // F8
 };
 
@@ -104,10 +104,18 @@ consteval Cp852Literal<N> Convert(const Utf8Literal<N>& in) {
     const auto lead = static_cast<unsigned char>(in.bytes[i]);
     char32_t cp = 0;
     std::size_t len = 1;
-    if (lead < 0x80) cp = lead;
-    else if ((lead & 0xE0) == 0xC0) { cp = lead & 0x1Fu; len = 2; }
-    else if ((lead & 0xF0) == 0xE0) { cp = lead & 0x0Fu; len = 3; }
-    else { cp = lead & 0x07u; len = 4; }
+    if (lead < 0x80)
+      cp = lead;
+    else if ((lead & 0xE0) == 0xC0) {
+      cp = lead & 0x1Fu;
+      len = 2;
+    } else if ((lead & 0xF0) == 0xE0) {
+      cp = lead & 0x0Fu;
+      len = 3;
+    } else {
+      cp = lead & 0x07u;
+      len = 4;
+    }
     for (std::size_t k = 1; k < len; ++k)
       cp = (cp << 6) | (static_cast<unsigned char>(in.bytes[i + k]) & 0x3Fu);
     out.bytes[out.size++] = static_cast<char>(FromCodePoint(cp));

@@ -33,8 +33,7 @@ std::string_view g_subject;
 int DosErrorFor(FileStep step, int errno_value) {
   switch (errno_value) {
     case EMFILE:
-    case ENFILE:
-      return kTooManyOpenFiles;
+    case ENFILE: return kTooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EISDIR:
@@ -49,8 +48,7 @@ int DosErrorFor(FileStep step, int errno_value) {
     case ENOTDIR:
       if (step == FileStep::kOpenDirectory || step == FileStep::kOpenFile) return kPathNotFound;
       break;
-    default:
-      break;
+    default: break;
   }
   return step == FileStep::kWrite ? kDiskWriteError : kDiskReadError;
 }
@@ -62,16 +60,24 @@ std::string FormatRuntimeError(int code, ErrorPlace place) {
   return line;
 }
 
-void SetRuntimeErrorRestorer(TerminalRestorer restorer) { g_restorer = restorer; }
+void SetRuntimeErrorRestorer(TerminalRestorer restorer) {
+  g_restorer = restorer;
+}
 
-void SetRuntimeErrorReporter(RuntimeErrorReporter reporter) { g_reporter = reporter; }
+void SetRuntimeErrorReporter(RuntimeErrorReporter reporter) {
+  g_reporter = reporter;
+}
 
 RuntimeErrorSubject::RuntimeErrorSubject(std::string_view name) : previous_(g_subject) {
   g_subject = name;
 }
-RuntimeErrorSubject::~RuntimeErrorSubject() { g_subject = previous_; }
+RuntimeErrorSubject::~RuntimeErrorSubject() {
+  g_subject = previous_;
+}
 
-void RuntimeError(int code, ErrorPlace place) { Report(code, place, 0, FileStep::kWrite); }
+void RuntimeError(int code, ErrorPlace place) {
+  Report(code, place, 0, FileStep::kWrite);
+}
 
 void RuntimeErrorFromErrno(FileStep step, int errno_value, ErrorPlace place) {
   Report(DosErrorFor(step, errno_value), place, errno_value, step);

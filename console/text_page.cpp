@@ -55,7 +55,9 @@ void TextPage::NewLine() {
 void TextPage::WriteChar(std::uint8_t c) {
   switch (c) {
     case 7: ++bells_; return;
-    case 8: if (column_ > 1) --column_; return;
+    case 8:
+      if (column_ > 1) --column_;
+      return;
     case 10:
       if (recorder_ != nullptr) recorder_->Feed(false);
       LineFeed();
@@ -98,12 +100,15 @@ void PrintTo(const Cell& cell, std::ostream* out) {
 }
 
 void PrintTo(const TextPage& page, std::ostream* out) {
-  *out << "\n" << page.Dump() << "cursor " << page.CursorColumn() << "," << page.CursorRow()
-       << (page.CursorVisible() ? " shown" : " hidden") << ", attr " << std::hex
-       << std::uppercase << static_cast<int>(page.Attribute()) << "h" << std::dec;
+  *out << "\n"
+       << page.Dump() << "cursor " << page.CursorColumn() << "," << page.CursorRow()
+       << (page.CursorVisible() ? " shown" : " hidden") << ", attr " << std::hex << std::uppercase
+       << static_cast<int>(page.Attribute()) << "h" << std::dec;
 }
 
-std::string TextPage::RowText(int row) const { return RowText(row, 1, kColumns); }
+std::string TextPage::RowText(int row) const {
+  return RowText(row, 1, kColumns);
+}
 
 std::string TextPage::RowText(int row, int first_column, int last_column) const {
   std::string out;

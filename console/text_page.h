@@ -14,18 +14,38 @@ namespace trevo {
 
 // The PC text palette by number. Not the ANSI order: 1 is blue and 4 is red.
 enum Colour : std::uint8_t {
-  kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kMagenta = 5, kBrown = 6,
-  kLightGray = 7, kDarkGray = 8, kLightBlue = 9, kLightGreen = 10, kLightCyan = 11,
-  kLightRed = 12, kLightMagenta = 13, kYellow = 14, kWhite = 15,
+  kBlack = 0,
+  kBlue = 1,
+  kGreen = 2,
+  kCyan = 3,
+  kRed = 4,
+  kMagenta = 5,
+  kBrown = 6,
+  kLightGray = 7,
+  kDarkGray = 8,
+  kLightBlue = 9,
+  kLightGreen = 10,
+  kLightCyan = 11,
+  kLightRed = 12,
+  kLightMagenta = 13,
+  kYellow = 14,
+  kWhite = 15,
 };
 
 // Attribute byte: bits 0-3 foreground, bits 4-6 background, bit 7 blink.
 constexpr std::uint8_t MakeAttribute(int foreground, int background, bool blink = false) {
-  return static_cast<std::uint8_t>((foreground & 15) | ((background & 7) << 4) | (blink ? 0x80 : 0));
+  return static_cast<std::uint8_t>((foreground & 15) | ((background & 7) << 4) |
+                                   (blink ? 0x80 : 0));
 }
-constexpr int ForegroundOf(std::uint8_t attr) { return attr & 15; }
-constexpr int BackgroundOf(std::uint8_t attr) { return (attr >> 4) & 7; }
-constexpr bool BlinkOf(std::uint8_t attr) { return (attr & 0x80) != 0; }
+constexpr int ForegroundOf(std::uint8_t attr) {
+  return attr & 15;
+}
+constexpr int BackgroundOf(std::uint8_t attr) {
+  return (attr >> 4) & 7;
+}
+constexpr bool BlinkOf(std::uint8_t attr) {
+  return (attr & 0x80) != 0;
+}
 
 struct Cell {
   std::uint8_t ch = ' ';

@@ -79,13 +79,13 @@ TEST_P(TextPageControls, MoveTheCursorWithoutDrawing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, TextPageControls,
-    ::testing::Values(
-        ControlCase{"BellRingsAndDrawsNothing", 1, 2, "a\ab\a", 3, 2, "ab    ", 2},
-        ControlCase{"BackspaceStepsLeft", 1, 2, "abc\b\bX", 3, 2, "aXc   ", 0},
-        ControlCase{"BackspaceStopsAtColumn1", 2, 2, "\b\b\bX", 2, 2, "X     ", 0},
-        ControlCase{"LineFeedKeepsTheColumn", 3, 2, "ab\ncd", 7, 3, "  ab  ", 0},
-        ControlCase{"CarriageReturnGoesToColumn1", 4, 2, "abc\rX", 2, 2, "X  abc", 0},
-        ControlCase{"NewLineBytesStartTheNextRow", 4, 2, "ab\r\nc", 2, 3, "   ab ", 0}),
+    ::testing::Values(ControlCase{"BellRingsAndDrawsNothing", 1, 2, "a\ab\a", 3, 2, "ab    ", 2},
+                      ControlCase{"BackspaceStepsLeft", 1, 2, "abc\b\bX", 3, 2, "aXc   ", 0},
+                      ControlCase{"BackspaceStopsAtColumn1", 2, 2, "\b\b\bX", 2, 2, "X     ", 0},
+                      ControlCase{"LineFeedKeepsTheColumn", 3, 2, "ab\ncd", 7, 3, "  ab  ", 0},
+                      ControlCase{"CarriageReturnGoesToColumn1", 4, 2, "abc\rX", 2, 2, "X  abc", 0},
+                      ControlCase{"NewLineBytesStartTheNextRow", 4, 2, "ab\r\nc", 2, 3, "   ab ",
+                                  0}),
     testing::CaseName());
 
 TEST(TextPage, LineFeedOnTheLastRowScrolls) {
@@ -126,13 +126,11 @@ struct ColourCase {
 
 TEST(TextPage, ColoursChangeOnlyTheirPartOfTheAttribute) {
   const ColourCase cases[] = {
-      {0x1F, true, 0, 0x10},     // background kept
-      {0x1F, true, 20, 0x94},    // above 15: colour & 15 with blink
-      {0x1F, true, 31, 0x9F},
-      {0x94, true, 15, 0x1F},    // blink off again
-      {0x0F, false, 15, 0x7F},   // 15 is reduced to LightGray
-      {0x0F, false, 9, 0x1F},
-      {0x94, false, 0, 0x84},    // foreground and blink kept
+      {0x1F, true, 0, 0x10},                            // background kept
+      {0x1F, true, 20, 0x94},                           // above 15: colour & 15 with blink
+      {0x1F, true, 31, 0x9F},  {0x94, true, 15, 0x1F},  // blink off again
+      {0x0F, false, 15, 0x7F},                          // 15 is reduced to LightGray
+      {0x0F, false, 9, 0x1F},  {0x94, false, 0, 0x84},  // foreground and blink kept
       {0x70, false, 1, 0x10},
   };
   for (const ColourCase& c : cases) {
@@ -140,8 +138,10 @@ TEST(TextPage, ColoursChangeOnlyTheirPartOfTheAttribute) {
                                       << (c.foreground ? " fg " : " bg ") << std::dec << c.colour);
     TextPage page;
     page.SetAttribute(c.before);
-    if (c.foreground) page.SetForeground(c.colour);
-    else page.SetBackground(c.colour);
+    if (c.foreground)
+      page.SetForeground(c.colour);
+    else
+      page.SetBackground(c.colour);
     EXPECT_EQ(int{page.Attribute()}, int{c.after});
   }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Decoding items that both wagon screens print the same way.
-#include "entry/digit_entry.h"
 #include "console/console.h"
 #include "console/cp852.h"
+#include "entry/digit_entry.h"
 
 namespace trevo {
 

@@ -20,7 +20,9 @@ inline constexpr char kEscKey = key_code::kEsc;
 inline constexpr char kHelpKey = static_cast<char>(scan::kF1);
 static_assert(kHelpKey == ';');
 
-constexpr bool IsDigitKey(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsDigitKey(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Slot k (1 to 12) holds the k-th digit character of the number. Slots above the count may keep
 // erased digits; nothing reads them before a new digit overwrites them.
@@ -36,8 +38,8 @@ struct DigitSlots {
 
 struct EntryState {
   char LastKey = 0;
-  std::int8_t Count = 0;      // digits typed, 0 to 12
-  std::uint8_t Column = 22;   // column on the mask row where the next digit is echoed
+  std::int8_t Count = 0;     // digits typed, 0 to 12
+  std::uint8_t Column = 22;  // column on the mask row where the next digit is echoed
 };
 
 // Waits for Backspace, Esc, the help key or a digit and records it in LastKey; a digit goes into

@@ -22,8 +22,9 @@ struct KeyCase {
   bool echoed;
 };
 // Test names and failures show the case by its name.
-void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
-
+void PrintTo(const KeyCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 // Ordinary and extended keys alike: only Backspace, Esc, the help key and the digits count.
 std::vector<PcKey> EveryOtherKeyThen(PcKey last) {
@@ -67,19 +68,19 @@ TEST_P(ReadDigitKeyTest, AcceptsOnlyTheEntryKeys) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ReadDigitKeyTest,
-    ::testing::Values(
-        KeyCase{"Digit", {Char('4')}, '4', true},
-        KeyCase{"AltBIsZero", {testing::kAltB}, '0', true},
-        KeyCase{"AltMIsTwo", {testing::kAltM}, '2', true},
-        KeyCase{"F1", {testing::kF1}, kHelpKey, false},
-        KeyCase{"Semicolon", {Char(';')}, kHelpKey, false},
-        KeyCase{"Backspace", {testing::kBackspace}, kBackspaceKey, false},
-        KeyCase{"Esc", {testing::kEsc}, kEscKey, false},
-        KeyCase{"IgnoredKeysFirst",
-                {Char('a'), testing::kEnter, testing::kUp, testing::kDown, PcKey{3, 0},
-                 Char('/'), Char(':'), Char('9')},
-                '9', true},
-        KeyCase{"EveryOtherKeyFirst", EveryOtherKeyThen(Char('9')), '9', true}),
+    ::testing::Values(KeyCase{"Digit", {Char('4')}, '4', true},
+                      KeyCase{"AltBIsZero", {testing::kAltB}, '0', true},
+                      KeyCase{"AltMIsTwo", {testing::kAltM}, '2', true},
+                      KeyCase{"F1", {testing::kF1}, kHelpKey, false},
+                      KeyCase{"Semicolon", {Char(';')}, kHelpKey, false},
+                      KeyCase{"Backspace", {testing::kBackspace}, kBackspaceKey, false},
+                      KeyCase{"Esc", {testing::kEsc}, kEscKey, false},
+                      KeyCase{"IgnoredKeysFirst",
+                              {Char('a'), testing::kEnter, testing::kUp, testing::kDown,
+                               PcKey{3, 0}, Char('/'), Char(':'), Char('9')},
+                              '9',
+                              true},
+                      KeyCase{"EveryOtherKeyFirst", EveryOtherKeyThen(Char('9')), '9', true}),
     testing::CaseName());
 
 TEST(DigitSlots, CodeJoinsTwoSlotsLowerFirst) {

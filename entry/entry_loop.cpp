@@ -16,8 +16,7 @@ void PrintItems(Console& console, const EntryTable& table, const DigitSlots& slo
   for (std::size_t i = 0; i < items; ++i) table.items[i](console, slots);
 }
 
-void TypeOneKey(Console& console, const EntryTable& table, EntryState& state,
-                DigitSlots& slots) {
+void TypeOneKey(Console& console, const EntryTable& table, EntryState& state, DigitSlots& slots) {
   ClearWorkArea(console);
   if (state.Count >= 2) PrintItems(console, table, slots, state.Count);
   console.MoveCursor(state.Column, kMaskRow);
@@ -71,16 +70,12 @@ void RunDigitEntry(Context& context, const EntryTable& table) {
     if (state.Count <= kLastTypingCount) TypeOneKey(console, table, state, slots);
     if (state.Count == kWagonDigitCount) ShowCompletedNumber(console, table, state, slots);
     switch (state.LastKey) {
-      case kBackspaceKey:
-        EraseLastDigit(console, table, state);
-        break;
+      case kBackspaceKey: EraseLastDigit(console, table, state); break;
       case kHelpKey:
         RunHelpViewer(context, table.help_files[static_cast<std::size_t>(state.Count)]);
         break;
-      case kEscKey:
-        return;
-      default:
-        break;
+      case kEscKey: return;
+      default: break;
     }
   }
 }

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "entry/digit_entry.h"
 #include "console/console.h"
+#include "entry/digit_entry.h"
 
 namespace trevo {
 

@@ -29,24 +29,29 @@ constexpr WagonScreenLayout kPassengerScreen{
     .mask = "Podaj numer wagonu:          -        - ",
     .rule_column = 28,
     .rule_length = 11,
-    .entry = {
-        .digit_columns = {22, 23, 25, 26, 28, 29, 33, 34, 36, 37, 38, 42},
-        .column_after_last = 43,
-        .help_files = {"sw_p.txt", "sw_p.txt", "zarzady.txt", "zarzady.txt", "typ_p.txt",
-                       "typ_p.txt", "prog_p.txt", "prog_p.txt", "nrser.txt", "nrser.txt",
-                       "nrser.txt", "c_samo.txt"},
-        .items = {PrintExchangeSystem, PrintAdministration, PrintKindAndCompartments,
-                  PrintSpeedAndHeating, PrintSerialNumber},
-        .items_for_count = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 4, 5},
-        .item_digits = {{{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 11}}},
-    },
+    .entry =
+        {
+            .digit_columns = {22, 23, 25, 26, 28, 29, 33, 34, 36, 37, 38, 42},
+            .column_after_last = 43,
+            .help_files = {"sw_p.txt", "sw_p.txt", "zarzady.txt", "zarzady.txt", "typ_p.txt",
+                           "typ_p.txt", "prog_p.txt", "prog_p.txt", "nrser.txt", "nrser.txt",
+                           "nrser.txt", "c_samo.txt"},
+            .items = {PrintExchangeSystem, PrintAdministration, PrintKindAndCompartments,
+                      PrintSpeedAndHeating, PrintSerialNumber},
+            .items_for_count = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 4, 5},
+            .item_digits = {{{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 11}}},
+        },
 };
 static_assert(IsConsistent(kPassengerScreen));
 
 }  // namespace
 
-void PassengerWagonScreen(Context& context) { RunWagonScreen(context, kPassengerScreen); }
+void PassengerWagonScreen(Context& context) {
+  RunWagonScreen(context, kPassengerScreen);
+}
 
-const WagonScreenLayout& PassengerScreenLayout() { return kPassengerScreen; }
+const WagonScreenLayout& PassengerScreenLayout() {
+  return kPassengerScreen;
+}
 
 }  // namespace trevo

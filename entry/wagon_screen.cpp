@@ -1,7 +1,7 @@
 #include "entry/wagon_screen.h"
 
-#include "entry/entry_loop.h"
 #include "console/cp852.h"
+#include "entry/entry_loop.h"
 #include "shell/frame.h"
 
 namespace trevo {

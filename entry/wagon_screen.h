@@ -26,7 +26,8 @@ constexpr bool IsConsistent(const WagonScreenLayout& layout) {
   int previous = 1;
   for (const std::uint8_t column : entry.digit_columns) {
     if (column <= previous || column > kColumns) return false;
-    if (column <= mask_end && layout.mask[static_cast<std::size_t>(column - 2)] != ' ') return false;
+    if (column <= mask_end && layout.mask[static_cast<std::size_t>(column - 2)] != ' ')
+      return false;
     previous = column;
   }
   if (entry.column_after_last != previous + 1) return false;

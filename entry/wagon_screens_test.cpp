@@ -38,12 +38,13 @@ struct ScreenCase {
   int rule_length;
   std::array<int, 12> digit_columns;
   std::array<const char*, 12> help_files;
-  std::array<int, 13> work_rows;  // filled rows of the work area with 0 to 12 digits
+  std::array<int, 13> work_rows;      // filled rows of the work area with 0 to 12 digits
   std::vector<std::string> decoding;  // rows 5 on with all twelve digits
 };
 // Test names and failures show the case by its name.
-void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
-
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 const ScreenCase kFreight{
     "Freight",
@@ -67,8 +68,8 @@ const ScreenCase kPassenger{
     28,
     11,
     {22, 23, 25, 26, 28, 29, 33, 34, 36, 37, 38, 42},
-    {"sw_p.txt", "sw_p.txt", "zarzady.txt", "zarzady.txt", "typ_p.txt", "typ_p.txt",
-     "prog_p.txt", "prog_p.txt", "nrser.txt", "nrser.txt", "nrser.txt", "c_samo.txt"},
+    {"sw_p.txt", "sw_p.txt", "zarzady.txt", "zarzady.txt", "typ_p.txt", "typ_p.txt", "prog_p.txt",
+     "prog_p.txt", "nrser.txt", "nrser.txt", "nrser.txt", "c_samo.txt"},
     {0, 0, 1, 1, 2, 2, 4, 4, 6, 6, 6, 7, 8},
     {testing::kPassengerDecoding.begin(), testing::kPassengerDecoding.end()},
 };
@@ -82,7 +83,9 @@ class WagonScreenTest : public ::testing::TestWithParam<ScreenCase> {
       if (c == column) return true;
     return false;
   }
-  std::string Digits(std::size_t count) const { return std::string(screen().number.substr(0, count)); }
+  std::string Digits(std::size_t count) const {
+    return std::string(screen().number.substr(0, count));
+  }
   // The twelfth digit replaced by the next one: a wrong check digit.
   char WrongCheckDigit() const {
     return static_cast<char>('0' + (screen().number[11] - '0' + 1) % 10);
@@ -122,7 +125,8 @@ TEST_P(WagonScreenTest, DrawsMaskRuleAndKeyHints) {
         << "column " << column;
   std::string rule;
   for (int i = 0; i < screen().rule_length; ++i) rule += "─";
-  EXPECT_EQ(TrimmedRow(page, 4), std::string(static_cast<std::size_t>(screen().rule_column - 1), ' ') + rule);
+  EXPECT_EQ(TrimmedRow(page, 4),
+            std::string(static_cast<std::size_t>(screen().rule_column - 1), ' ') + rule);
   EXPECT_EQ(page.At(screen().rule_column, 4).attr, kTextAttr);
   EXPECT_EQ(TrimmedRow(page, 25), " F1 - pomoc │ BACKSPACE - kasowanie cyfry │ ESC - powrót");
   for (int column = 1; column <= kColumns; ++column) EXPECT_EQ(page.At(column, 25).attr, kBarAttr);
@@ -147,7 +151,8 @@ TEST_P(WagonScreenTest, EachCountShowsItsGroupsAndPlacesTheCursor) {
     if (count < 12) {
       EXPECT_EQ(page.CursorColumn(), Column(count));
     }
-    const auto groups_shown = static_cast<std::size_t>(screen().work_rows[static_cast<std::size_t>(count)]);
+    const auto groups_shown =
+        static_cast<std::size_t>(screen().work_rows[static_cast<std::size_t>(count)]);
     ExpectDecoding(page, groups_shown);
   }
 }
@@ -166,9 +171,11 @@ TEST_P(WagonScreenTest, FullNumberShowsLabelsGreyValuesWhiteAndAGreenVerdict) {
   // " ■ Numer kolejny w serii: " then digits 9 to 11.
   const int serial_row = 5 + screen().work_rows[11] - 1;
   EXPECT_EQ(page.At(26, serial_row).attr, kLabelAttr);
-  for (int column = 27; column <= 29; ++column) EXPECT_EQ(page.At(column, serial_row).attr, kTextAttr);
+  for (int column = 27; column <= 29; ++column)
+    EXPECT_EQ(page.At(column, serial_row).attr, kTextAttr);
   const int check_row = serial_row + 1;
-  const int last = static_cast<int>(TrimmedRow(page, check_row).size()) - 2;  // "■" is 3 bytes, one cell
+  const int last =
+      static_cast<int>(TrimmedRow(page, check_row).size()) - 2;  // "■" is 3 bytes, one cell
   EXPECT_EQ(page.At(last, check_row).ch, 'a');
   EXPECT_EQ(page.At(last, check_row).attr, MakeAttribute(kLightGreen, kBlue));
   EXPECT_EQ(session.terminal.Overruns(), 1);  // the script ended on the completed number
@@ -186,7 +193,8 @@ TEST_P(WagonScreenTest, HelpFollowsTheDigitAboutToBeTyped) {
 
     ASSERT_EQ(run.runner.Calls().size(), 12u);
     for (int count = 0; count < 12; ++count) {
-      SCOPED_TRACE(::testing::Message() << "key " << int{help_key.code} << ", " << count << " digits");
+      SCOPED_TRACE(::testing::Message()
+                   << "key " << int{help_key.code} << ", " << count << " digits");
       EXPECT_EQ(run.runner.Calls()[static_cast<std::size_t>(count)].program, "text.exe");
       EXPECT_EQ(run.runner.Calls()[static_cast<std::size_t>(count)].argument,
                 screen().help_files[static_cast<std::size_t>(count)]);

@@ -30,8 +30,8 @@ void FillRow(PageCells& cells, int row, std::uint8_t attr) {
 
 std::string LineRange(const Pager& pager, std::size_t shown) {
   if (pager.LineCount() == 0) return "pusty plik ";
-  return "wiersze " + std::to_string(pager.Top() + 1) + "-" +
-         std::to_string(pager.Top() + shown) + " z " + std::to_string(pager.LineCount()) + " ";
+  return "wiersze " + std::to_string(pager.Top() + 1) + "-" + std::to_string(pager.Top() + shown) +
+         " z " + std::to_string(pager.LineCount()) + " ";
 }
 
 PageCells FramedCells(std::string_view file_name, std::string_view keys) {

@@ -3,9 +3,9 @@
 // the keys on row 25.
 #include <string_view>
 
+#include "console/text_page.h"
 #include "helpviewer/help_text.h"
 #include "helpviewer/pager.h"
-#include "console/text_page.h"
 
 namespace trevo::viewer {
 

@@ -42,7 +42,9 @@ TEST(DrawHelpPage, FramesThePageOfTextWithNameAndKeys) {
 }
 
 TEST(DrawHelpPage, ShortTextLeavesTheRestBlankAndShowsEveryByteAsItsGlyph) {
-  const ScreenLines lines = {"\x07\x08 \xA5", "Zarz\xA5" "d"};
+  const ScreenLines lines = {"\x07\x08 \xA5",
+                             "Zarz\xA5"
+                             "d"};
   TextPage page;
   DrawHelpPage(page, "zarzady.txt", lines, Pager(lines.size()));
   EXPECT_EQ(page.RowText(2, 1, 4), "•◘ ą");

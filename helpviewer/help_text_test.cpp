@@ -18,8 +18,9 @@ struct SplitCase {
   ScreenLines expected;
 };
 // Test names and failures show the case by its name.
-void PrintTo(const SplitCase& c, std::ostream* out) { *out << c.name; }
-
+void PrintTo(const SplitCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class SplitIntoScreenLinesTest : public ::testing::TestWithParam<SplitCase> {};
 
@@ -33,15 +34,19 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"crlf", "one\r\ntwo\r\n", {"one", "two"}},
         SplitCase{"cr and lf alone", "a\rb\nc", {"a", "b", "c"}},
         SplitCase{"empty lines kept", "a\r\n\r\nb\r\n", {"a", "", "b"}},
-        SplitCase{"ctrl-z ends the text", "a\r\n\x1A" "garbage\r\n", {"a"}},
+        SplitCase{"ctrl-z ends the text",
+                  "a\r\n\x1A"
+                  "garbage\r\n",
+                  {"a"}},
         SplitCase{"ctrl-z right after text", "a\x1A", {"a"}},
         SplitCase{"tabs stop every 8", "ab\tc\t\td", {"ab      c               d"}},
         SplitCase{"nothing", "", {}},
-        SplitCase{"exactly one screen wide", std::string(80, 'x') + "\r\n",
-                  {std::string(80, 'x')}},
-        SplitCase{"too wide goes on below", std::string(85, 'y') + "\r\nz",
+        SplitCase{"exactly one screen wide", std::string(80, 'x') + "\r\n", {std::string(80, 'x')}},
+        SplitCase{"too wide goes on below",
+                  std::string(85, 'y') + "\r\nz",
                   {std::string(80, 'y'), "yyyyy", "z"}},
-        SplitCase{"two screens wide, no line end", std::string(160, 'w'),
+        SplitCase{"two screens wide, no line end",
+                  std::string(160, 'w'),
                   {std::string(80, 'w'), std::string(80, 'w')}}),
     testing::CaseName());
 

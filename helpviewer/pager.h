@@ -12,8 +12,15 @@ namespace trevo::viewer {
 inline constexpr int kFirstTextRow = kTitleRow + 1;
 inline constexpr int kTextRows = kStatusRow - kFirstTextRow;
 
-enum class PagerCommand { kNextPage, kPreviousPage, kLineDown, kLineUp, kFirstPage, kLastPage,
-                          kQuit };
+enum class PagerCommand {
+  kNextPage,
+  kPreviousPage,
+  kLineDown,
+  kLineUp,
+  kFirstPage,
+  kLastPage,
+  kQuit
+};
 
 // PgDn and Space, PgUp, Down, Up, Home, End, and Esc, q or Enter to leave; every other key
 // does nothing.
@@ -30,9 +37,7 @@ class Pager {
 
  private:
   // The last page is full whenever the text is longer than one page.
-  std::size_t LastTop() const {
-    return line_count_ > kTextRows ? line_count_ - kTextRows : 0;
-  }
+  std::size_t LastTop() const { return line_count_ > kTextRows ? line_count_ - kTextRows : 0; }
   void MoveTo(std::size_t top) { top_ = top < LastTop() ? top : LastTop(); }
 
   std::size_t line_count_;

@@ -25,19 +25,17 @@ TEST_P(PagerMoves, EndsOnTheExpectedTopLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, PagerMoves,
-    ::testing::Values(
-        PagerCase{50, {kNextPage}, 23},
-        PagerCase{50, {kNextPage, kNextPage}, 27},  // the last page stays full
-        PagerCase{50, {kNextPage, kNextPage, kNextPage}, 27},
-        PagerCase{50, {kLastPage, kPreviousPage}, 4},
-        PagerCase{50, {kLastPage, kPreviousPage, kPreviousPage}, 0},
-        PagerCase{50, {kLineDown, kLineDown, kLineUp}, 1},
-        PagerCase{50, {kLineUp}, 0},
-        PagerCase{50, {kLastPage, kLineDown}, 27},
-        PagerCase{50, {kLastPage, kFirstPage}, 0},
-        PagerCase{23, {kNextPage, kLineDown, kLastPage}, 0},  // one page exactly
-        PagerCase{24, {kLastPage}, 1},
-        PagerCase{0, {kNextPage, kLineDown, kLastPage, kPreviousPage}, 0}));
+    ::testing::Values(PagerCase{50, {kNextPage}, 23},
+                      PagerCase{50, {kNextPage, kNextPage}, 27},  // the last page stays full
+                      PagerCase{50, {kNextPage, kNextPage, kNextPage}, 27},
+                      PagerCase{50, {kLastPage, kPreviousPage}, 4},
+                      PagerCase{50, {kLastPage, kPreviousPage, kPreviousPage}, 0},
+                      PagerCase{50, {kLineDown, kLineDown, kLineUp}, 1},
+                      PagerCase{50, {kLineUp}, 0}, PagerCase{50, {kLastPage, kLineDown}, 27},
+                      PagerCase{50, {kLastPage, kFirstPage}, 0},
+                      PagerCase{23, {kNextPage, kLineDown, kLastPage}, 0},  // one page exactly
+                      PagerCase{24, {kLastPage}, 1},
+                      PagerCase{0, {kNextPage, kLineDown, kLastPage, kPreviousPage}, 0}));
 
 TEST(CommandForKey, MapsTheViewersKeys) {
   const struct {

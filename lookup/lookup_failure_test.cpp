@@ -38,7 +38,9 @@ struct FailureCase {
   bool without_privileges = false;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 void RunLookup(Console& console, Lookup lookup) {
   if (lookup == Lookup::kSingle)
@@ -84,7 +86,9 @@ TEST_P(LookupFailure, EndsTheProgramWithTheReport) {
   EXPECT_EQ(outcome.output, c.report + "\n");
 }
 
-void WithReferenceFile(const ScratchDir& dir) { dir.WriteFile("bazy/zarz.txt", "51;PKP\r\n"); }
+void WithReferenceFile(const ScratchDir& dir) {
+  dir.WriteFile("bazy/zarz.txt", "51;PKP\r\n");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, LookupFailure,

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/case_name.h"
-#include "tests/support/row_check.h"
-#include "tests/support/work_area_fixture.h"
 #include "console/cp852.h"
+#include "tests/support/case_name.h"
 #include "tests/support/fake_terminal.h"
+#include "tests/support/row_check.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/work_area_fixture.h"
 
 namespace trevo {
 namespace {
@@ -36,7 +36,9 @@ struct SingleCase {
   std::string shown;  // the text after the label's space, as UTF-8
 };
 
-void PrintTo(const SingleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SingleCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SingleLookup : public LookupTest, public ::testing::WithParamInterface<SingleCase> {};
 
@@ -67,8 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         SingleCase{"TrailingEndOfFileMark", "50;a\r\n51;z\x1A", "51", true, "z"},
         SingleCase{"RecordAfterALongTextIsFound", "50;" + kLongText + "\r\n51;ok\r\n", "51", true,
                    "ok"},
-        SingleCase{"CodePage852Text", "51;Koleje Pa\xE4stwowe\r\n", "51", true,
-                   "Koleje Państwowe"},
+        SingleCase{"CodePage852Text", "51;Koleje Pa\xE4stwowe\r\n", "51", true, "Koleje Państwowe"},
         SingleCase{"EmptyFile", "", "51", false, ""},
         SingleCase{"OnlyTheMark", "\x1A", "51", false, ""}),
     testing::CaseName());
@@ -87,8 +88,8 @@ TEST_F(LookupTest, NextLookupStartsAfterTheFirst) {
   LookupReference(console_, kAdministration, "99", "zarz.txt");
   LookupReference(console_, kAdministration, "51", "zarz.txt");
   EXPECT_TRUE(RowHas(console_.Page(), kFirstRow, {{" ■ Zarząd: brak w bazie", kLightGray}}, kBlue));
-  EXPECT_TRUE(
-      RowHas(console_.Page(), kFirstRow + 1, {{" ■ Zarząd:", kLightGray}, {" PKP", kWhite}}, kBlue));
+  EXPECT_TRUE(RowHas(console_.Page(), kFirstRow + 1, {{" ■ Zarząd:", kLightGray}, {" PKP", kWhite}},
+                     kBlue));
   ExpectCleanReturn(2);
 }
 
@@ -97,8 +98,8 @@ TEST_F(LookupTest, FileIsReadAgainOnEveryCall) {
   LookupReference(console_, kAdministration, "51", "zarz.txt");
   dir_.WriteFile("bazy/zarz.txt", "51;new\r\n");
   LookupReference(console_, kAdministration, "51", "zarz.txt");
-  EXPECT_TRUE(
-      RowHas(console_.Page(), kFirstRow + 1, {{" ■ Zarząd:", kLightGray}, {" new", kWhite}}, kBlue));
+  EXPECT_TRUE(RowHas(console_.Page(), kFirstRow + 1, {{" ■ Zarząd:", kLightGray}, {" new", kWhite}},
+                     kBlue));
 }
 
 TEST_F(LookupTest, SymbolicLinkedDirectoryServesLookupsInARow) {
@@ -121,7 +122,9 @@ struct PairCase {
   std::vector<Piece> second_row;
 };
 
-void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PairCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PairLookup : public LookupTest, public ::testing::WithParamInterface<PairCase> {};
 
@@ -139,30 +142,51 @@ const Piece kHeatingLabelPiece{" ■ Ogrzewanie:", kLightGray};
 
 INSTANTIATE_TEST_SUITE_P(
     Records, PairLookup,
-    ::testing::Values(
-        PairCase{"SpeedGetsItsUnit", "78;120;elektryczne\r\n", kSpeed,
-                 {kSpeedLabelPiece, {" 120 [km/h]", kWhite}},
-                 {kHeatingLabelPiece, {" elektryczne", kWhite}}},
-        PairCase{"OtherLabelGetsNoUnit", "78;A;10\r\n", kKind,
-                 {{" ■ Rodzaj lub klasa:", kLightGray}, {" A", kWhite}},
-                 {kHeatingLabelPiece, {" 10", kWhite}}},
-        PairCase{"LabelMustMatchExactly", "78;120;x\r\n", kSpeedWithoutColon,
-                 {{" ■ Prędkość", kLightGray}, {" 120", kWhite}},
-                 {kHeatingLabelPiece, {" x", kWhite}}},
-        PairCase{"LongerLabelGetsNoUnit", "78;120;x\r\n", kSpeedWithMore,
-                 {{" ■ Prędkość: max", kLightGray}, {" 120", kWhite}},
-                 {kHeatingLabelPiece, {" x", kWhite}}},
-        PairCase{"FirstItemOnly", "78;120\r\n", kSpeed,
-                 {kSpeedLabelPiece, {" 120 [km/h]", kWhite}}, {kHeatingLabelPiece, {" ", kWhite}}},
-        PairCase{"EmptyFirstItem", "78;;x\r\n", kSpeed, {kSpeedLabelPiece, {"  [km/h]", kWhite}},
-                 {kHeatingLabelPiece, {" x", kWhite}}},
-        PairCase{"FurtherFieldsStayInSecondItem", "78;1;a;b;c\r\n", kKind,
-                 {{" ■ Rodzaj lub klasa:", kLightGray}, {" 1", kWhite}},
-                 {kHeatingLabelPiece, {" a;b;c", kWhite}}},
-        PairCase{"FirstMatchWinsAfterOtherRecords", "77;80;a\r\n78;100;b\r\n78;160;c", kSpeed,
-                 {kSpeedLabelPiece, {" 100 [km/h]", kWhite}}, {kHeatingLabelPiece, {" b", kWhite}}},
-        PairCase{"CodeNotInFile", "77;80;a\r\n", kSpeed,
-                 {{" ■ Prędkość: brak w bazie", kLightGray}}, {kHeatingLabelPiece}}),
+    ::testing::Values(PairCase{"SpeedGetsItsUnit",
+                               "78;120;elektryczne\r\n",
+                               kSpeed,
+                               {kSpeedLabelPiece, {" 120 [km/h]", kWhite}},
+                               {kHeatingLabelPiece, {" elektryczne", kWhite}}},
+                      PairCase{"OtherLabelGetsNoUnit",
+                               "78;A;10\r\n",
+                               kKind,
+                               {{" ■ Rodzaj lub klasa:", kLightGray}, {" A", kWhite}},
+                               {kHeatingLabelPiece, {" 10", kWhite}}},
+                      PairCase{"LabelMustMatchExactly",
+                               "78;120;x\r\n",
+                               kSpeedWithoutColon,
+                               {{" ■ Prędkość", kLightGray}, {" 120", kWhite}},
+                               {kHeatingLabelPiece, {" x", kWhite}}},
+                      PairCase{"LongerLabelGetsNoUnit",
+                               "78;120;x\r\n",
+                               kSpeedWithMore,
+                               {{" ■ Prędkość: max", kLightGray}, {" 120", kWhite}},
+                               {kHeatingLabelPiece, {" x", kWhite}}},
+                      PairCase{"FirstItemOnly",
+                               "78;120\r\n",
+                               kSpeed,
+                               {kSpeedLabelPiece, {" 120 [km/h]", kWhite}},
+                               {kHeatingLabelPiece, {" ", kWhite}}},
+                      PairCase{"EmptyFirstItem",
+                               "78;;x\r\n",
+                               kSpeed,
+                               {kSpeedLabelPiece, {"  [km/h]", kWhite}},
+                               {kHeatingLabelPiece, {" x", kWhite}}},
+                      PairCase{"FurtherFieldsStayInSecondItem",
+                               "78;1;a;b;c\r\n",
+                               kKind,
+                               {{" ■ Rodzaj lub klasa:", kLightGray}, {" 1", kWhite}},
+                               {kHeatingLabelPiece, {" a;b;c", kWhite}}},
+                      PairCase{"FirstMatchWinsAfterOtherRecords",
+                               "77;80;a\r\n78;100;b\r\n78;160;c",
+                               kSpeed,
+                               {kSpeedLabelPiece, {" 100 [km/h]", kWhite}},
+                               {kHeatingLabelPiece, {" b", kWhite}}},
+                      PairCase{"CodeNotInFile",
+                               "77;80;a\r\n",
+                               kSpeed,
+                               {{" ■ Prędkość: brak w bazie", kLightGray}},
+                               {kHeatingLabelPiece}}),
     testing::CaseName());
 
 TEST_F(LookupTest, PairFirstItemIsCutAt255AndSecondItemStillRead) {
@@ -171,8 +195,8 @@ TEST_F(LookupTest, PairFirstItemIsCutAt255AndSecondItemStillRead) {
   // 1 + 11 + 1 + 255 + 7 = 275 cells: the first line takes four rows.
   EXPECT_TRUE(RowHas(console_.Page(), kFirstRow,
                      {kSpeedLabelPiece, {" " + std::string(255, '9') + " [km/h]", kWhite}}, kBlue));
-  EXPECT_TRUE(RowHas(console_.Page(), kFirstRow + 4, {kHeatingLabelPiece, {" parowe", kWhite}},
-                     kBlue));
+  EXPECT_TRUE(
+      RowHas(console_.Page(), kFirstRow + 4, {kHeatingLabelPiece, {" parowe", kWhite}}, kBlue));
   ExpectCleanReturn(5);
 }
 

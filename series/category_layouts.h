@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "series/series_record.h"
 #include "console/cp852.h"
+#include "series/series_record.h"
 
 namespace trevo {
 
@@ -86,33 +86,48 @@ inline constexpr SheetLine kPurpose{F::kPurpose, t::kPurpose, {}};
 
 inline constexpr std::array<SheetLine, 7> kCategory0 = {
     kLoadingLength, kLoadArea, kCapacity, {F::kRoofType, t::kRoofType, {}},
-    kBearingType, kSpeed, kPurpose};
+    kBearingType,   kSpeed,    kPurpose};
 inline constexpr std::array<SheetLine, 6> kCategory1 = {
-    kLoadingLength, kLoadArea, kBearingType, kSpeed,
-    {F::kOpeningCount, t::kOpeningCount, {}}, kPurpose};
-inline constexpr std::array<SheetLine, 6> kCategory2 = {
-    kLoadingLength, kLoadArea, kCapacity, kBearingType, kSpeed, kPurpose};
-inline constexpr std::array<SheetLine, 6> kCategory3 = {
-    kLoadingLength, kWallType, kStanchionType, kBearingType, kSpeed, kPurpose};
+    kLoadingLength, kLoadArea, kBearingType, kSpeed, {F::kOpeningCount, t::kOpeningCount, {}},
+    kPurpose};
+inline constexpr std::array<SheetLine, 6> kCategory2 = {kLoadingLength, kLoadArea, kCapacity,
+                                                        kBearingType,   kSpeed,    kPurpose};
+inline constexpr std::array<SheetLine, 6> kCategory3 = {kLoadingLength, kWallType, kStanchionType,
+                                                        kBearingType,   kSpeed,    kPurpose};
 inline constexpr std::array<SheetLine, 7> kCategory4 = {
     kLoadingLength, kWallType, kStanchionType, kBearingType, kSpeed, kExtraFittings, kPurpose};
-inline constexpr std::array<SheetLine, 8> kCategory5 = {
-    kLoadingLength, kLoadArea, kCapacity, kWallType, kBearingType, kSpeed, kExtraFittings,
-    kPurpose};
+inline constexpr std::array<SheetLine, 8> kCategory5 = {kLoadingLength, kLoadArea,    kCapacity,
+                                                        kWallType,      kBearingType, kSpeed,
+                                                        kExtraFittings, kPurpose};
 inline constexpr std::array<SheetLine, 6> kCategory6 = {
     kLoadingLength, kCapacity, {F::kUnloadingMethod, t::kUnloadingType, {}},
-    kBearingType, kSpeed, kPurpose};
+    kBearingType,   kSpeed,    kPurpose};
 inline constexpr std::array<SheetLine, 8> kCategory7 = {
-    kLengthOverBuffers, kCapacity, {F::kExtraEquipment, t::kExtraDevices, {}},
-    {F::kUnloadingMethod, t::kUnloadingMethod, {}}, {F::kTanks, t::kTanksAndMaterial, {}},
-    kBearingType, kSpeed, kPurpose};
-inline constexpr std::array<SheetLine, 8> kCategory8 = {
-    kLengthOverBuffers, kLoadArea, kCapacity, {F::kIceType, t::kIceType, {}},
-    {F::kMeatHooks, t::kMeatHooks, {}}, kBearingType, kSpeed, kPurpose};
+    kLengthOverBuffers,
+    kCapacity,
+    {F::kExtraEquipment, t::kExtraDevices, {}},
+    {F::kUnloadingMethod, t::kUnloadingMethod, {}},
+    {F::kTanks, t::kTanksAndMaterial, {}},
+    kBearingType,
+    kSpeed,
+    kPurpose};
+inline constexpr std::array<SheetLine, 8> kCategory8 = {kLengthOverBuffers,
+                                                        kLoadArea,
+                                                        kCapacity,
+                                                        {F::kIceType, t::kIceType, {}},
+                                                        {F::kMeatHooks, t::kMeatHooks, {}},
+                                                        kBearingType,
+                                                        kSpeed,
+                                                        kPurpose};
 inline constexpr std::array<SheetLine, 8> kCategory9 = {
-    kLengthOverBuffers, kCapacity, {F::kTanks, t::kTankCount, {}},
+    kLengthOverBuffers,
+    kCapacity,
+    {F::kTanks, t::kTankCount, {}},
     {F::kBridgeLength, t::kBridgeLength, t::kMetres},
-    {F::kUnloadingMethod, t::kUnloadingMethod, {}}, kBearingType, kSpeed, kPurpose};
+    {F::kUnloadingMethod, t::kUnloadingMethod, {}},
+    kBearingType,
+    kSpeed,
+    kPurpose};
 }  // namespace category_lines
 
 // Indexed by the category, the first type digit.

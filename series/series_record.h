@@ -58,13 +58,13 @@ struct SeriesRecord {
 
 // The member of each field, in the order of SeriesField.
 inline constexpr std::array<Text SeriesRecord::*, 20> kSeriesFieldMembers = {
-    &SeriesRecord::LetterCode,     &SeriesRecord::AxleCount,    &SeriesRecord::MaxLoad,
-    &SeriesRecord::Length,         &SeriesRecord::WagonTypes,   &SeriesRecord::LoadArea,
-    &SeriesRecord::Capacity,       &SeriesRecord::RoofType,     &SeriesRecord::BearingType,
-    &SeriesRecord::Speed,          &SeriesRecord::Purpose,      &SeriesRecord::OpeningCount,
-    &SeriesRecord::WallType,       &SeriesRecord::StanchionType, &SeriesRecord::ExtraEquipment,
-    &SeriesRecord::UnloadingMethod, &SeriesRecord::Tanks,       &SeriesRecord::IceType,
-    &SeriesRecord::MeatHooks,      &SeriesRecord::BridgeLength,
+    &SeriesRecord::LetterCode,      &SeriesRecord::AxleCount,     &SeriesRecord::MaxLoad,
+    &SeriesRecord::Length,          &SeriesRecord::WagonTypes,    &SeriesRecord::LoadArea,
+    &SeriesRecord::Capacity,        &SeriesRecord::RoofType,      &SeriesRecord::BearingType,
+    &SeriesRecord::Speed,           &SeriesRecord::Purpose,       &SeriesRecord::OpeningCount,
+    &SeriesRecord::WallType,        &SeriesRecord::StanchionType, &SeriesRecord::ExtraEquipment,
+    &SeriesRecord::UnloadingMethod, &SeriesRecord::Tanks,         &SeriesRecord::IceType,
+    &SeriesRecord::MeatHooks,       &SeriesRecord::BridgeLength,
 };
 
 constexpr Text& FieldText(SeriesRecord& record, SeriesField field) {

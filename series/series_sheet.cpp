@@ -1,10 +1,10 @@
 #include "series/series_sheet.h"
 
+#include "console/cp852.h"
+#include "console/runtime_error.h"
 #include "lookup/reference_file.h"
 #include "series/category_sheet.h"
 #include "series/series_file.h"
-#include "console/cp852.h"
-#include "console/runtime_error.h"
 
 namespace trevo {
 

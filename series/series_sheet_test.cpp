@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/child_process.h"
-#include "tests/support/row_check.h"
-#include "tests/support/work_area_fixture.h"
 #include "console/runtime_error.h"
+#include "tests/support/child_process.h"
 #include "tests/support/fake_terminal.h"
+#include "tests/support/row_check.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/work_area_fixture.h"
 
 namespace trevo {
 namespace {
@@ -72,27 +72,43 @@ const std::pair<std::string, std::string> kPurpose{" ■ Przeznaczenie: ", ""};
 
 const std::vector<ExpectedCategory> kExpectedCategories = {
     {"ser_0t.txt",
-     {kLoadingLength, kLoadArea, kCapacity, {" ■ Rodzaj dachu: ", ""}, kBearing, kSpeed,
-      kPurpose}},
+     {kLoadingLength, kLoadArea, kCapacity, {" ■ Rodzaj dachu: ", ""}, kBearing, kSpeed, kPurpose}},
     {"ser_1g.txt",
      {kLoadingLength, kLoadArea, kBearing, kSpeed, {" ■ Liczba otworów: ", ""}, kPurpose}},
     {"ser_2h.txt", {kLoadingLength, kLoadArea, kCapacity, kBearing, kSpeed, kPurpose}},
     {"ser_3kr.txt", {kLoadingLength, kWalls, kStanchions, kBearing, kSpeed, kPurpose}},
-    {"ser_4ls.txt",
-     {kLoadingLength, kWalls, kStanchions, kBearing, kSpeed, kFittings, kPurpose}},
+    {"ser_4ls.txt", {kLoadingLength, kWalls, kStanchions, kBearing, kSpeed, kFittings, kPurpose}},
     {"ser_5e.txt",
      {kLoadingLength, kLoadArea, kCapacity, kWalls, kBearing, kSpeed, kFittings, kPurpose}},
     {"ser_6f.txt",
      {kLoadingLength, kCapacity, {" ■ Rodzaj wyładunku: ", ""}, kBearing, kSpeed, kPurpose}},
     {"ser_7z.txt",
-     {kBufferLength, kCapacity, {" ■ Urządzenia dodatkowe: ", ""}, {" ■ Sposób wyładunku: ", ""},
-      {" ■ Zbiorniki - liczba/materiał: ", ""}, kBearing, kSpeed, kPurpose}},
+     {kBufferLength,
+      kCapacity,
+      {" ■ Urządzenia dodatkowe: ", ""},
+      {" ■ Sposób wyładunku: ", ""},
+      {" ■ Zbiorniki - liczba/materiał: ", ""},
+      kBearing,
+      kSpeed,
+      kPurpose}},
     {"ser_8i.txt",
-     {kBufferLength, kLoadArea, kCapacity, {" ■ Rodzaj lodu: ", ""}, {" ■ Haki na mięso: ", ""},
-      kBearing, kSpeed, kPurpose}},
+     {kBufferLength,
+      kLoadArea,
+      kCapacity,
+      {" ■ Rodzaj lodu: ", ""},
+      {" ■ Haki na mięso: ", ""},
+      kBearing,
+      kSpeed,
+      kPurpose}},
     {"ser_9u.txt",
-     {kBufferLength, kCapacity, {" ■ Liczba zbiorników: ", ""}, {" ■ Długość mostu: ", " [m]"},
-      {" ■ Sposób wyładunku: ", ""}, kBearing, kSpeed, kPurpose}},
+     {kBufferLength,
+      kCapacity,
+      {" ■ Liczba zbiorników: ", ""},
+      {" ■ Długość mostu: ", " [m]"},
+      {" ■ Sposób wyładunku: ", ""},
+      kBearing,
+      kSpeed,
+      kPurpose}},
 };
 
 TEST_F(SeriesSheet, EveryCategoryShowsItsFieldsInFileOrder) {
@@ -114,10 +130,10 @@ TEST_F(SeriesSheet, EveryCategoryShowsItsFieldsInFileOrder) {
     const char digit = static_cast<char>('0' + category);
     ShowSeriesSheet(console_, digit, '1', '2', '3');
     for (std::size_t i = 0; i < lines.size(); ++i)
-      EXPECT_TRUE(RowHas(console_.Page(), kFirstRow + static_cast<int>(i),
-                         {{lines[i].first, kLightGray},
-                          {"v" + std::to_string(i + 3) + lines[i].second, kWhite}},
-                         kBlue))
+      EXPECT_TRUE(RowHas(
+          console_.Page(), kFirstRow + static_cast<int>(i),
+          {{lines[i].first, kLightGray}, {"v" + std::to_string(i + 3) + lines[i].second, kWhite}},
+          kBlue))
           << "category " << category << ", sheet line " << i + 1;
     SCOPED_TRACE("category " + std::to_string(category));
     ExpectCleanReturn(static_cast<int>(lines.size()));
@@ -140,10 +156,10 @@ TEST_F(SeriesSheet, LongValueWrapsAndPushesLaterLinesDown) {
   const std::string types(100, 'T');
   dir_.WriteFile("bazy/ser_3kr.txt", "3000;3999;Res;" + types + ";4;60;18,5;a;b;c;120;d\r\n");
   Show("3999");
-  EXPECT_TRUE(RowHas(console_.Page(), kFirstRow + 1, {{" ■ Typy wagonu: ", kLightGray},
-                                                      {types, kWhite}}, kBlue));
-  EXPECT_TRUE(RowHas(console_.Page(), kFirstRow + 3, {{" ■ Liczba osi: ", kLightGray},
-                                                      {"4", kWhite}}, kBlue));
+  EXPECT_TRUE(RowHas(console_.Page(), kFirstRow + 1,
+                     {{" ■ Typy wagonu: ", kLightGray}, {types, kWhite}}, kBlue));
+  EXPECT_TRUE(RowHas(console_.Page(), kFirstRow + 3,
+                     {{" ■ Liczba osi: ", kLightGray}, {"4", kWhite}}, kBlue));
   ExpectCleanReturn(11);
 }
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "shell/about_settings.h"
 #include "console/cp852.h"
+#include "shell/about_settings.h"
 #include "shell/frame.h"
 
 namespace trevo {

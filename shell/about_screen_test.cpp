@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "shell/about_settings_expected.h"
 #include "console/cp852.h"
+#include "shell/about_settings_expected.h"
 #include "shell/frame.h"
-#include "tests/support/page_checks.h"
 #include "tests/support/fake_shell.h"
 #include "tests/support/fake_terminal.h"
+#include "tests/support/page_checks.h"
 
 namespace trevo {
 namespace {

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "tests/support/page_checks.h"
 #include "shell/scroll_motion.h"
 #include "tests/support/fake_terminal.h"
+#include "tests/support/page_checks.h"
 
 namespace trevo {
 namespace {

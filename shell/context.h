@@ -1,7 +1,7 @@
 #pragma once
 // What every screen works with: the console, the calendar and the way to start a child program.
-#include "shell/calendar.h"
 #include "console/console.h"
+#include "shell/calendar.h"
 #include "shell/program_runner.h"
 
 namespace trevo {

@@ -21,8 +21,8 @@ constexpr auto kWednesday = "Środa"_cp852;
 constexpr auto kThursday = "Czwartek"_cp852;
 constexpr auto kFriday = "Piątek"_cp852;
 constexpr auto kSaturday = "Sobota"_cp852;
-constexpr std::array<std::string_view, 7> kWeekdayNames = {
-    kSunday, kMonday, kTuesday, kWednesday, kThursday, kFriday, kSaturday};
+constexpr std::array<std::string_view, 7> kWeekdayNames = {kSunday,   kMonday, kTuesday, kWednesday,
+                                                           kThursday, kFriday, kSaturday};
 
 // A clock never reports a negative part of a date; were it to, the line shows 0, never a sign.
 void AppendNumber(Text& text, int value) {
@@ -74,8 +74,12 @@ void ClearWorkArea(Console& console) {
   ShowCursor(console);
 }
 
-void HideCursor(Console& console) { console.HideCursor(); }
+void HideCursor(Console& console) {
+  console.HideCursor();
+}
 
-void ShowCursor(Console& console) { console.ShowCursor(); }
+void ShowCursor(Console& console) {
+  console.ShowCursor();
+}
 
 }  // namespace trevo

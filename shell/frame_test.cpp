@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "tests/support/page_checks.h"
 #include "tests/support/fake_shell.h"
 #include "tests/support/fake_terminal.h"
+#include "tests/support/page_checks.h"
 
 namespace trevo {
 namespace {

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "console/cp852.h"
 #include "shell/about_screen.h"
 #include "shell/closing_effect.h"
-#include "console/cp852.h"
 #include "shell/frame.h"
 #include "shell/menu_selection.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <stdexcept>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +27,7 @@ using testing::Repeated;
 using testing::RowHasAttribute;
 
 constexpr std::string_view kEntryTexts[] = {"    Wagon towarowy    ", "   Wagon pasażerski   ",
-                                            "      Informacje      ", "",
-                                            "        Koniec        "};
+                                            "      Informacje      ", "", "        Koniec        "};
 
 // What a wagon screen found when the menu opened it; the fake screens then scribble over the
 // page, as a real screen does, to show that the menu redraws everything.
@@ -52,8 +51,12 @@ void Visit(std::string screen, Context& context) {
   console.WriteText("screen");
   console.ShowCursor();
 }
-void FreightScreen(Context& context) { Visit("freight", context); }
-void PassengerScreen(Context& context) { Visit("passenger", context); }
+void FreightScreen(Context& context) {
+  Visit("freight", context);
+}
+void PassengerScreen(Context& context) {
+  Visit("passenger", context);
+}
 constexpr MenuScreens kScreens{FreightScreen, PassengerScreen};
 
 // A clock that moves on a day every time it is asked, to show when the title bar is redrawn.
@@ -75,11 +78,11 @@ std::vector<int> Highlighted(const TextPage& page) {
 
 // The foreground of a blank cell does not show.
 ::testing::AssertionResult LooksTheSame(const Cell& a, const Cell& b) {
-  const bool same = a.ch == b.ch && (a.ch == ' ' ? BackgroundOf(a.attr) == BackgroundOf(b.attr)
-                                                 : a.attr == b.attr);
+  const bool same = a.ch == b.ch &&
+                    (a.ch == ' ' ? BackgroundOf(a.attr) == BackgroundOf(b.attr) : a.attr == b.attr);
   if (same) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << ::testing::PrintToString(a) << " against "
-                                       << ::testing::PrintToString(b);
+  return ::testing::AssertionFailure()
+         << ::testing::PrintToString(a) << " against " << ::testing::PrintToString(b);
 }
 
 class MainMenuTest : public ::testing::Test {
@@ -160,8 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MoveCase{"UpOnTheFirstEntryGoesToKoniec", {kUp}, 5},
         MoveCase{"UpOnKoniecSkipsTheSeparator", {kUp, kUp}, 3},
-        MoveCase{"UpThreeTimes", {kUp, kUp, kUp}, 2},
-        MoveCase{"Down", {kDown}, 2},
+        MoveCase{"UpThreeTimes", {kUp, kUp, kUp}, 2}, MoveCase{"Down", {kDown}, 2},
         MoveCase{"DownOnTheThirdSkipsTheSeparator", {kDown, kDown, kDown}, 5},
         MoveCase{"DownOnKoniecGoesToTheFirst", {kDown, kDown, kDown, kDown}, 1},
         MoveCase{"UpThenDown", {kUp, kDown}, 1},

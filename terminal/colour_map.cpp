@@ -11,7 +11,9 @@ namespace {
 // cyan/brown.
 constexpr std::array<short, 8> kAnsiOfPcBase = {0, 4, 2, 6, 1, 5, 3, 7};
 
-int ForegroundCount(Palette palette) { return palette == Palette::kSixteen ? 16 : 8; }
+int ForegroundCount(Palette palette) {
+  return palette == Palette::kSixteen ? 16 : 8;
+}
 
 // LightGray on Black must land on pair 0, the one pair curses does not let us define; the
 // exclusive-or with 7 moves it there and keeps the numbering one to one.

@@ -32,7 +32,9 @@ struct LookCase {
   CursesLook look;  // pair left 0 here: checked apart
 };
 
-void PrintTo(const LookCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LookCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class Looks : public ::testing::TestWithParam<LookCase> {};
 
@@ -47,37 +49,62 @@ TEST_P(Looks, ShowTheAttribute) {
   EXPECT_EQ(got.reverse, c.look.reverse);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Palettes, Looks,
-    ::testing::Values(
-        LookCase{"white_on_blue_16", MakeAttribute(kWhite, kBlue), Palette::kSixteen,
-                 {0, 15, 4, false, false, false}},
-        LookCase{"white_on_blue_8_uses_bold", MakeAttribute(kWhite, kBlue), Palette::kEight,
-                 {0, 7, 4, true, false, false}},
-        LookCase{"black_on_lightgray", MakeAttribute(kBlack, kLightGray), Palette::kEight,
-                 {0, 0, 7, false, false, false}},
-        LookCase{"light_green_verdict_8", MakeAttribute(kLightGreen, kBlue), Palette::kEight,
-                 {0, 2, 4, true, false, false}},
-        LookCase{"red_verdict_16", MakeAttribute(kRed, kBlue), Palette::kSixteen,
-                 {0, 1, 4, false, false, false}},
-        LookCase{"brown_is_ansi_yellow", MakeAttribute(kBrown, kCyan), Palette::kSixteen,
-                 {0, 3, 6, false, false, false}},
-        LookCase{"blink_kept", MakeAttribute(kYellow, kRed, true), Palette::kSixteen,
-                 {0, 11, 1, false, true, false}},
-        LookCase{"mono_light_background_reversed", MakeAttribute(kBlack, kLightGray),
-                 Palette::kMonochrome, {0, 7, 0, false, false, true}},
-        LookCase{"mono_bright_is_bold", MakeAttribute(kWhite, kBlack), Palette::kMonochrome,
-                 {0, 7, 0, true, false, false}},
-        // The blue page is normal video, so that the bars and the highlight stand out of it.
-        LookCase{"mono_blue_page_is_normal", MakeAttribute(kWhite, kBlue), Palette::kMonochrome,
-                 {0, 7, 0, true, false, false}},
-        LookCase{"mono_label_on_blue_is_plain", MakeAttribute(kLightGray, kBlue),
-                 Palette::kMonochrome, {0, 7, 0, false, false, false}},
-        LookCase{"mono_dark_backgrounds_are_normal", MakeAttribute(kYellow, kRed, true),
-                 Palette::kMonochrome, {0, 7, 0, true, true, false}},
-        LookCase{"mono_white_on_lightgray_reversed_bold", MakeAttribute(kWhite, kLightGray),
-                 Palette::kMonochrome, {0, 7, 0, true, false, true}}),
-    testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Palettes, Looks,
+                         ::testing::Values(LookCase{"white_on_blue_16",
+                                                    MakeAttribute(kWhite, kBlue),
+                                                    Palette::kSixteen,
+                                                    {0, 15, 4, false, false, false}},
+                                           LookCase{"white_on_blue_8_uses_bold",
+                                                    MakeAttribute(kWhite, kBlue),
+                                                    Palette::kEight,
+                                                    {0, 7, 4, true, false, false}},
+                                           LookCase{"black_on_lightgray",
+                                                    MakeAttribute(kBlack, kLightGray),
+                                                    Palette::kEight,
+                                                    {0, 0, 7, false, false, false}},
+                                           LookCase{"light_green_verdict_8",
+                                                    MakeAttribute(kLightGreen, kBlue),
+                                                    Palette::kEight,
+                                                    {0, 2, 4, true, false, false}},
+                                           LookCase{"red_verdict_16",
+                                                    MakeAttribute(kRed, kBlue),
+                                                    Palette::kSixteen,
+                                                    {0, 1, 4, false, false, false}},
+                                           LookCase{"brown_is_ansi_yellow",
+                                                    MakeAttribute(kBrown, kCyan),
+                                                    Palette::kSixteen,
+                                                    {0, 3, 6, false, false, false}},
+                                           LookCase{"blink_kept",
+                                                    MakeAttribute(kYellow, kRed, true),
+                                                    Palette::kSixteen,
+                                                    {0, 11, 1, false, true, false}},
+                                           LookCase{"mono_light_background_reversed",
+                                                    MakeAttribute(kBlack, kLightGray),
+                                                    Palette::kMonochrome,
+                                                    {0, 7, 0, false, false, true}},
+                                           LookCase{"mono_bright_is_bold",
+                                                    MakeAttribute(kWhite, kBlack),
+                                                    Palette::kMonochrome,
+                                                    {0, 7, 0, true, false, false}},
+                                           // The blue page is normal video, so that the bars and
+                                           // the highlight stand out of it.
+                                           LookCase{"mono_blue_page_is_normal",
+                                                    MakeAttribute(kWhite, kBlue),
+                                                    Palette::kMonochrome,
+                                                    {0, 7, 0, true, false, false}},
+                                           LookCase{"mono_label_on_blue_is_plain",
+                                                    MakeAttribute(kLightGray, kBlue),
+                                                    Palette::kMonochrome,
+                                                    {0, 7, 0, false, false, false}},
+                                           LookCase{"mono_dark_backgrounds_are_normal",
+                                                    MakeAttribute(kYellow, kRed, true),
+                                                    Palette::kMonochrome,
+                                                    {0, 7, 0, true, true, false}},
+                                           LookCase{"mono_white_on_lightgray_reversed_bold",
+                                                    MakeAttribute(kWhite, kLightGray),
+                                                    Palette::kMonochrome,
+                                                    {0, 7, 0, true, false, true}}),
+                         testing::CaseName());
 
 // Every foreground and background must get a pair of its own within the terminal's pairs,
 // LightGray on Black on pair 0, the one curses keeps for itself.

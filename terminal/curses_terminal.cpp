@@ -41,8 +41,8 @@ TerminalSize MeasuredSize(TerminalSize fallback) {
 }
 
 // Curses writes into a socket of ours, not the terminal, so it cannot ask the terminal for
-// its size; it takes it from LINES and COLUMNS instead. They are set only for the moment curses starts, so that the
-// program's children see the environment the user gave.
+// its size; it takes it from LINES and COLUMNS instead. They are set only for the moment curses
+// starts, so that the program's children see the environment the user gave.
 class SizeForCurses {
  public:
   explicit SizeForCurses(TerminalSize size) {
@@ -65,8 +65,10 @@ class SizeForCurses {
     if (const char* now = std::getenv(name)) value = now;
   }
   static void Restore(const char* name, const std::optional<std::string>& value) {
-    if (value) ::setenv(name, value->c_str(), 1);
-    else ::unsetenv(name);
+    if (value)
+      ::setenv(name, value->c_str(), 1);
+    else
+      ::unsetenv(name);
   }
   std::optional<std::string> lines_;
   std::optional<std::string> columns_;
@@ -95,7 +97,9 @@ CursesTerminal::CursesTerminal(Start start) {
   if (start == Start::kKeepHistory) ScrollIntoHistory();
 }
 
-CursesTerminal::~CursesTerminal() { undo_.UndoAll(); }
+CursesTerminal::~CursesTerminal() {
+  undo_.UndoAll();
+}
 
 void CursesTerminal::EnterRawModes() {
   if (!user_modes_) return;
@@ -265,7 +269,9 @@ void CursesTerminal::ShowFrame(const TextPage& page) {
   }
 }
 
-bool CursesTerminal::ShowsAnimations() const { return ::isatty(STDOUT_FILENO) == 1; }
+bool CursesTerminal::ShowsAnimations() const {
+  return ::isatty(STDOUT_FILENO) == 1;
+}
 
 void CursesTerminal::Suspend() {
   if (suspended_) return;

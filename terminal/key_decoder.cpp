@@ -13,11 +13,19 @@ namespace {
 constexpr char kEscape = '\x1b';
 using Kind = DecodedInput::Kind;
 
-DecodedInput Key(PcKey key, std::size_t length) { return {Kind::kKey, key, length}; }
-DecodedInput Ignored(std::size_t length) { return {Kind::kIgnored, {}, length}; }
-DecodedInput Incomplete() { return {Kind::kIncomplete, {}, 0}; }
+DecodedInput Key(PcKey key, std::size_t length) {
+  return {Kind::kKey, key, length};
+}
+DecodedInput Ignored(std::size_t length) {
+  return {Kind::kIgnored, {}, length};
+}
+DecodedInput Incomplete() {
+  return {Kind::kIncomplete, {}, 0};
+}
 
-std::uint8_t Byte(std::string_view s, std::size_t i) { return static_cast<std::uint8_t>(s[i]); }
+std::uint8_t Byte(std::string_view s, std::size_t i) {
+  return static_cast<std::uint8_t>(s[i]);
+}
 
 PcKey OrdinaryKey(std::uint8_t byte) {
   // Enter comes as CR, or as LF from some terminals; Backspace as BS or DEL.
@@ -38,10 +46,17 @@ DecodedInput DecodeUtf8(std::string_view input, bool more_may_follow) {
   const std::uint8_t lead = Byte(input, 0);
   std::size_t length = 0;
   char32_t code_point = 0;
-  if ((lead & 0xE0) == 0xC0) { length = 2; code_point = lead & 0x1Fu; }
-  else if ((lead & 0xF0) == 0xE0) { length = 3; code_point = lead & 0x0Fu; }
-  else if ((lead & 0xF8) == 0xF0) { length = 4; code_point = lead & 0x07u; }
-  else return Ignored(1);
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2;
+    code_point = lead & 0x1Fu;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3;
+    code_point = lead & 0x0Fu;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4;
+    code_point = lead & 0x07u;
+  } else
+    return Ignored(1);
   for (std::size_t i = 1; i < length; ++i) {
     if (i >= input.size()) return more_may_follow ? Incomplete() : Ignored(i);
     if ((Byte(input, i) & 0xC0) != 0x80) return Ignored(i);
@@ -62,8 +77,7 @@ TableMatch MatchTable(std::string_view rest) {
   TableMatch match;
   for (const EscapeSequence& sequence : EscapeSequences()) {
     if (rest.starts_with(sequence.after_escape)) {
-      if (match.entry == nullptr ||
-          sequence.after_escape.size() > match.entry->after_escape.size())
+      if (match.entry == nullptr || sequence.after_escape.size() > match.entry->after_escape.size())
         match.entry = &sequence;
     } else if (sequence.after_escape.starts_with(rest)) {
       match.prefix_of_longer = true;

@@ -58,7 +58,9 @@ TEST_F(KeyReaderTest, SequenceSplitAcrossReadsIsOneKey) {
 
 TEST_F(KeyReaderTest, KeysQueuedTogetherComeOneByOne) {
   KeyReader reader(keys_[0], 10s);
-  Send("\x1bOP" "5\r");
+  Send(
+      "\x1bOP"
+      "5\r");
   EXPECT_EQ(reader.Read(wake_[0]).key, (PcKey{0, 59}));
   EXPECT_EQ(reader.Read(wake_[0]).key, (PcKey{'5', 0}));
   EXPECT_EQ(reader.Read(wake_[0]).key, (PcKey{13, 0}));

@@ -8,7 +8,9 @@ namespace {
 
 using keys::Extended;
 using keys::Function;
-constexpr PcKey Plain(char c) { return keys::Char(c); }
+constexpr PcKey Plain(char c) {
+  return keys::Char(c);
+}
 
 constexpr std::array kSequences = {
     // Cursor keys: "[" in normal cursor mode, "O" in application cursor mode.
@@ -76,6 +78,8 @@ constexpr std::array kSequences = {
 
 }  // namespace
 
-std::span<const EscapeSequence> EscapeSequences() { return kSequences; }
+std::span<const EscapeSequence> EscapeSequences() {
+  return kSequences;
+}
 
 }  // namespace trevo

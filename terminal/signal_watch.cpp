@@ -195,7 +195,9 @@ ArrivedSignals SignalWatch::Take() {
   return arrived;
 }
 
-bool SignalWatch::HungUp() { return g_hung_up != 0; }
+bool SignalWatch::HungUp() {
+  return g_hung_up != 0;
+}
 
 void SignalWatch::StopHere() {
   struct sigaction ours {};

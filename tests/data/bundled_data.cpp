@@ -9,7 +9,6 @@
 #include "tests/support/fake_shell.h"
 #include "tests/support/fake_terminal.h"
 
-
 namespace trevo::testing {
 
 std::filesystem::path BundledPath(std::string_view directory, std::string_view file_name) {

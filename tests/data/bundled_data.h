@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/context.h"
 #include "console/text_page.h"
+#include "shell/context.h"
 #include "tests/support/scratch_dir.h"
 
 namespace trevo::testing {

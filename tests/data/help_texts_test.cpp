@@ -14,13 +14,12 @@
 namespace trevo {
 namespace {
 
-
 constexpr std::size_t kHelpColumns = 78;
 constexpr auto kExampleMarker = "Przykład:"_cp852;
 
-const char* const kHelpFiles[] = {"sw_t.txt",   "sw_p.txt",    "zarzady.txt",
+const char* const kHelpFiles[] = {"sw_t.txt",     "sw_p.txt",    "zarzady.txt",
                                   "rodzaj_t.txt", "serie_t.txt", "typ_p.txt",
-                                  "prog_p.txt", "nrser.txt",   "c_samo.txt"};
+                                  "prog_p.txt",   "nrser.txt",   "c_samo.txt"};
 
 // The first twelve digits after "Przykład:" (CP852), or "" when the line has none.
 std::string ExampleNumber(const std::string& line) {
@@ -50,7 +49,8 @@ TEST_P(HelpTextTest, LinesEndInCrLfAndFitTheViewer) {
 
 TEST_P(HelpTextTest, ShowsAnExampleWhoseCheckDigitIsRight) {
   int examples = 0;
-  for (const std::string& line : testing::SplitLines(testing::ReadBundledBytes("pomoc", GetParam()))) {
+  for (const std::string& line :
+       testing::SplitLines(testing::ReadBundledBytes("pomoc", GetParam()))) {
     const std::string number = ExampleNumber(line);
     if (number.empty()) continue;
     ++examples;
@@ -65,18 +65,21 @@ TEST_P(HelpTextTest, ShowsAnExampleWhoseCheckDigitIsRight) {
 // and no group saying what another denies (axles against bogies above all).
 TEST_P(HelpTextTest, EveryExampleDecodesWithoutContradiction) {
   testing::BundledDataDir dir;
-  for (const std::string& line : testing::SplitLines(testing::ReadBundledBytes("pomoc", GetParam()))) {
+  for (const std::string& line :
+       testing::SplitLines(testing::ReadBundledBytes("pomoc", GetParam()))) {
     const std::string number = ExampleNumber(line);
     if (number.empty()) continue;
     const int exchange_code = std::stoi(number.substr(0, 2));
     const bool coach = exchange_code >= 50 && exchange_code <= 79;
-    const TextPage page = testing::CompletedScreen(coach ? PassengerWagonScreen : FreightWagonScreen, number);
+    const TextPage page =
+        testing::CompletedScreen(coach ? PassengerWagonScreen : FreightWagonScreen, number);
     const std::string where = Cp852ToUtf8(line) + "\n" + page.Dump();
     EXPECT_EQ(page.Dump().find("brak w bazie"), std::string::npos) << where;
     EXPECT_NE(page.Dump().find(" jest poprawna"), std::string::npos) << where;
     const std::string exchange = testing::ValueAfter(page, " ■ System wymiany: ");
     if (coach) {
-      EXPECT_FALSE(exchange.starts_with("numer wagonu") || exchange.find("nie wagon") != std::string::npos)
+      EXPECT_FALSE(exchange.starts_with("numer wagonu") ||
+                   exchange.find("nie wagon") != std::string::npos)
           << where;
       continue;
     }

@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "console/cp852.h"
+#include "console/cp852_utf8.h"
 #include "lookup/reference_file.h"
 #include "series/category_layouts.h"
 #include "series/series_file.h"
-#include "console/cp852.h"
-#include "console/cp852_utf8.h"
 #include "tests/data/bundled_data.h"
 #include "tests/data/letter_rules.h"
 #include "tests/support/scratch_dir.h"
@@ -23,8 +23,8 @@
 namespace trevo {
 namespace {
 
-using testing::DecodedMarking;
 using testing::DecodeCategoryOnly;
+using testing::DecodedMarking;
 using testing::DecodeMarking;
 using testing::IndexLetterRuns;
 
@@ -45,7 +45,9 @@ std::vector<SeriesRecord> ReadRecords(const CategoryLayout& layout) {
   return records;
 }
 
-std::string Utf8(std::string_view cp852) { return Cp852ToUtf8(cp852); }
+std::string Utf8(std::string_view cp852) {
+  return Cp852ToUtf8(cp852);
+}
 
 std::string_view MarkingOf(const SeriesRecord& r) {
   const std::string_view code = r.LetterCode;
@@ -83,7 +85,9 @@ std::string Describe(const SeriesRecord& r) {
 
 class LetterMarkingTest : public ::testing::TestWithParam<int> {
  protected:
-  const CategoryLayout& Layout() const { return kCategoryLayouts[static_cast<std::size_t>(GetParam())]; }
+  const CategoryLayout& Layout() const {
+    return kCategoryLayouts[static_cast<std::size_t>(GetParam())];
+  }
   testing::BundledDataDir dir_;
 };
 
@@ -104,7 +108,7 @@ TEST_P(LetterMarkingTest, CodesOnASingleSourceSayIt) {
     const SeriesRecord& r = records[i];
     const std::string_view note = r.LetterCode.View().substr(MarkingOf(r).size());
     for (int code = r.RangeLow; code <= r.RangeHigh; ++code) {
-      const std::string_view expected = code == kFleetListCode            ? kFleetListNote
+      const std::string_view expected = code == kFleetListCode               ? kFleetListNote
                                         : kOneConversionCodes.contains(code) ? kOneConversionNote
                                                                              : "";
       EXPECT_EQ(Utf8(note), expected) << code << " " << Utf8(r.LetterCode);
@@ -142,12 +146,14 @@ using Runs = std::vector<std::string>;
 const Claim kClaims[] = {
     {"2 osie", [](const DecodedMarking& d, const Runs&) { return Axles(d, "2"); }},
     {"4 osie", [](const DecodedMarking& d, const Runs&) { return Axles(d, "4"); }},
-    {"6 osi lub więcej", [](const DecodedMarking& d, const Runs&) { return Axles(d, "6 i więcej"); }},
+    {"6 osi lub więcej",
+     [](const DecodedMarking& d, const Runs&) { return Axles(d, "6 i więcej"); }},
     {"bez s", [](const DecodedMarking& d, const Runs&) { return Speed(d, ""); }},
     {"s", [](const DecodedMarking& d, const Runs&) { return Speed(d, "100"); }},
     {"ss", [](const DecodedMarking& d, const Runs&) { return Speed(d, "120"); }},
     {"s lub ss", [](const DecodedMarking& d, const Runs&) { return !Speed(d, ""); }},
-    {"k lub kk", [](const DecodedMarking&, const Runs& r) { return HasRun(r, "k") || HasRun(r, "kk"); }},
+    {"k lub kk",
+     [](const DecodedMarking&, const Runs& r) { return HasRun(r, "k") || HasRun(r, "kk"); }},
     {"kk", [](const DecodedMarking&, const Runs& r) { return HasRun(r, "kk"); }},
     {"n", [](const DecodedMarking&, const Runs& r) { return HasRun(r, "n"); }},
     {"b", [](const DecodedMarking&, const Runs& r) { return HasRun(r, "b"); }},
@@ -156,11 +162,16 @@ const Claim kClaims[] = {
     {"duża pojemność (b)", [](const DecodedMarking&, const Runs& r) { return HasRun(r, "b"); }},
     {"do owoców i warzyw", [](const DecodedMarking&, const Runs& r) { return HasRun(r, "h"); }},
     {"do kontenerów", [](const DecodedMarking&, const Runs& r) { return HasRun(r, "g"); }},
-    {"do ładunków poza skrajnią", [](const DecodedMarking&, const Runs& r) { return HasRun(r, "i"); }},
-    {"wieloczłonowy", [](const DecodedMarking& d, const Runs&) { return Types(d, "wieloczłonow"); }},
-    {"wieloczłonowa", [](const DecodedMarking& d, const Runs&) { return Types(d, "wieloczłonow"); }},
+    {"do ładunków poza skrajnią",
+     [](const DecodedMarking&, const Runs& r) { return HasRun(r, "i"); }},
+    {"wieloczłonowy",
+     [](const DecodedMarking& d, const Runs&) { return Types(d, "wieloczłonow"); }},
+    {"wieloczłonowa",
+     [](const DecodedMarking& d, const Runs&) { return Types(d, "wieloczłonow"); }},
     {"przegubowa lub wieloczłonowa",
-     [](const DecodedMarking& d, const Runs&) { return Types(d, "przegubow") || Types(d, "wieloczłonow"); }},
+     [](const DecodedMarking& d, const Runs&) {
+       return Types(d, "przegubow") || Types(d, "wieloczłonow");
+     }},
 };
 
 struct GroupCode {
@@ -190,7 +201,8 @@ std::map<int, std::vector<GroupCode>> CodesByGroup() {
 TEST(KindOfWagon, EveryDigit6TextHoldsForTheCodesOfItsGroup) {
   testing::BundledDataDir dir;
   const auto groups = CodesByGroup();
-  for (const std::string& line : testing::SplitLines(testing::ReadBundledBytes("bazy", "rodz_t.txt"))) {
+  for (const std::string& line :
+       testing::SplitLines(testing::ReadBundledBytes("bazy", "rodz_t.txt"))) {
     const std::string text = Utf8(line);
     const int group = std::stoi(text.substr(0, 2));
     const std::string category = testing::CategoryOfGroup(group);
@@ -242,16 +254,16 @@ TEST(KindOfWagon, EveryDigit6TextHoldsForTheCodesOfItsGroup) {
 // shown as its bearings, and the length of two units given to a wagon of three.
 TEST(LetterMarkingFaults, AreFoundInTheLinesThatHadThem) {
   testing::ScratchDir dir;
-  dir.WriteFile("bazy/ser_0t.txt", "0000;0999;kodu nie ma w tabeli;wagon z otwieranym dachem;;;;;;;otwierany;;\r\n");
+  dir.WriteFile("bazy/ser_0t.txt",
+                "0000;0999;kodu nie ma w tabeli;wagon z otwieranym dachem;;;;;;;otwierany;;\r\n");
   dir.WriteFile("bazy/ser_2h.txt",
                 "2912;2912;Hccerrs;wagon kryty specjalny wieloczłonowy, 3 człony;;;22-27;;;;100;"
                 "drzwi czołowe i wyposażenie do aut\r\n"_cp852);
   const auto t = ReadRecords(kCategoryLayouts[0]);
   ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(LineFaults(0, t[0], true),
-            (std::vector<std::string>{
-                " ■ Rodzaj dachu: '' where the letters give 'otwierany'",
-                " ■ Rodzaj łożysk: 'otwierany' where the letters give ''"}));
+            (std::vector<std::string>{" ■ Rodzaj dachu: '' where the letters give 'otwierany'",
+                                      " ■ Rodzaj łożysk: 'otwierany' where the letters give ''"}));
   const auto h = ReadRecords(kCategoryLayouts[2]);
   ASSERT_EQ(h.size(), 1u);
   EXPECT_EQ(LineFaults(2, h[0], false),

@@ -14,7 +14,9 @@ using F = SeriesField;
 enum AxleClass { kTwoAxles, kThreeAxles, kFourAxles, kSixOrMore };
 using ByAxles = std::array<const char*, 4>;  // nullptr: the rules give nothing for that class
 
-bool In(const char* letters, char category) { return std::strchr(letters, category) != nullptr; }
+bool In(const char* letters, char category) {
+  return std::strchr(letters, category) != nullptr;
+}
 
 struct Category {
   char letter;
@@ -22,8 +24,8 @@ struct Category {
   bool feminine;
   const char* articulated;  // run of an articulated wagon; doubled, a multiple wagon
   const char* three_units;
-  const char* four_units;   // four units or more
-  bool bogie_letter;        // "a" on an articulated or multiple wagon: with bogies
+  const char* four_units;  // four units or more
+  bool bogie_letter;       // "a" on an articulated or multiple wagon: with bogies
 };
 
 const Category kCategoryRules[] = {
@@ -42,10 +44,16 @@ const Category kCategoryRules[] = {
     {'U', "wagon specjalny", false, "r", "e", "ee", true},
 };
 
-const char* const kCategoryNames[10] = {
-    "wagon z otwieranym dachem", "wagon kryty zwykły", "wagon kryty specjalny",
-    "platforma lub wagon mieszany zwykły", "platforma specjalna", "węglarka zwykła",
-    "węglarka specjalna", "cysterna", "wagon z regulacją temperatury", "wagon specjalny"};
+const char* const kCategoryNames[10] = {"wagon z otwieranym dachem",
+                                        "wagon kryty zwykły",
+                                        "wagon kryty specjalny",
+                                        "platforma lub wagon mieszany zwykły",
+                                        "platforma specjalna",
+                                        "węglarka zwykła",
+                                        "węglarka specjalna",
+                                        "cysterna",
+                                        "wagon z regulacją temperatury",
+                                        "wagon specjalny"};
 
 // Axles of a single wagon: the reference wagon's ("" run), or what an axle letter says.
 struct AxleRule {
@@ -56,14 +64,10 @@ struct AxleRule {
 };
 
 const AxleRule kAxleRules[] = {
-    {"EFGHITUZKLO", "", "2", kTwoAxles},
-    {"RS", "", "4", kFourAxles},
-    {"EFGHITUZ", "a", "4", kFourAxles},
-    {"EFGHTUZ", "aa", "6 i więcej", kSixOrMore},
-    {"O", "a", "3", kThreeAxles},
-    {"S", "a", "6", kSixOrMore},
-    {"S", "aa", "8 i więcej", kSixOrMore},
-    {"S", "aaa", "4", kFourAxles},
+    {"EFGHITUZKLO", "", "2", kTwoAxles},   {"RS", "", "4", kFourAxles},
+    {"EFGHITUZ", "a", "4", kFourAxles},    {"EFGHTUZ", "aa", "6 i więcej", kSixOrMore},
+    {"O", "a", "3", kThreeAxles},          {"S", "a", "6", kSixOrMore},
+    {"S", "aa", "8 i więcej", kSixOrMore}, {"S", "aaa", "4", kFourAxles},
 };
 
 // One row per category group and letter; "" is the reference wagon.
@@ -148,9 +152,12 @@ struct UnitLengthRule {
 };
 
 const UnitLengthRule kUnitLengthRules[] = {
-    {"FHISTUZ", "", "22-27"},         {"FHISTUZ", "m", "27 i więcej"},
-    {"FHISTUZ", "mm", "poniżej 22"},  {"L", "", "22-27"},
-    {"L", "m", "18-22"},              {"L", "mm", "poniżej 18"},
+    {"FHISTUZ", "", "22-27"},
+    {"FHISTUZ", "m", "27 i więcej"},
+    {"FHISTUZ", "mm", "poniżej 22"},
+    {"L", "", "22-27"},
+    {"L", "m", "18-22"},
+    {"L", "mm", "poniżej 18"},
     {"L", "r", "27 i więcej"},
 };
 
@@ -362,8 +369,8 @@ DecodedMarking DecodeMarking(int category_digit, std::string_view marking) {
 
   // Articulated or multiple wagon, and its units.
   const bool articulated = rules->articulated != nullptr && Has(runs, rules->articulated);
-  const bool multiple = rules->articulated != nullptr &&
-                        Has(runs, std::string(2, rules->articulated[0]));
+  const bool multiple =
+      rules->articulated != nullptr && Has(runs, std::string(2, rules->articulated[0]));
   const bool units_wagon = articulated || multiple;
   if (units_wagon) {
     explain(articulated ? rules->articulated : std::string(2, rules->articulated[0]));

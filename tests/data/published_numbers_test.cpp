@@ -1,5 +1,7 @@
 // Real published wagon numbers decoded through the program's lookups and series search over the
 // bundled data, group by group as the wagon screens print them, with their check digits.
+#include "tests/data/published_numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,14 +10,13 @@
 #include <vector>
 
 #include "checkdigit/check_digit.h"
+#include "console/console.h"
+#include "console/cp852.h"
 #include "entry/wagon_screens.h"
 #include "lookup/reference_lookup.h"
 #include "series/series_sheet.h"
-#include "console/console.h"
 #include "shell/context.h"
-#include "console/cp852.h"
 #include "tests/data/bundled_data.h"
-#include "tests/data/published_numbers.h"
 #include "tests/support/fake_shell.h"
 #include "tests/support/fake_terminal.h"
 
@@ -77,14 +78,16 @@ struct FreightNumber {
   const char* number;
   const char* exchange;  // part of the exchange system line
   const char* country;
-  const char* kind;      // part of the kind-of-wagon line
-  const char* letters;   // the letter marking on the series sheet
-  const char* axles;     // "" where the marking gives no axle count
+  const char* kind;     // part of the kind-of-wagon line
+  const char* letters;  // the letter marking on the series sheet
+  const char* axles;    // "" where the marking gives no axle count
   const char* load;
-  const char* speed;     // "" where the marking gives no speed letter
+  const char* speed;  // "" where the marking gives no speed letter
 };
 
-void PrintTo(const FreightNumber& n, std::ostream* os) { *os << n.number; }
+void PrintTo(const FreightNumber& n, std::ostream* os) {
+  *os << n.number;
+}
 
 const FreightNumber kFreightNumbers[] = {
     {"218124712173", "na osiach; TEN i/lub COTIF; rozstaw stały", "Austria (ÖBB)",
@@ -93,30 +96,30 @@ const FreightNumber kFreightNumbers[] = {
      "F - węglarka specjalna; zwykle 4 osie, zwykle s", "Fals", "4", "50-60", "100"},
     {"218099039149", "na osiach; TEN i/lub COTIF", "Niemcy (DB)",
      "U - wagon specjalny; zwykle do ładunków poza skrajnią", "Uikk", "2", "20-25", ""},
-    {"318053776148", "na wózkach; TEN", "Niemcy (DB)", "E - węglarka zwykła; s lub ss, zwykle 4 osie",
-     "Eanos", "4", "ponad 60", "100"},
+    {"318053776148", "na wózkach; TEN", "Niemcy (DB)",
+     "E - węglarka zwykła; s lub ss, zwykle 4 osie", "Eanos", "4", "ponad 60", "100"},
     {"318239361518", "na wózkach; TEN", "Luksemburg (CFL)", "R - platforma zwykła wózkowa; s",
      "Res", "4", "50-60", "100"},
     {"318054000456", "na wózkach; TEN", "Niemcy (DB)", "E - węglarka zwykła; 4 osie, zwykle s",
      "Eaos", "4", "50-60", "100"},
-    {"318046714834", "na wózkach; TEN", "Niemcy (DB)", "S - platforma specjalna wózkowa",
-     "Shimmns", "4", "ponad 60", "100"},
-    {"318046765190", "na wózkach; TEN", "Niemcy (DB)", "S - platforma specjalna wózkowa",
-     "Shimmns", "4", "ponad 60", "100"},
-    {"818066458402", "na wózkach; inny wagon", "Niemcy (DB)", "F - węglarka specjalna; zwykle 4 osie, zwykle s",
-     "Falns", "4", "ponad 60", "100"},
-    {"418024761763", "na osiach; inny wagon", "Niemcy (DB)", "H - wagon kryty specjalny",
-     "Hbbills", "2", "25-28", "100"},
+    {"318046714834", "na wózkach; TEN", "Niemcy (DB)", "S - platforma specjalna wózkowa", "Shimmns",
+     "4", "ponad 60", "100"},
+    {"318046765190", "na wózkach; TEN", "Niemcy (DB)", "S - platforma specjalna wózkowa", "Shimmns",
+     "4", "ponad 60", "100"},
+    {"818066458402", "na wózkach; inny wagon", "Niemcy (DB)",
+     "F - węglarka specjalna; zwykle 4 osie, zwykle s", "Falns", "4", "ponad 60", "100"},
+    {"418024761763", "na osiach; inny wagon", "Niemcy (DB)", "H - wagon kryty specjalny", "Hbbills",
+     "2", "25-28", "100"},
     {"258043540065", "na osiach; TEN i/lub COTIF; rozstaw stały", "Niemcy (DB)",
      "L - platforma specjalna; wieloczłonowa", "Laadrs", "", "", "100"},
     {"378079316402", "na wózkach; TEN i/lub COTIF; rozstaw stały", "Niemcy (DB)",
      "Z - cysterna; 4 osie, s", "Zacens", "4", "ponad 60", "100"},
     {"238073745859", "na osiach; TEN", "Niemcy (DB)", "Z - cysterna; 2 osie, zwykle s", "Zes", "2",
      "25-30", "100"},
-    {"827067236758", "na wózkach; inny wagon", "Wielka Brytania", "F - węglarka specjalna; zwykle 4 osie",
-     "Fabnooss", "4", "ponad 60", "120"},
-    {"378078980620", "na wózkach; TEN", "Niemcy (DB)", "Z - cysterna; s lub ss, zwykle 4 osie", "Zafns", "4",
-     "ponad 60", "100"},
+    {"827067236758", "na wózkach; inny wagon", "Wielka Brytania",
+     "F - węglarka specjalna; zwykle 4 osie", "Fabnooss", "4", "ponad 60", "120"},
+    {"378078980620", "na wózkach; TEN", "Niemcy (DB)", "Z - cysterna; s lub ss, zwykle 4 osie",
+     "Zafns", "4", "ponad 60", "100"},
     {"378446670192", "na wózkach; TEN", "Holandia (NS)", "S - platforma specjalna wózkowa",
      "Sfhimmns", "4", "ponad 60", "100"},
     {"338447961008", "na wózkach; TEN", "Holandia (NS)", "S - platforma specjalna wózkowa; s",
@@ -125,15 +128,15 @@ const FreightNumber kFreightNumbers[] = {
      "2", "25-30", "100"},
     {"238073695534", "na osiach; TEN", "Niemcy (DB)", "Z - cysterna; 2 osie, zwykle s", "Zcs", "2",
      "25-30", "100"},
-    {"318006912352", "na wózkach; TEN", "Niemcy (DB)", "T - wagon z otwieranym dachem; zwykle 4 osie, zwykle s",
-     "Tanoos", "4", "ponad 60", "100"},
+    {"318006912352", "na wózkach; TEN", "Niemcy (DB)",
+     "T - wagon z otwieranym dachem; zwykle 4 osie, zwykle s", "Tanoos", "4", "ponad 60", "100"},
     {"438742733613", "na osiach; inny wagon", "Francja (SNCF)",
      "L - platforma specjalna; przegubowa", "Laeks", "", "poniżej 20", "100"},
     {"018733206447", "na osiach; TEN i/lub COTIF; rozstaw stały", "Francja (SNCF)",
      "K - platforma zwykła 2-osiowa", "Ks", "2", "25-30", "100"},
     // Numbered before the 56 group was emptied: only the category sheet is left.
-    {"215156490280", "na osiach; TEN", "Polska (PKP)", "E - węglarka zwykła", "kodu nie ma w tabeli",
-     "", "", ""},
+    {"215156490280", "na osiach; TEN", "Polska (PKP)", "E - węglarka zwykła",
+     "kodu nie ma w tabeli", "", "", ""},
 };
 
 class FreightDecoding : public Decoding, public ::testing::WithParamInterface<FreightNumber> {};
@@ -180,11 +183,13 @@ struct PassengerNumber {
   const char* heating;
 };
 
-void PrintTo(const PassengerNumber& n, std::ostream* os) { *os << n.number; }
+void PrintTo(const PassengerNumber& n, std::ostream* os) {
+  *os << n.number;
+}
 
 const PassengerNumber kPassengerNumbers[] = {
-    {"518008430010", "rozstaw stały, bez klimatyzacji (też do przewozu aut)", "Niemcy (DB)", "kod zarezerwowany", "",
-     "121-140", "1000 V~ (ruch kraj.) + ogrzewanie parowe (ruch kraj.)"},
+    {"518008430010", "rozstaw stały, bez klimatyzacji (też do przewozu aut)", "Niemcy (DB)",
+     "kod zarezerwowany", "", "121-140", "1000 V~ (ruch kraj.) + ogrzewanie parowe (ruch kraj.)"},
     {"508036810408", "pojazd do ruchu krajowego", "Niemcy (DB)",
      "miejsca 1 lub 1/2 klasy, wagon piętrowy", "", "141-160",
      "wszystkie napięcia + ogrzewanie parowe (ruch kraj.)"},
@@ -194,8 +199,9 @@ const PassengerNumber kPassengerNumbers[] = {
      "10 przedziałów lub odpowiednik", "121-140", "1000 V~"},
     {"508580359513", "pojazd do ruchu krajowego", "Szwajcaria (SBB CFF FFS)",
      "wagon sterowniczy z miejscami (każda klasa)", "", "121-140", "1000 V~"},
-    {"515118180311", "rozstaw stały, bez klimatyzacji (też do przewozu aut)", "Polska (PKP)", "miejsca 1 klasy",
-     "8 przedziałów lub odpowiednik", "do 120", "3000 V= + ogrzewanie parowe (ruch kraj.)"},
+    {"515118180311", "rozstaw stały, bez klimatyzacji (też do przewozu aut)", "Polska (PKP)",
+     "miejsca 1 klasy", "8 przedziałów lub odpowiednik", "do 120",
+     "3000 V= + ogrzewanie parowe (ruch kraj.)"},
     {"505480300027", "pojazd do ruchu krajowego", "Czechy (ČD)",
      "wagon sterowniczy z miejscami (każda klasa)", "", "121-140", "wszystkie napięcia"},
     {"568088430331", "kod nie do użycia (poza istniejącymi, rozstaw stały)", "Niemcy (DB)",
@@ -247,38 +253,60 @@ struct ScreenCase {
   std::vector<std::pair<const char*, const char*>> rows;  // label, value after it
 };
 
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.why << " " << c.number; }
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+  *os << c.why << " " << c.number;
+}
 
 const ScreenCase kScreenCases[] = {
-    {"TCodeOutsideTheTable", FreightWagonScreen, "218004000012",
+    {"TCodeOutsideTheTable",
+     FreightWagonScreen,
+     "218004000012",
      {{" ■ Rodzaj wagonu: ", "T - wagon z otwieranym dachem"},
       {" ■ Oznaczenie literowe: ", "kodu nie ma w tabeli"},
       {" ■ Typy wagonu: ", "wagon z otwieranym dachem"},
       {" ■ Rodzaj dachu: ", "otwierany"},
       {" ■ Rodzaj łożysk: ", ""}}},
-    {"WagonOfFourUnits", FreightWagonScreen, "318049670017",
+    {"WagonOfFourUnits",
+     FreightWagonScreen,
+     "318049670017",
      {{" ■ Oznaczenie literowe: ", "Sdggoorss"},
       {" ■ Typy wagonu: ", "platforma specjalna wózkowa przegubowa, ponad 3 człony"},
       {" ■ Liczba osi: ", ""},
       {" ■ Długość ładunkowa: ", " [m]"}}},
-    {"CoachWithDigit7Zero", PassengerWagonScreen, "515120080012",
+    {"CoachWithDigit7Zero",
+     PassengerWagonScreen,
+     "515120080012",
      {{" ■ Prędkość: ", "do 120 [km/h]"}, {" ■ Ogrzewanie: ", "3000 V="}}},
-    {"CoachOfType55", PassengerWagonScreen, "618055700016",
+    {"CoachOfType55",
+     PassengerWagonScreen,
+     "618055700016",
      {{" ■ Rodzaj lub klasa: ", "kuszetki 2 klasy (w tabeli z 2011 r. kod zarezerwowany)"},
       {" ■ Ilość przedziałów lub osi: ", "ponad 12 przedziałów wg późniejszego wydania"}}},
-    {"DieselLocomotiveOnTheFreightScreen", FreightWagonScreen, "925100420379",
+    {"DieselLocomotiveOnTheFreightScreen",
+     FreightWagonScreen,
+     "925100420379",
      {{" ■ System wymiany: ", "lokomotywa spalinowa; nie wagon, cyfry 5-8 krajowe"},
       {" ■ Zarząd: ", "Polska (PKP)"}}},
-    {"DieselLocomotiveOnThePassengerScreen", PassengerWagonScreen, "925100420379",
+    {"DieselLocomotiveOnThePassengerScreen",
+     PassengerWagonScreen,
+     "925100420379",
      {{" ■ System wymiany: ", "lokomotywa spalinowa; nie wagon, cyfry 5-8 krajowe"}}},
-    {"ElectricLocomotiveOnThePassengerScreen", PassengerWagonScreen, "918800013230",
+    {"ElectricLocomotiveOnThePassengerScreen",
+     PassengerWagonScreen,
+     "918800013230",
      {{" ■ System wymiany: ", "lokomotywa elektryczna; nie wagon, cyfry 5-8 krajowe"},
       {" ■ Zarząd: ", "Belgia (SNCB/NMBS)"}}},
-    {"MultipleUnitOnTheFreightScreen", FreightWagonScreen, "948001899996",
+    {"MultipleUnitOnTheFreightScreen",
+     FreightWagonScreen,
+     "948001899996",
      {{" ■ System wymiany: ", "elektryczny zespół trakcyjny; nie wagon, cyfry 5-8 krajowe"}}},
-    {"FreightWagonOnThePassengerScreen", PassengerWagonScreen, "318053776148",
+    {"FreightWagonOnThePassengerScreen",
+     PassengerWagonScreen,
+     "318053776148",
      {{" ■ System wymiany: ", "numer wagonu towarowego - wybierz \"Wagon towarowy\""}}},
-    {"CoachOnTheFreightScreen", FreightWagonScreen, "518008430010",
+    {"CoachOnTheFreightScreen",
+     FreightWagonScreen,
+     "518008430010",
      {{" ■ System wymiany: ", "numer wagonu pasażerskiego - wybierz \"Wagon pasażerski\""}}},
 };
 
@@ -297,7 +325,9 @@ TEST_P(ScreenDecoding, ShowsWhatTheNumberIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mended, ScreenDecoding, ::testing::ValuesIn(kScreenCases),
-                         [](const ::testing::TestParamInfo<ScreenCase>& p) { return std::string(p.param.why); });
+                         [](const ::testing::TestParamInfo<ScreenCase>& p) {
+                           return std::string(p.param.why);
+                         });
 
 // Printed with a wrong last digit in the same article as 50 63 20-33 704-7.
 TEST(PublishedTypos, FailTheCheckAndShowTheRightDigit) {

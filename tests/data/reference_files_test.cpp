@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "lookup/reference_file.h"
-#include "lookup/reference_lookup.h"
-#include "lookup/text_file.h"
 #include "console/console.h"
 #include "console/cp852.h"
 #include "console/cp852_utf8.h"
+#include "lookup/reference_file.h"
+#include "lookup/reference_lookup.h"
+#include "lookup/text_file.h"
 #include "tests/data/bundled_data.h"
 #include "tests/support/fake_terminal.h"
 
@@ -56,17 +56,16 @@ struct KeyedFile {
   bool complete;                  // every allowed key must be present
 };
 
-void PrintTo(const KeyedFile& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const KeyedFile& f, std::ostream* os) {
+  *os << f.name;
+}
 
 // Both exchange files hold every code: a number of the other screen's kind, or of a tractive
 // unit, must be told for what it is rather than decoded as if it belonged there.
 const KeyedFile kKeyedFiles[] = {
-    {"swm_t.txt", false, Codes(0, 99), true},
-    {"swm_p.txt", false, Codes(0, 99), true},
-    {"zarz.txt", false, Codes(0, 99), false},
-    {"rodz_t.txt", false, Codes(0, 99), true},
-    {"typ.txt", true, Codes(0, 99), false},
-    {"pr_og_p.txt", true, Codes(0, 99), true},
+    {"swm_t.txt", false, Codes(0, 99), true}, {"swm_p.txt", false, Codes(0, 99), true},
+    {"zarz.txt", false, Codes(0, 99), false}, {"rodz_t.txt", false, Codes(0, 99), true},
+    {"typ.txt", true, Codes(0, 99), false},   {"pr_og_p.txt", true, Codes(0, 99), true},
 };
 
 class KeyedFileTest : public ::testing::TestWithParam<KeyedFile> {
@@ -142,8 +141,8 @@ TEST(ReferenceTexts, EveryMeaningFitsOneRowUnderItsLabel) {
         LookupReference(console, l.label, record.key, l.file);
       }
       // A text that runs past column 79 wraps (or, at 80, leaves an empty row behind it).
-      EXPECT_EQ(console.CursorRow(), pair ? 7 : 6)
-          << l.file << " " << record.key << ":\n" << console.Page().Dump();
+      EXPECT_EQ(console.CursorRow(), pair ? 7 : 6) << l.file << " " << record.key << ":\n"
+                                                   << console.Page().Dump();
     }
   }
 }

@@ -7,31 +7,33 @@
 #include <string>
 #include <vector>
 
+#include "console/console.h"
+#include "console/cp852_utf8.h"
 #include "lookup/reference_file.h"
 #include "series/category_layouts.h"
 #include "series/series_file.h"
 #include "series/series_sheet.h"
-#include "console/console.h"
-#include "tests/support/fake_terminal.h"
-#include "console/cp852_utf8.h"
 #include "tests/data/bundled_data.h"
+#include "tests/support/fake_terminal.h"
 
 namespace trevo {
 namespace {
-
 
 struct Category {
   int digit;
   const char* letters;  // the category letters a marking of this file may start with
 };
 
-void PrintTo(const Category& c, std::ostream* os) { *os << "category " << c.digit; }
+void PrintTo(const Category& c, std::ostream* os) {
+  *os << "category " << c.digit;
+}
 
 const Category kCategories[] = {{0, "T"}, {1, "G"}, {2, "H"}, {3, "KOR"}, {4, "LS"},
-                                {5, "E"}, {6, "F"}, {7, "Z"}, {8, "I"}, {9, "U"}};
+                                {5, "E"}, {6, "F"}, {7, "Z"}, {8, "I"},   {9, "U"}};
 
 bool IsFourDigits(const std::string& s) {
-  return s.size() == 4 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return s.size() == 4 &&
+         std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::vector<std::string> SplitFields(const std::string& line) {
@@ -48,14 +50,17 @@ std::vector<std::string> SplitFields(const std::string& line) {
 
 class SeriesFileTest : public ::testing::TestWithParam<Category> {
  protected:
-  const CategoryLayout& Layout() const { return kCategoryLayouts[static_cast<std::size_t>(GetParam().digit)]; }
+  const CategoryLayout& Layout() const {
+    return kCategoryLayouts[static_cast<std::size_t>(GetParam().digit)];
+  }
   std::vector<std::string> RawLines() const {
     return testing::SplitLines(testing::ReadBundledBytes("bazy", Layout().FileName));
   }
   std::vector<SeriesRecord> Records() {
     ReferenceFile file(Layout().FileName, 0x00FF);
     std::vector<SeriesRecord> records;
-    while (!file.Reader().AtEndOfData()) records.push_back(ReadSeriesRecord(file.Reader(), Layout()));
+    while (!file.Reader().AtEndOfData())
+      records.push_back(ReadSeriesRecord(file.Reader(), Layout()));
     file.Close();
     return records;
   }

@@ -131,8 +131,7 @@ TEST_P(MenuInTerminal, TerminationSignalGivesTheTerminalBack) {
   EXPECT_TRUE(session_.Cursor().visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminals, MenuInTerminal,
-                         ::testing::Values("xterm-256color", "xterm"),
+INSTANTIATE_TEST_SUITE_P(Terminals, MenuInTerminal, ::testing::Values("xterm-256color", "xterm"),
                          testing::CaseName());
 
 TEST(TerminalSize, TooSmallShowsANoticeAndThePageComesBack) {

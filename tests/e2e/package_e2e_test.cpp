@@ -45,7 +45,9 @@ CommandResult RunCommand(const std::string& command) {
   return result;
 }
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const fs::path& path) {
+  return "'" + path.string() + "'";
+}
 
 // Every file the package must hold, with the package's paths ("./usr/..."): what the stage
 // holds, under the data directory, and the launcher and the manual page.
@@ -85,8 +87,8 @@ bool MenuShown(const PtySession& session) {
 TEST(DebianPackage, HoldsTheInstalledTreeInstallsAndStartsFromItsLauncher) {
   const testing::ScratchDir scratch;
   const CommandResult made = RunCommand(Quoted(TREVO_E2E_CPACK) + " -G DEB --config " +
-                                 Quoted(BuildDir() / "CPackConfig.cmake") + " -B " +
-                                 Quoted(scratch.Path() / "out"));
+                                        Quoted(BuildDir() / "CPackConfig.cmake") + " -B " +
+                                        Quoted(scratch.Path() / "out"));
   ASSERT_EQ(made.status, 0) << made.output;
   std::vector<fs::path> packages;
   for (const auto& entry : fs::directory_iterator(scratch.Path() / "out")) {
@@ -120,7 +122,7 @@ TEST(DebianPackage, HoldsTheInstalledTreeInstallsAndStartsFromItsLauncher) {
   std::ofstream(admin / "available").flush();
   const std::string not_root = ::geteuid() == 0 ? "" : " --force-not-root";
   const CommandResult installed = RunCommand("dpkg --root=" + Quoted(root) + " --log=/dev/null" +
-                                      not_root + " --install " + Quoted(package));
+                                             not_root + " --install " + Quoted(package));
   ASSERT_EQ(installed.status, 0) << installed.output;
 
   // Started from elsewhere, the installed program finds its data and its help viewer.

@@ -94,10 +94,18 @@ const VTermScreenCallbacks kScreenCallbacks = {
 
 }  // namespace
 
-std::filesystem::path ProgramPath() { return TREVO_E2E_PROGRAM; }
-std::filesystem::path StageDir() { return TREVO_E2E_STAGE_DIR; }
-std::filesystem::path BuildDir() { return TREVO_E2E_BUILD_DIR; }
-std::filesystem::path CMakeCommand() { return TREVO_E2E_CMAKE; }
+std::filesystem::path ProgramPath() {
+  return TREVO_E2E_PROGRAM;
+}
+std::filesystem::path StageDir() {
+  return TREVO_E2E_STAGE_DIR;
+}
+std::filesystem::path BuildDir() {
+  return TREVO_E2E_BUILD_DIR;
+}
+std::filesystem::path CMakeCommand() {
+  return TREVO_E2E_CMAKE;
+}
 
 namespace {
 int SetTermProp(VTermProp prop, VTermValue* value, void* user) {
@@ -236,13 +244,21 @@ bool PtySession::WaitForText(int row, std::string_view text, std::chrono::millis
   return WaitUntil([&] { return Row(row).find(text) != std::string::npos; }, timeout);
 }
 
-void PtySession::Send(std::string_view bytes) { WriteAll(master_, bytes); }
+void PtySession::Send(std::string_view bytes) {
+  WriteAll(master_, bytes);
+}
 
-void PtySession::Press(Key key) { vterm_keyboard_key(vterm_, VTermKeyOf(key), VTERM_MOD_NONE); }
+void PtySession::Press(Key key) {
+  vterm_keyboard_key(vterm_, VTermKeyOf(key), VTERM_MOD_NONE);
+}
 
-void PtySession::Type(std::string_view text) { Send(text); }
+void PtySession::Type(std::string_view text) {
+  Send(text);
+}
 
-std::string PtySession::Row(int row) const { return Row(row, 1, columns_); }
+std::string PtySession::Row(int row) const {
+  return Row(row, 1, columns_);
+}
 
 std::string PtySession::Row(int row, int first, int last) const {
   std::string text;
@@ -289,7 +305,9 @@ void PtySession::Resize(int columns, int rows) {
   ::ioctl(master_, TIOCSWINSZ, &size);
 }
 
-void PtySession::Signal(int signal_number) { ::kill(child_, signal_number); }
+void PtySession::Signal(int signal_number) {
+  ::kill(child_, signal_number);
+}
 
 bool PtySession::Running() {
   if (exit_) return false;

@@ -64,8 +64,8 @@ struct CursorState {
 };
 
 struct ExitStatus {
-  int code = -1;    // the exit code, or -1 if a signal ended the program
-  int signal = 0;   // the signal that ended it, or 0
+  int code = -1;   // the exit code, or -1 if a signal ended the program
+  int signal = 0;  // the signal that ended it, or 0
 };
 
 inline constexpr std::chrono::milliseconds kPatience{15000};

@@ -86,8 +86,9 @@ struct WagonCase {
   int check_column;
 };
 // Test names and failures show the case by its name.
-void PrintTo(const WagonCase& c, std::ostream* out) { *out << c.name; }
-
+void PrintTo(const WagonCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 const WagonCase kFreight{"Freight",
                          12,
@@ -116,15 +117,13 @@ class WagonScreenInTerminal : public ::testing::Test {
   void Open(const WagonCase& screen) {
     if (screen.menu_row != 12) {
       session_->Press(Key::kDown);
-      ASSERT_TRUE(session_->WaitUntil(
-          [&] { return session_->Look(29, screen.menu_row) == kHighlight; }));
+      ASSERT_TRUE(
+          session_->WaitUntil([&] { return session_->Look(29, screen.menu_row) == kHighlight; }));
     }
     session_->Press(Key::kEnter);
     ASSERT_TRUE(session_->WaitForText(3, " Podaj numer wagonu:")) << session_->ScreenText();
   }
-  bool RowIs(int row, std::string_view text) const {
-    return Trimmed(session_->Row(row)) == text;
-  }
+  bool RowIs(int row, std::string_view text) const { return Trimmed(session_->Row(row)) == text; }
   std::filesystem::path Help(const char* name) const { return dir_.Path() / "pomoc" / name; }
 
   testing::ScratchDir dir_;
@@ -149,8 +148,8 @@ TEST_P(WagonNumberInTerminal, DecodesTheNumberAsItIsTypedAndVerifiesItsCheckDigi
   EXPECT_EQ(session_->Look(22, 3), kField);
   EXPECT_EQ(session_->Look(screen.check_column, 3), kField);
   EXPECT_EQ(session_->Look(21, 3), kText);
-  EXPECT_EQ(session_->Look(2, 5), kLabel);    // the ■ of a label
-  EXPECT_EQ(session_->Look(20, 5), kText);    // " ■ System wymiany: " then the value
+  EXPECT_EQ(session_->Look(2, 5), kLabel);  // the ■ of a label
+  EXPECT_EQ(session_->Look(20, 5), kText);  // " ■ System wymiany: " then the value
   const int verdict_end = static_cast<int>(Trimmed(session_->Row(check_row)).size()) - 2;
   EXPECT_EQ(session_->Look(verdict_end, check_row), kVerdictGood);
   EXPECT_FALSE(session_->Cursor().visible);
@@ -231,8 +230,9 @@ TEST_F(WagonScreenInTerminal, WithoutAViewerTheHelpKeyChangesNothing) {
 // The staged program with its own viewer and help texts, as it is delivered.
 TEST(HelpViewerInTerminal, ShowsTheHelpOfTheFieldAndGivesTheScreenBack) {
   PtySession session;
-  ASSERT_TRUE(session.WaitUntil([&] { return session.Row(16).find("Koniec") != std::string::npos; }))
-      << session.ScreenText();
+  ASSERT_TRUE(session.WaitUntil([&] {
+    return session.Row(16).find("Koniec") != std::string::npos;
+  })) << session.ScreenText();
   session.Press(Key::kEnter);
   ASSERT_TRUE(session.WaitForText(3, " Podaj numer wagonu:")) << session.ScreenText();
   session.Settle();

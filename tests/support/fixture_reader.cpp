@@ -21,6 +21,8 @@ int OpenFixture(const ScratchDir& dir, std::string_view bytes) {
 FixtureReader::FixtureReader(const ScratchDir& dir, std::string_view bytes)
     : fd_(OpenFixture(dir, bytes)), reader_(fd_, {0x00FF, places::kReadStep}) {}
 
-FixtureReader::~FixtureReader() { ::close(fd_); }
+FixtureReader::~FixtureReader() {
+  ::close(fd_);
+}
 
 }  // namespace trevo::testing

@@ -26,7 +26,9 @@ inline ::testing::AssertionResult RowHasAttribute(const TextPage& page, int row,
   return ::testing::AssertionSuccess();
 }
 
-inline std::string Blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
+inline std::string Blanks(int count) {
+  return std::string(static_cast<std::size_t>(count), ' ');
+}
 
 inline std::string Repeated(std::string_view piece, int count) {
   std::string out;

@@ -63,8 +63,8 @@ std::string Describe(const TextPage& page, int row, int last_row) {
   }
   if (column > 1 && page.RowText(current_row, column, kColumns) !=
                         std::string(static_cast<std::size_t>(kColumns - column + 1), ' '))
-    return ::testing::AssertionFailure()
-           << "row " << current_row << " goes on after the pieces" << Describe(page, row, current_row);
+    return ::testing::AssertionFailure() << "row " << current_row << " goes on after the pieces"
+                                         << Describe(page, row, current_row);
   return ::testing::AssertionSuccess();
 }
 

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/support/reference_fixture.h"
 #include "shell/context.h"
 #include "tests/support/fake_shell.h"
 #include "tests/support/fake_terminal.h"
+#include "tests/support/reference_fixture.h"
 #include "tests/support/scratch_dir.h"
 
 namespace trevo::testing {
@@ -75,7 +75,8 @@ inline ::testing::AssertionResult LookTheSame(const TextPage& a, const TextPage&
       const bool same = x.ch == y.ch && BackgroundOf(x.attr) == BackgroundOf(y.attr) &&
                         (x.ch == ' ' || ForegroundOf(x.attr) == ForegroundOf(y.attr));
       if (!same)
-        return ::testing::AssertionFailure() << "column " << column << ", row " << row << " differs";
+        return ::testing::AssertionFailure()
+               << "column " << column << ", row " << row << " differs";
     }
   }
   if (a.CursorColumn() != b.CursorColumn() || a.CursorRow() != b.CursorRow() ||
