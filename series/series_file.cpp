@@ -1,8 +1,11 @@
 #include "series/series_file.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -60,13 +63,85 @@ std::size_t FieldEnd(std::string_view text) {
   return end;
 }
 
-// A whole line whose range, its first two fields, leaves out the type number.
-bool RangeMisses(std::string_view line, const void* context) {
-  const std::int32_t type_number = *static_cast<const std::int32_t*>(context);
+// The first 8 characters from `at` as a word, the first one in its lowest byte.
+std::uint64_t WordAt(const char* at) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, at, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
+}
+
+// Runs of as many decimal digits compare as numbers the way they compare as text, so a line
+// whose bounds are written with as many digits as the type number is refused by comparing
+// words, with no conversion. Type numbers have a few digits; a longer one, a negative one or a
+// line with bounds of other lengths goes the way of ConvertBound.
+class WantedNumber {
+ public:
+  explicit WantedNumber(std::int32_t type_number) : type_number_(type_number) {
+    std::array<char, sizeof(std::uint64_t)> text{};
+    const auto [end, error] = std::to_chars(text.data(), text.data() + kMostDigits, type_number);
+    if (error != std::errc{} || type_number < 0) return;
+    digits_ = static_cast<std::size_t>(end - text.data());
+    digit_bytes_ = (std::uint64_t{1} << (8 * digits_)) - 1;
+    zeros_ = 0x3030303030303030u & digit_bytes_;
+    sixes_ = 0x0606060606060606u & digit_bytes_;
+    text_order_ = TextOrder(WordAt(text.data()));
+  }
+
+  std::int32_t Value() const { return type_number_; }
+
+  // When the bounds of `line` have as many digits as the number, each followed by a ";": true,
+  // and `misses` tells whether its range leaves the number out.
+  bool PlainRangeMisses(std::string_view line, bool& misses) const {
+    if (digits_ == 0 || line.size() < digits_ + 1 + sizeof(std::uint64_t)) return false;
+    const std::uint64_t low = WordAt(line.data());
+    const std::uint64_t high = WordAt(line.data() + digits_ + 1);
+    if (!IsPlainBound(low) || !IsPlainBound(high)) return false;
+    misses = TextOrder(low) > text_order_ || TextOrder(high) < text_order_;
+    return true;
+  }
+
+ private:
+  // The ";" after the digits must lie in the same word.
+  static constexpr std::size_t kMostDigits = sizeof(std::uint64_t) - 1;
+
+  // The number's digits and a ";" after them begin `word`.
+  bool IsPlainBound(std::uint64_t word) const {
+    const std::uint64_t digits = word & digit_bytes_;
+    constexpr std::uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0u;
+    // "0" to "9" are 0x30 to 0x39: 0x3 above, and still so with 6 added. The sums carry from
+    // no byte once every byte is 0x3_.
+    return (digits & kHighHalves) == zeros_ && ((digits + sixes_) & kHighHalves) == zeros_ &&
+           static_cast<char>(word >> (8 * digits_)) == ';';
+  }
+
+  // The first `digits_` characters of a word, the first one the most significant.
+  std::uint64_t TextOrder(std::uint64_t word) const {
+    return __builtin_bswap64(word) >> (8 * (sizeof word - digits_));
+  }
+
+  std::int32_t type_number_;
+  std::size_t digits_ = 0;
+  std::uint64_t digit_bytes_ = 0;
+  std::uint64_t zeros_ = 0;  // "0" in each byte of the digits
+  std::uint64_t sixes_ = 0;
+  std::uint64_t text_order_ = 0;
+};
+
+// A whole line whose range, its first two fields, leaves out the type number, by converting
+// them. Apart, so that the refusals by words save and restore no registers for it.
+[[gnu::noinline]] bool ConvertedRangeMisses(std::string_view line, std::int32_t type_number) {
   const std::size_t low_end = FieldEnd(line);
   if (ConvertBound(line.substr(0, std::min(low_end, Text::kCapacity))) > type_number) return true;
   const std::string_view rest = line.substr(low_end + 1);
   return ConvertBound(rest.substr(0, std::min(FieldEnd(rest), Text::kCapacity))) < type_number;
+}
+
+bool RangeMisses(std::string_view line, const void* context) {
+  const WantedNumber& wanted = *static_cast<const WantedNumber*>(context);
+  bool misses = false;
+  if (wanted.PlainRangeMisses(line, misses)) return misses;
+  return ConvertedRangeMisses(line, wanted.Value());
 }
 
 // Fields 3 to N of a line whose range has been read.
@@ -92,8 +167,9 @@ std::optional<SeriesRecord> FindSeriesRecord(TextFile& file, const CategoryLayou
   // The properties of a line are read only once its range covers the number; the lines before
   // are skipped by the same rules, field for field.
   const std::size_t fields_after_range = kSheetHeaderLines.size() + layout.Lines.size() - 1;
+  const WantedNumber wanted(type_number);
   for (;;) {
-    SkipRefusedLines(file, fields_after_range + 3, RangeMisses, &type_number);
+    SkipRefusedLines(file, fields_after_range + 3, RangeMisses, &wanted);
     if (file.AtEndOfData()) return std::nullopt;
     const Range range = ReadRange(file);
     if (range.low <= type_number && type_number <= range.high)

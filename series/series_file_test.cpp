@@ -91,7 +91,8 @@ TEST(ReadSeriesRecord, LinesOfTheWrongLength) {
     bool next_line_intact;
   };
   const std::vector<Case> cases = {
-      {"LastFieldMissing", "1;2;a;a;a;a;a;a;a;a;open\r\n", &SeriesRecord::OpeningCount, "open", true},
+      {"LastFieldMissing", "1;2;a;a;a;a;a;a;a;a;open\r\n", &SeriesRecord::OpeningCount, "open",
+       true},
       {"LastFieldMissingIsEmpty", "1;2;a;a;a;a;a;a;a;a;open\r\n", &SeriesRecord::Purpose, "", true},
       {"SurplusFieldsJoinPurpose", "1;2;a;a;a;a;a;a;a;a;a;p;q;r\r\n", &SeriesRecord::Purpose,
        "p;q;r", true},
@@ -104,8 +105,8 @@ TEST(ReadSeriesRecord, LinesOfTheWrongLength) {
       // Two fields short: the line end is read into Speed, which runs on into the next line.
       {"TwoShortRunsIntoNextLine", "1;2;a;a;a;a;a;a;bearing\r\n", &SeriesRecord::Speed, "\r\n7",
        false},
-      {"TwoShortTakesNextLineAsLastFields", "1;2;a;a;a;a;a;a;bearing\r\n",
-       &SeriesRecord::Purpose, "b;b;b;b;b;b;b;b;b;next", false},
+      {"TwoShortTakesNextLineAsLastFields", "1;2;a;a;a;a;a;a;bearing\r\n", &SeriesRecord::Purpose,
+       "b;b;b;b;b;b;b;b;b;next", false},
   };
   for (const Case& c : cases) {
     testing::ScratchDir dir;
@@ -136,20 +137,85 @@ TEST(FindSeriesRecord, FirstCoveringLineWins) {
     std::string letters;  // empty: no line covers it
   };
   const std::vector<Case> cases = {
-      {600, "A"}, {699, "A"}, {655, "A"}, {599, ""}, {700, ""}, {705, ""}, {0, "D"},
+      {600, "A"}, {699, "A"},  {655, "A"}, {599, ""},  {700, ""}, {705, ""},  {0, "D"},
       {-3, "E"},  {1000, "F"}, {800, "G"}, {899, "G"}, {900, ""}, {5000, ""},
   };
   for (const Case& c : cases) {
     testing::ScratchDir dir;
     testing::FixtureReader reader(dir, file);
-    const std::optional<SeriesRecord> found = FindSeriesRecord(reader.Reader(), kCategory1,
-                                                               c.type_number);
+    const std::optional<SeriesRecord> found =
+        FindSeriesRecord(reader.Reader(), kCategory1, c.type_number);
     if (c.letters.empty()) {
       EXPECT_FALSE(found.has_value()) << c.type_number << " found " << found->LetterCode.View();
       EXPECT_TRUE(reader.Reader().AtEndOfData());
     } else {
       ASSERT_TRUE(found.has_value()) << c.type_number;
       EXPECT_EQ(found->LetterCode, c.letters) << c.type_number;
+    }
+  }
+}
+
+// Lines whose bounds have as many digits as the type number are refused without converting
+// them: every shape of bound, on a line long or short, is refused or taken as its converted
+// bounds say.
+TEST(FindSeriesRecord, RefusesLinesAsTheirConvertedBoundsDo) {
+  struct Bounds {
+    std::string low;
+    std::string high;
+  };
+  const std::vector<Bounds> ranges = {
+      {"7", "7"},
+      {"0", "9"},
+      {"99", "100"},
+      {"100", "99"},
+      {"620", "630"},
+      {"062", "630"},
+      {"0620", "0630"},
+      {"+62", "630"},
+      {" 62", "630"},
+      {"6:0", "630"},
+      {"620", "63;"},
+      {"999", "1000"},
+      {"3100", "3199"},
+      {"1234567", "1234568"},
+      {"00000620", "620"},
+      {"12345678", "12345679"},
+      {"99999999", "99999999"},
+      {"123456789", "123456789"},
+      {"1", "123456789"},
+      {"1234567", "12345678"},  // the second ";" after the 16th character
+      {"", "5"},
+      {"5", ""},
+      {"+5", "6"},
+      {" 5", "6"},
+      {"5 ", "6"},
+      {"$A", "$B"},
+      {"5:", "6"},
+      {"/5", "6"},
+      {"\xB5", "\xB6"},  // digits with the high bit set
+      {"-6", "-5"},
+  };
+  const std::vector<std::int32_t> numbers = {
+      -6,  -5,  0,   5,   6,   7,   8,        9,        10,       11,        99,
+      100, 101, 619, 620, 630, 631, 12345678, 12345679, 99999999, 123456789,
+  };
+  const std::string everything = Category1Line("-2147483648", "2147483647", "Z");
+  for (const Bounds& bounds : ranges) {
+    const std::vector<std::string> lines = {
+        Category1Line(bounds.low, bounds.high, "R"),
+        bounds.low + ";" + bounds.high + ";R;;;;;;;;;\r\n",
+    };
+    for (const std::string& line : lines) {
+      for (const std::int32_t number : numbers) {
+        testing::ScratchDir dir;
+        testing::FixtureReader reader(dir, line + everything);
+        const std::optional<SeriesRecord> found =
+            FindSeriesRecord(reader.Reader(), kCategory1, number);
+        const bool covered =
+            ConvertBound(bounds.low) <= number && number <= ConvertBound(bounds.high);
+        ASSERT_TRUE(found.has_value()) << line << number;
+        EXPECT_EQ(found->LetterCode, covered ? "R" : "Z") << line << number;
+      }
     }
   }
 }
