@@ -78,13 +78,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
 
   try {
     app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& help) {
+  } catch (const CLI::Success& asked_for) {  // --help or --version
     command.action = CommandLine::Action::kEnd;
-    command.exit_code = app.exit(help, out, err);
-    return command;
-  } catch (const CLI::CallForVersion& version) {
-    command.action = CommandLine::Action::kEnd;
-    command.exit_code = app.exit(version, out, err);
+    command.exit_code = app.exit(asked_for, out, err);
     return command;
   } catch (const CLI::ParseError& error) {
     err << "trevolankusmirado: błędne wywołanie: " << error.what() << "\n" << kUsage;

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "bench/grown_data.h"
-#include "bench/silent_terminal.h"
 #include "console/console.h"
 #include "console/cp852.h"
+#include "console/silent_terminal.h"
 #include "lookup/reference_lookup.h"
 #include "lookup/text_file.h"
 #include "series/series_sheet.h"

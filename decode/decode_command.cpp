@@ -24,6 +24,18 @@ namespace {
 constexpr std::string_view kProgram = "trevolankusmirado: ";
 constexpr std::size_t kFlushAt = 1 << 16;
 
+// All of `text`, or the error that stopped it (0 when it all went out).
+int WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t wrote = ::write(fd, text.data(), text.size());
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote < 0) return errno;
+    if (wrote == 0) return EIO;
+    text.remove_prefix(static_cast<std::size_t>(wrote));
+  }
+  return 0;
+}
+
 // Output gathered in a buffer and written in large blocks; a failed write ends the run like
 // the screens' failed terminal write, with its error number.
 class Output {
@@ -41,19 +53,10 @@ class Output {
 
  private:
   void Write(std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-      const ssize_t wrote = ::write(fd_, buffer_.data() + done, size - done);
-      if (wrote < 0 && errno == EINTR) continue;
-      if (wrote < 0) {
-        buffer_.clear();
-        committed_ = 0;
-        RuntimeErrorFromErrno(FileStep::kWrite, errno, places::kTerminalWrite);
-      }
-      done += static_cast<std::size_t>(wrote);
-    }
+    const int error = WriteAll(fd_, std::string_view(buffer_).substr(0, size));
     buffer_.clear();
     committed_ = 0;
+    if (error != 0) RuntimeErrorFromErrno(FileStep::kWrite, error, places::kTerminalWrite);
   }
 
   int fd_;
@@ -66,15 +69,6 @@ class Output {
 Output* g_output = nullptr;
 int g_error_fd = STDERR_FILENO;
 std::string g_data_prefix;
-
-void WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t wrote = ::write(fd, text.data(), text.size());
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return;
-    text.remove_prefix(static_cast<std::size_t>(wrote));
-  }
-}
 
 std::string ReferencePath(const RuntimeErrorReport& report, bool directory) {
   std::string path = g_data_prefix + std::string(kReferenceDirectory);
@@ -135,7 +129,7 @@ class Session {
       json_.AppendNumber(out, place, given, input, suggestions);
     } else {
       if (decoded_ > 0) out += '\n';
-      AppendTextReport(out, input, decoder_, suggestions, coloured_);
+      AppendTextReport(out, input, decoder_, wrong, suggestions, coloured_);
     }
     ++decoded_;
     output_.Commit();

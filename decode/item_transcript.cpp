@@ -74,12 +74,6 @@ constexpr std::string_view kColourReset = "\x1b[0m";
 
 }  // namespace
 
-std::string LineText(const PrintedLine& line) {
-  std::string out;
-  AppendLineText(out, line);
-  return out;
-}
-
 void AppendLineText(std::string& out, const PrintedLine& line) {
   AppendCells(out, line, 0, line.size());
 }

@@ -31,7 +31,6 @@ class ItemTranscript final : public PageRecorder {
 inline constexpr std::uint8_t kUnwrittenAttribute = 0;
 
 // The line as UTF-8; with colours, as terminal colour codes around runs of one foreground.
-std::string LineText(const PrintedLine& line);
 void AppendLineText(std::string& out, const PrintedLine& line);
 void AppendColouredLine(std::string& out, const PrintedLine& line);
 

@@ -71,7 +71,7 @@ const DecodedItem& NumberDecoder::Item(NumberKind kind, std::size_t index,
   item->lines = transcript_.TakeLines();
   item->digits.assign(digits.begin() + span.first - 1, digits.begin() + span.last);
   for (const PrintedLine& line : item->lines) {
-    item->plain += LineText(line);
+    AppendLineText(item->plain, line);
     item->plain += '\n';
     AppendColouredLine(item->coloured, line);
     item->coloured += '\n';

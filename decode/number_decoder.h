@@ -12,6 +12,7 @@
 
 #include "checkdigit/check_digit.h"
 #include "console/console.h"
+#include "console/silent_terminal.h"
 #include "decode/item_transcript.h"
 #include "decode/number_kinds.h"
 
@@ -25,16 +26,6 @@ struct DecodedItem {
   // The lines as UTF-8, each with its line end: plain, and in terminal colours.
   std::string plain;
   std::string coloured;
-};
-
-// The screens never wait for a key while they decode; nothing here asks for one.
-class SilentTerminal final : public TerminalPort {
- public:
-  PcKey WaitKey(const TextPage&) override { return PcKey{27, 0}; }
-  void ShowFrame(const TextPage&) override {}
-  bool ShowsAnimations() const override { return false; }
-  void Suspend() override {}
-  void Resume() override {}
 };
 
 class NumberDecoder {

@@ -33,7 +33,7 @@ void AppendSuggestions(std::string& out, const Suggestions& suggestions, bool co
 }  // namespace
 
 void AppendTextReport(std::string& out, const NumberInput& input, NumberDecoder& decoder,
-                      const Suggestions& suggestions, bool coloured) {
+                      bool check_digit_wrong, const Suggestions& suggestions, bool coloured) {
   const NumberKind kind = KindOf(input.digits);
   const NumberLayout& layout = LayoutOf(kind);
   if (coloured) out += kBold;
@@ -51,8 +51,7 @@ void AppendTextReport(std::string& out, const NumberInput& input, NumberDecoder&
   else
     AppendLineText(out, check);
   out += '\n';
-  if (input.check_digit_given && !ComputeCheckDigit(input.digits).valid)
-    AppendSuggestions(out, suggestions, coloured);
+  if (check_digit_wrong) AppendSuggestions(out, suggestions, coloured);
 }
 
 }  // namespace trevo

@@ -10,7 +10,8 @@
 
 namespace trevo {
 
+// `suggestions` follow the check-digit line when `check_digit_wrong`.
 void AppendTextReport(std::string& out, const NumberInput& input, NumberDecoder& decoder,
-                      const Suggestions& suggestions, bool coloured);
+                      bool check_digit_wrong, const Suggestions& suggestions, bool coloured);
 
 }  // namespace trevo

@@ -19,9 +19,7 @@ namespace {
 // 200 KB by default, capped by net.core.wmem_max) holds it; a pipe would not do, because a
 // user with many pipes open gets new ones of a single page, and curses would block for good.
 constexpr int kChannelCapacity = 1 << 20;
-}  // namespace
 
-namespace {
 void Check(bool done, const char* what) {
   if (!done) throw std::system_error(errno, std::generic_category(), what);
 }

@@ -217,10 +217,7 @@ void CursesTerminal::HandleSignals(const TextPage& page) {
 
 // The terminal goes back as at the end, the cursor below the page where the shell writes on.
 void CursesTerminal::StopForShell() {
-  if (!output_failed_) {
-    output_->Forward();
-    output_->WriteDirect(FarewellBytes());
-  }
+  LeaveCurses();
   if (user_modes_) ApplyModes(STDIN_FILENO, *user_modes_);
   SignalWatch::StopHere();
 }
@@ -291,8 +288,7 @@ void CursesTerminal::Resume() {
 void CursesTerminal::Close(const TextPage& last_page) {
   live_page_ = nullptr;
   Present(last_page);
-  final_cursor_ = {std::max(last_page.CursorRow() - 1 - size_.HiddenRows(), 0),
-                   last_page.CursorColumn() - 1};
+  final_cursor_ = {size_.TerminalRowOf(last_page.CursorRow()), last_page.CursorColumn() - 1};
   final_cursor_visible_ = last_page.CursorVisible();
   undo_.UndoAll();
 }

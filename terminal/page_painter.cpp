@@ -61,7 +61,7 @@ void PagePainter::Paint(const TextPage& page, TerminalSize size) {
       shown_.reset();
     }
     PaintCells(page, size.HiddenRows());
-    PlaceCursor(page, size.HiddenRows());
+    PlaceCursor(page, size);
   } else {
     PaintNotice(size);
   }
@@ -84,8 +84,8 @@ void PagePainter::PaintCells(const TextPage& page, int hidden_rows) {
 
 // A cursor on a hidden row waits on the first shown one (only the closing page puts it there:
 // home, on a blank screen).
-void PagePainter::PlaceCursor(const TextPage& page, int hidden_rows) {
-  wmove(stdscr, std::max(page.CursorRow() - 1 - hidden_rows, 0), page.CursorColumn() - 1);
+void PagePainter::PlaceCursor(const TextPage& page, TerminalSize size) {
+  wmove(stdscr, size.TerminalRowOf(page.CursorRow()), page.CursorColumn() - 1);
   curs_set(page.CursorVisible() ? 1 : 0);
 }
 

@@ -2,6 +2,7 @@
 // Puts the text page into curses' screen: only the cells that changed since the last paint,
 // the page at the top left of a larger terminal, without its title bar on a terminal one row
 // short, a notice on a smaller one.
+#include <algorithm>
 #include <optional>
 
 #include "console/text_page.h"
@@ -16,6 +17,9 @@ struct TerminalSize {
   bool HoldsPage() const { return columns >= kColumns && rows >= kRowsWithoutTitle; }
   // Page rows above the terminal's first row: the title bar when the terminal is one row short.
   int HiddenRows() const { return rows < kRows ? kRows - rows : 0; }
+  // The terminal row (from 0) of page row `page_row` (from 1); a hidden row gives the first
+  // shown one.
+  int TerminalRowOf(int page_row) const { return std::max(page_row - 1 - HiddenRows(), 0); }
 };
 
 class PagePainter {
@@ -32,7 +36,7 @@ class PagePainter {
  private:
   void PaintCells(const TextPage& page, int hidden_rows);
   void PaintNotice(TerminalSize size);
-  void PlaceCursor(const TextPage& page, int hidden_rows);
+  void PlaceCursor(const TextPage& page, TerminalSize size);
 
   Palette palette_;
   GlyphSet glyphs_;
