@@ -16,6 +16,7 @@
 #include "decode/suggestions.h"
 #include "decode/text_report.h"
 #include "lookup/reference_file.h"
+#include "series/series_index.h"
 
 namespace trevo {
 
@@ -210,6 +211,9 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
     }
   }
   SetRuntimeErrorReporter(ReportReferenceFailure);
+  // A list of many type numbers reads each series file once, not once for each of them.
+  SeriesIndex series_index;
+  UseSeriesIndex(&series_index);
   Session session(options, output_fd, error_fd);
   g_output = &session.Out();
   if (options.numbers.empty()) DecodeStandardInput(session, input_fd, error_fd);
@@ -224,6 +228,7 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
   }
   session.Finish();
   g_output = nullptr;
+  UseSeriesIndex(nullptr);
   SetRuntimeErrorReporter(nullptr);
   return session.Status();
 }

@@ -5,6 +5,7 @@
 #include "lookup/reference_file.h"
 #include "series/category_sheet.h"
 #include "series/series_file.h"
+#include "series/series_index.h"
 
 namespace trevo {
 
@@ -17,6 +18,14 @@ void ShowUnknownSeries(Console& console) {
   console.SetForeground(kLightGray);
   console.WriteText(kUnknownSeries);
   console.NewLine();
+}
+
+void Show(Console& console, const CategoryLayout& layout,
+          const std::optional<SeriesRecord>& record) {
+  if (record)
+    PrintCategorySheet(console, layout, *record);
+  else
+    ShowUnknownSeries(console);
 }
 
 // The last line of every file stands for the category itself, for a type number that no series
@@ -39,13 +48,16 @@ bool ShowSeriesSheet(Console& console, char digit5, char digit6, char digit7, ch
   const std::int32_t type_number = ConvertBound({type_digits, sizeof type_digits});
   const CategoryLayout& layout = kCategoryLayouts[static_cast<std::size_t>(digit5 - '0')];
 
-  ReferenceFile file(layout.FileName, places::kSeriesSheet);
-  const std::optional<SeriesRecord> record = FindSeriesRecord(file.Reader(), layout, type_number);
-  if (record)
-    PrintCategorySheet(console, layout, *record);
-  else
-    ShowUnknownSeries(console);
-  file.Close();
+  std::optional<SeriesRecord> record;
+  if (SeriesIndex* index = SeriesIndexInUse()) {
+    record = index->Find(digit5 - '0', type_number);
+    Show(console, layout, record);
+  } else {
+    ReferenceFile file(layout.FileName, places::kSeriesSheet);
+    record = FindSeriesRecord(file.Reader(), layout, type_number);
+    Show(console, layout, record);
+    file.Close();
+  }
   console.SetForeground(kLightGray);
   return record && !CoversWholeCategory(*record, digit5 - '0');
 }
