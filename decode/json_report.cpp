@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/cp852_utf8.h"
+#include "decode/train_summary.h"
 #include "series/category_layouts.h"
 
 namespace trevo {
@@ -43,11 +44,18 @@ json LineObject(const PrintedLine& line) {
   return {{"label", read.label}, {"meaning", read.value.value_or("")}};
 }
 
+// Which of the kept objects a place's number goes into.
+std::size_t ShapeOf(const InputPlace& place) {
+  if (place.from == InputPlace::From::kArgument) return 1;
+  return place.file.empty() ? 0 : 2;
+}
+
 json Where(InputPlace place, std::string_view given) {
   json object = json::object();
   // An ordered object is a vector of pairs with constant keys, which it copies whenever it
   // grows.
-  object.get_ref<json::object_t&>().reserve(10);
+  object.get_ref<json::object_t&>().reserve(11);
+  if (!place.file.empty()) object["file"] = std::string(place.file);
   object[place.from == InputPlace::From::kLine ? "line" : "argument"] = place.number;
   object["input"] = std::string(given);
   return object;
@@ -90,8 +98,8 @@ const std::string& JsonReport::Group(NumberKind kind, std::size_t index,
 // The object of a number, kept from number to number: each value is put into the place of the
 // last one, so that no number builds and tears down a tree of its own.
 struct JsonReport::NumberObject {
-  explicit NumberObject(InputPlace::From from) {
-    object = Where({from, 0}, "");
+  explicit NumberObject(const InputPlace& shape) {
+    object = Where(shape, "");
     object["number"] = "";
     object["kind"] = "";
     object["grouped"] = "";
@@ -102,7 +110,8 @@ struct JsonReport::NumberObject {
     object["more_suggestions"] = std::size_t{0};
     object["groups"] = json::array();
     // Taken once the object has all its keys: no later insertion moves the values.
-    place = &object[from == InputPlace::From::kLine ? "line" : "argument"];
+    if (!shape.file.empty()) file = &object["file"].get_ref<std::string&>();
+    place = &object[shape.from == InputPlace::From::kLine ? "line" : "argument"];
     input = &object["input"].get_ref<std::string&>();
     number = &object["number"].get_ref<std::string&>();
     kind = &object["kind"].get_ref<std::string&>();
@@ -119,6 +128,7 @@ struct JsonReport::NumberObject {
   }
 
   json object;
+  std::string* file = nullptr;
   json* place;
   std::string* input;
   std::string* number;
@@ -144,9 +154,10 @@ void JsonReport::AppendNumber(std::string& out, InputPlace place, std::string_vi
                               const NumberInput& input, const Suggestions& suggestions) {
   const NumberKind kind = KindOf(input.digits);
   const NumberLayout& layout = LayoutOf(kind);
-  std::unique_ptr<NumberObject>& kept = objects_[static_cast<std::size_t>(place.from)];
-  if (!kept) kept = std::make_unique<NumberObject>(place.from);
+  std::unique_ptr<NumberObject>& kept = objects_[ShapeOf(place)];
+  if (!kept) kept = std::make_unique<NumberObject>(place);
   NumberObject& o = *kept;
+  if (o.file != nullptr) o.file->assign(place.file);
   *o.place = place.number;
   o.input->assign(given);
   o.number->assign(input.digits.begin(), input.digits.end());
@@ -187,6 +198,36 @@ json JsonReport::Fault(InputPlace place, std::string_view given, const NumberInp
 void JsonReport::AppendLine(std::string& out, const json& object) {
   out += object.dump(-1, ' ', false, json::error_handler_t::replace);
   out += '\n';
+}
+
+namespace {
+
+class JsonLinesReport final : public Report {
+ public:
+  explicit JsonLinesReport(NumberDecoder& decoder) : json_(decoder) {}
+  void Number(std::string& out, const ReportRow& row) override {
+    json_.AppendNumber(out, row.place, row.given, *row.input, *row.suggestions);
+  }
+  void Fault(std::string& out, const ReportRow& row) override {
+    JsonReport::AppendLine(out, JsonReport::Fault(row.place, row.given, *row.input));
+  }
+  std::string Finish(std::string& out, const TrainSummary* summary) override {
+    if (summary != nullptr) {
+      out += SummaryJson(*summary);
+      out += '\n';
+    }
+    return "";
+  }
+  bool WantsColumns() const override { return false; }
+
+ private:
+  JsonReport json_;
+};
+
+}  // namespace
+
+std::unique_ptr<Report> MakeJsonLinesReport(NumberDecoder& decoder) {
+  return std::make_unique<JsonLinesReport>(decoder);
 }
 
 }  // namespace trevo

@@ -10,15 +10,10 @@
 
 #include "decode/number_decoder.h"
 #include "decode/number_input.h"
+#include "decode/report.h"
 #include "decode/suggestions.h"
 
 namespace trevo {
-
-// Where an input came from: a line of standard input, or an argument, counted from 1.
-struct InputPlace {
-  enum class From { kLine, kArgument } from = From::kLine;
-  long long number = 0;
-};
 
 class JsonReport {
  public:
@@ -43,8 +38,12 @@ class JsonReport {
 
   NumberDecoder& decoder_;
   std::unordered_map<const DecodedItem*, std::string> groups_;
-  // One kept object for the lines of a list and one for the arguments, made when first needed.
-  std::array<std::unique_ptr<NumberObject>, 2> objects_;
+  // One kept object for the lines of standard input, one for the arguments and one for the
+  // lines of files, made when first needed.
+  std::array<std::unique_ptr<NumberObject>, 3> objects_;
 };
+
+// JSON Lines as the decode command's output.
+std::unique_ptr<Report> MakeJsonLinesReport(NumberDecoder& decoder);
 
 }  // namespace trevo

@@ -1,5 +1,7 @@
 #include "decode/text_report.h"
 
+#include "decode/train_summary.h"
+
 namespace trevo {
 
 namespace {
@@ -52,6 +54,37 @@ void AppendTextReport(std::string& out, const NumberInput& input, NumberDecoder&
     AppendLineText(out, check);
   out += '\n';
   if (check_digit_wrong) AppendSuggestions(out, suggestions, coloured);
+}
+
+namespace {
+
+class TextReport final : public Report {
+ public:
+  TextReport(NumberDecoder& decoder, bool coloured) : decoder_(decoder), coloured_(coloured) {}
+  void Number(std::string& out, const ReportRow& row) override {
+    if (written_) out += '\n';
+    written_ = true;
+    AppendTextReport(out, *row.input, decoder_, row.check_digit_wrong, *row.suggestions, coloured_);
+  }
+  void Fault(std::string&, const ReportRow&) override {}
+  std::string Finish(std::string& out, const TrainSummary* summary) override {
+    if (summary != nullptr) {
+      if (written_) out += '\n';
+      AppendSummaryText(out, *summary);
+    }
+    return "";
+  }
+
+ private:
+  NumberDecoder& decoder_;
+  bool coloured_;
+  bool written_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Report> MakeTextReport(NumberDecoder& decoder, bool coloured) {
+  return std::make_unique<TextReport>(decoder, coloured);
 }
 
 }  // namespace trevo
