@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "console/runtime_error.h"
@@ -105,14 +106,17 @@ bool ColoursWanted(int output_fd) {
   return ::isatty(output_fd) == 1 && std::getenv("NO_COLOR") == nullptr;
 }
 
+std::unique_ptr<NumberReport> ReportFor(const DecodeOptions& options, int output_fd) {
+  if (options.json) return std::make_unique<JsonReport>();
+  return std::make_unique<TextReport>(ColoursWanted(output_fd));
+}
+
 class Session {
  public:
   Session(const DecodeOptions& options, int output_fd, int error_fd)
-      : options_(options),
-        output_(output_fd),
+      : output_(output_fd),
         error_fd_(error_fd),
-        json_(decoder_),
-        coloured_(!options.json && ColoursWanted(output_fd)),
+        report_(ReportFor(options, output_fd)),
         interleave_(::isatty(output_fd) == 1) {}
 
   void Decode(InputPlace place, std::string_view given, bool over_long) {
@@ -124,14 +128,8 @@ class Session {
     const bool wrong = input.check_digit_given && !ComputeCheckDigit(input.digits).valid;
     if (wrong) status_ = std::max(status_, kSomeCheckDigitWrong);
     const Suggestions suggestions = wrong ? SuggestFor(input.digits, decoder_) : Suggestions{};
-    std::string& out = output_.Buffer();
-    if (options_.json) {
-      json_.AppendNumber(out, place, given, input, suggestions);
-    } else {
-      if (decoded_ > 0) out += '\n';
-      AppendTextReport(out, input, decoder_, wrong, suggestions, coloured_);
-    }
-    ++decoded_;
+    report_->AppendNumber(output_.Buffer(),
+                          DecodeNumber(decoder_, place, given, input, suggestions));
     output_.Commit();
     if (interleave_)
       output_.Flush();
@@ -146,8 +144,7 @@ class Session {
  private:
   void Fault(InputPlace place, std::string_view given, const NumberInput& input) {
     status_ = kSomeLineNoNumber;
-    if (options_.json)
-      JsonReport::AppendLine(output_.Buffer(), JsonReport::Fault(place, given, input));
+    report_->AppendFault(output_.Buffer(), place, given, input);
     output_.Commit();
     // On a terminal the message stands next to where the number would have been.
     if (interleave_) output_.Flush();
@@ -157,15 +154,12 @@ class Session {
     WriteAll(error_fd_, message);
   }
 
-  const DecodeOptions& options_;
   Output output_;
   int error_fd_;
   NumberDecoder decoder_;
-  JsonReport json_;
-  bool coloured_;
+  std::unique_ptr<NumberReport> report_;
   bool interleave_;
   int status_ = kAllNumbersRight;
-  long long decoded_ = 0;
 };
 
 void DecodeStandardInput(Session& session, int input_fd, int error_fd) {

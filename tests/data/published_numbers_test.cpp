@@ -1,5 +1,5 @@
-// Real published wagon numbers decoded through the program's lookups and series search over the
-// bundled data, group by group as the wagon screens print them, with their check digits.
+// Real published wagon numbers typed into the wagon screens over the bundled data, group by
+// group as the screens print them, with their check digits.
 #include "tests/data/published_numbers.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +10,9 @@
 #include <vector>
 
 #include "checkdigit/check_digit.h"
-#include "console/console.h"
-#include "console/cp852.h"
 #include "entry/wagon_screens.h"
-#include "lookup/reference_lookup.h"
-#include "series/series_sheet.h"
 #include "shell/context.h"
 #include "tests/data/bundled_data.h"
-#include "tests/support/fake_shell.h"
-#include "tests/support/fake_terminal.h"
 
 namespace trevo {
 namespace {
@@ -32,25 +26,8 @@ WagonDigits DigitsOf(std::string_view number) {
   return digits;
 }
 
-std::string Code(std::string_view number, std::size_t first_digit) {
-  return std::string(number.substr(first_digit - 1, 2));
-}
-
 class Decoding : public ::testing::Test {
  protected:
-  // The text after `label` on the first row that starts with it, trailing blanks cut;
-  // "(no row ...)" when no row does.
-  std::string ValueAfter(const std::string& label) const {
-    for (int row = kFirstRow; row <= kLastRow; ++row) {
-      std::string text = console_.Page().RowText(row);
-      if (!text.starts_with(label)) continue;
-      text.erase(text.find_last_not_of(' ') + 1);
-      return text.substr(std::min(label.size(), text.size()));
-    }
-    return "(no row " + label + ")";
-  }
-  std::string Screen() const { return console_.Page().Dump(); }
-
   // Types the whole number into `screen` and checks the completed state: the decoding stays
   // inside the work area (the status row is still there) and ends in the serial number and a
   // correct check digit.
@@ -70,8 +47,6 @@ class Decoding : public ::testing::Test {
   }
 
   testing::BundledDataDir dir_;
-  testing::FakeTerminal terminal_;
-  Console console_{terminal_};
 };
 
 struct FreightNumber {
@@ -141,24 +116,23 @@ const FreightNumber kFreightNumbers[] = {
 
 class FreightDecoding : public Decoding, public ::testing::WithParamInterface<FreightNumber> {};
 
+// Through the screen the number is typed into, so that a label, a file or a column of its
+// tables that changed would show here.
 TEST_P(FreightDecoding, EveryGroupShowsItsMeaning) {
   const FreightNumber& n = GetParam();
-  const std::string_view d = n.number;
-  console_.MoveCursor(1, kFirstRow);
-  LookupReference(console_, "■ System wymiany:"_cp852, Code(d, 1), "swm_t.txt");
-  LookupReference(console_, "■ Zarząd:"_cp852, Code(d, 3), "zarz.txt");
-  LookupReference(console_, "■ Rodzaj wagonu:"_cp852, Code(d, 5), "rodz_t.txt");
-  ShowSeriesSheet(console_, d[4], d[5], d[6], d[7]);
-
-  EXPECT_NE(ValueAfter(" ■ System wymiany: ").find(n.exchange), std::string::npos) << Screen();
-  EXPECT_EQ(ValueAfter(" ■ Zarząd: "), n.country) << Screen();
-  EXPECT_NE(ValueAfter(" ■ Rodzaj wagonu: ").find(n.kind), std::string::npos) << Screen();
-  EXPECT_EQ(ValueAfter(" ■ Oznaczenie literowe: "), n.letters) << Screen();
-  EXPECT_EQ(ValueAfter(" ■ Liczba osi: "), n.axles) << Screen();
-  EXPECT_EQ(ValueAfter(" ■ Maksymalna granica obciążenia: "), std::string(n.load) + " [t.]")
-      << Screen();
-  EXPECT_EQ(ValueAfter(" ■ Prędkość: "), std::string(n.speed) + " [km/h]") << Screen();
-  EXPECT_TRUE(ComputeCheckDigit(DigitsOf(d)).valid);
+  const TextPage page = testing::CompletedScreen(FreightWagonScreen, n.number);
+  const auto value_after = [&page](std::string_view label) {
+    return testing::ValueAfter(page, label);
+  };
+  EXPECT_NE(value_after(" ■ System wymiany: ").find(n.exchange), std::string::npos) << page.Dump();
+  EXPECT_EQ(value_after(" ■ Zarząd: "), n.country) << page.Dump();
+  EXPECT_NE(value_after(" ■ Rodzaj wagonu: ").find(n.kind), std::string::npos) << page.Dump();
+  EXPECT_EQ(value_after(" ■ Oznaczenie literowe: "), n.letters) << page.Dump();
+  EXPECT_EQ(value_after(" ■ Liczba osi: "), n.axles) << page.Dump();
+  EXPECT_EQ(value_after(" ■ Maksymalna granica obciążenia: "), std::string(n.load) + " [t.]")
+      << page.Dump();
+  EXPECT_EQ(value_after(" ■ Prędkość: "), std::string(n.speed) + " [km/h]") << page.Dump();
+  EXPECT_TRUE(ComputeCheckDigit(DigitsOf(n.number)).valid);
 }
 
 TEST_P(FreightDecoding, FitsTheWorkAreaOfTheFreightScreen) {
@@ -217,22 +191,17 @@ class PassengerDecoding : public Decoding, public ::testing::WithParamInterface<
 
 TEST_P(PassengerDecoding, EveryGroupShowsItsMeaning) {
   const PassengerNumber& n = GetParam();
-  const std::string_view d = n.number;
-  console_.MoveCursor(1, kFirstRow);
-  LookupReference(console_, "■ System wymiany:"_cp852, Code(d, 1), "swm_p.txt");
-  LookupReference(console_, "■ Zarząd:"_cp852, Code(d, 3), "zarz.txt");
-  LookupReferencePair(console_, "■ Rodzaj lub klasa:"_cp852, "■ Ilość przedziałów lub osi:"_cp852,
-                      Code(d, 5), "typ.txt");
-  LookupReferencePair(console_, "■ Prędkość:"_cp852, "■ Ogrzewanie:"_cp852, Code(d, 7),
-                      "pr_og_p.txt");
-
-  EXPECT_EQ(ValueAfter(" ■ System wymiany: "), n.exchange) << Screen();
-  EXPECT_EQ(ValueAfter(" ■ Zarząd: "), n.country) << Screen();
-  EXPECT_EQ(ValueAfter(" ■ Rodzaj lub klasa: "), n.kind) << Screen();
-  EXPECT_EQ(ValueAfter(" ■ Ilość przedziałów lub osi: "), n.count) << Screen();
-  EXPECT_EQ(ValueAfter(" ■ Prędkość: "), std::string(n.speed) + " [km/h]") << Screen();
-  EXPECT_EQ(ValueAfter(" ■ Ogrzewanie: "), n.heating) << Screen();
-  EXPECT_TRUE(ComputeCheckDigit(DigitsOf(d)).valid);
+  const TextPage page = testing::CompletedScreen(PassengerWagonScreen, n.number);
+  const auto value_after = [&page](std::string_view label) {
+    return testing::ValueAfter(page, label);
+  };
+  EXPECT_EQ(value_after(" ■ System wymiany: "), n.exchange) << page.Dump();
+  EXPECT_EQ(value_after(" ■ Zarząd: "), n.country) << page.Dump();
+  EXPECT_EQ(value_after(" ■ Rodzaj lub klasa: "), n.kind) << page.Dump();
+  EXPECT_EQ(value_after(" ■ Ilość przedziałów lub osi: "), n.count) << page.Dump();
+  EXPECT_EQ(value_after(" ■ Prędkość: "), std::string(n.speed) + " [km/h]") << page.Dump();
+  EXPECT_EQ(value_after(" ■ Ogrzewanie: "), n.heating) << page.Dump();
+  EXPECT_TRUE(ComputeCheckDigit(DigitsOf(n.number)).valid);
 }
 
 TEST_P(PassengerDecoding, FitsTheWorkAreaOfThePassengerScreen) {
