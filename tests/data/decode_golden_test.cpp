@@ -60,7 +60,7 @@ TEST_P(DecodeGolden, ListIsTheGoldenOutput) {
   const std::string list = ListOfEveryCase();
   const testing::DecodeRun run = c.terminal ? testing::RunDecodeOnTerminal(list, options)
                                             : testing::RunDecodeOn(list, options);
-  EXPECT_EQ(run.status, kSomeLineNoNumber);
+  EXPECT_EQ(run.status, kSomeNumbersWrong);
   EXPECT_TRUE(testing::MatchesGolden(run.out, GoldenPath(std::string(c.name) + ".out")));
   EXPECT_TRUE(testing::MatchesGolden(run.err, GoldenPath(std::string(c.name) + ".err")));
 }
@@ -81,7 +81,7 @@ TEST(DecodeGoldenArguments, AreTheGoldenOutput) {
     options.json = json;
     options.numbers = {"318053776148", "51 51 20-73 123", "x", "506320338338"};
     const testing::DecodeRun run = testing::RunDecodeOn("", options);
-    EXPECT_EQ(run.status, kSomeLineNoNumber);
+    EXPECT_EQ(run.status, kSomeNumbersWrong);
     EXPECT_TRUE(
         testing::MatchesGolden(run.out + "--- stderr\n" + run.err,
                                GoldenPath(json ? "arguments_json.out" : "arguments_text.out")));
