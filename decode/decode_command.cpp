@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "console/data_files.h"
@@ -18,12 +19,13 @@
 #include "decode/json_report.h"
 #include "decode/line_reader.h"
 #include "decode/number_column.h"
+#include "decode/number_columns.h"
 #include "decode/number_decoder.h"
 #include "decode/number_input.h"
+#include "decode/number_report.h"
 #include "decode/operands.h"
 #include "decode/record_output.h"
 #include "decode/reference_failure.h"
-#include "decode/report.h"
 #include "decode/sheet_reader.h"
 #include "decode/short_report.h"
 #include "decode/suggestions.h"
@@ -55,12 +57,12 @@ bool ColoursWanted(int output_fd) {
   return ::isatty(output_fd) == 1 && std::getenv("NO_COLOR") == nullptr;
 }
 
-std::unique_ptr<Report> MakeReport(const DecodeOptions& options, NumberDecoder& decoder,
-                                   int output_fd, const std::string& output_path) {
+std::unique_ptr<NumberReport> ReportFor(const DecodeOptions& options, int output_fd,
+                                        const std::string& output_path) {
   switch (options.format) {
-    case OutputFormat::kText: return MakeTextReport(decoder, ColoursWanted(output_fd));
+    case OutputFormat::kText: return std::make_unique<TextReport>(ColoursWanted(output_fd));
     case OutputFormat::kShort: return MakeShortReport();
-    case OutputFormat::kJson: return MakeJsonLinesReport(decoder);
+    case OutputFormat::kJson: return std::make_unique<JsonReport>();
     case OutputFormat::kCsv: return MakeDelimitedReport(',');
     case OutputFormat::kTsv: return MakeDelimitedReport('\t');
     case OutputFormat::kXlsx: return MakeWorkbookReport(output_path);
@@ -69,47 +71,45 @@ std::unique_ptr<Report> MakeReport(const DecodeOptions& options, NumberDecoder& 
   return nullptr;
 }
 
+// An input to decode: where it is from, what it says, the sheet row it stands in.
+struct Input {
+  InputPlace place;
+  std::string_view given;
+  SheetCells sheet;
+};
+
 class Session {
  public:
   Session(const DecodeOptions& options, int output_fd, int error_fd, const std::string& output_path)
       : output_(output_fd, error_fd, ::isatty(output_fd) == 1),
         error_fd_(error_fd),
-        report_(MakeReport(options, decoder_, output_fd, output_path)),
-        summary_(options.summary || options.format == OutputFormat::kSummary),
-        columns_wanted_(summary_ || report_->WantsColumns()) {}
+        report_(ReportFor(options, output_fd, output_path)),
+        summary_wanted_(options.summary || options.format == OutputFormat::kSummary) {}
 
-  // `row` carries where the input is from and what it is; `fault` stands for a reading of it
-  // when the row is no number whatever it says.
-  void Decode(ReportRow row, bool over_long, InputFault fault = InputFault::kNone) {
+  // `fault` stands for the reading of an input that is no number whatever it says.
+  void Decode(const Input& in, bool over_long, InputFault fault = InputFault::kNone) {
     // A termination noted while the last number was decoded: no other is started.
     EndIfTerminating();
     NumberInput input;
     if (fault == InputFault::kNone)
-      input = ReadNumberInput(row.given, over_long);
+      input = ReadNumberInput(in.given, over_long);
     else
       input.fault = fault;
-    row.input = &input;
-    std::string& out = output_.Buffer();
     if (input.fault != InputFault::kNone) {
-      status_ = std::max(status_, kSomeNumbersWrong);
-      if (columns_wanted_) FillFaultColumns(columns_, input);
-      row.columns = &columns_;
-      report_->Fault(out, row);
-      Tally(row);
-      output_.EndRecord();
-      TellUser(error_fd_, PlaceText(row.place) + ": " + FaultMessage(input));
+      Fault(in, input);
       return;
     }
     const bool wrong = input.check_digit_given && !ComputeCheckDigit(input.digits).valid;
     if (wrong) status_ = std::max(status_, kSomeNumbersWrong);
     const Suggestions suggestions = wrong ? SuggestFor(input.digits, decoder_) : Suggestions{};
-    row.check_digit_wrong = wrong;
-    row.suggestions = &suggestions;
-    if (columns_wanted_) FillNumberColumns(columns_, decoder_, input, suggestions);
-    row.columns = &columns_;
-    report_->Number(out, row);
-    Tally(row);
+    DecodedNumber number = DecodeNumber(decoder_, in.place, in.given, input, suggestions);
+    number.sheet = in.sheet;
+    report_->AppendNumber(output_.Buffer(), number);
     output_.EndRecord();
+    if (summary_wanted_) {
+      FillNumberColumns(columns_, number);
+      summary_.Add(in.place, wrong, columns_);
+    }
   }
 
   // An input that could not be read at all: the run goes on with the next, and ends with the
@@ -122,9 +122,10 @@ class Session {
 
   // The summary and the end of an output that is no stream; "" or what went wrong.
   std::string Finish() {
-    const std::string failure =
-        report_->Finish(output_.Buffer(), summary_ ? &summary_data_ : nullptr);
-    output_.EndRecord();
+    std::string& out = output_.Buffer();
+    const std::size_t before = out.size();
+    std::string failure = report_->Finish(out, summary_wanted_ ? &summary_ : nullptr);
+    if (out.size() != before) output_.EndRecord();
     output_.Flush();
     return failure;
   }
@@ -132,17 +133,22 @@ class Session {
   RecordOutput& Out() { return output_; }
 
  private:
-  void Tally(const ReportRow& row) {
-    if (summary_) summary_data_.Add(row);
+  void Fault(const Input& in, const NumberInput& input) {
+    status_ = std::max(status_, kSomeNumbersWrong);
+    std::string& out = output_.Buffer();
+    const std::size_t before = out.size();
+    report_->AppendFault(out, {in.place, in.given, input, in.sheet});
+    if (out.size() != before) output_.EndRecord();
+    if (summary_wanted_) summary_.AddFault(in.place);
+    TellUser(error_fd_, PlaceText(in.place) + ": " + FaultMessage(input));
   }
 
   RecordOutput output_;
   int error_fd_;
   NumberDecoder decoder_;
-  std::unique_ptr<Report> report_;
-  bool summary_;
-  bool columns_wanted_;
-  TrainSummary summary_data_;
+  std::unique_ptr<NumberReport> report_;
+  bool summary_wanted_;
+  TrainSummary summary_;
   ColumnValues columns_;
   int status_ = kAllNumbersRight;
 };
@@ -155,10 +161,7 @@ void DecodeList(Session& session, int fd, std::string_view file) {
   while (reader.Next(line)) {
     ++number;
     if (line.skipped) continue;
-    ReportRow row;
-    row.place = {InputPlace::From::kLine, number, file};
-    row.given = line.text;
-    session.Decode(row, line.over_long);
+    session.Decode({{InputPlace::From::kLine, number, file}, line.text, {}}, line.over_long);
   }
   if (reader.Error() == 0) return;
   const std::string name = file.empty() ? std::string("standardowe wejście") : std::string(file);
@@ -189,10 +192,9 @@ void DecodeSheet(Session& session, int fd, std::string_view file, const DecodeOp
   }
   SheetRow row;
   while (reader.Next(row)) {
-    ReportRow report;
-    report.place = {InputPlace::From::kLine, row.line, file};
-    report.cells = &row.cells;
-    report.header = header.empty() ? nullptr : &header;
+    Input report{{InputPlace::From::kLine, row.line, file},
+                 {},
+                 {&row.cells, header.empty() ? nullptr : &header}};
     if (row.over_long) {
       session.Decode(report, false, InputFault::kRowTooLong);
       continue;
@@ -382,10 +384,8 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
       case OperandKind::kStandardInput: DecodeInput(session, input_fd, "", options); break;
       case OperandKind::kFile: DecodeFile(session, caller_fd, operand, options); break;
       case OperandKind::kNumber: {
-        ReportRow row;
-        row.place = {InputPlace::From::kArgument, argument, ""};
-        row.given = operand;
-        session.Decode(row, operand.size() > kLongestNumberLine);
+        session.Decode({{InputPlace::From::kArgument, argument, ""}, operand, {}},
+                       operand.size() > kLongestNumberLine);
         break;
       }
     }

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "console/cp852_utf8.h"
+#include "decode/number_columns.h"
+#include "decode/painted_number.h"
 #include "decode/train_summary.h"
-#include "series/category_layouts.h"
 
 namespace trevo {
 
@@ -14,34 +14,21 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-// The English names of the series fields, in the order of SeriesField.
-constexpr std::array<std::string_view, 20> kSeriesFieldNames = {
-    "letter_code",      "axle_count",    "max_load",  "length",         "wagon_types",
-    "load_area",        "capacity",      "roof_type", "bearing_type",   "speed",
-    "purpose",          "opening_count", "wall_type", "stanchion_type", "extra_equipment",
-    "unloading_method", "tanks",         "ice_type",  "meat_hooks",     "bridge_length",
-};
-
-// The sheet lines a series item printed, when it printed its category's sheet: the header,
-// then the category's lines, each under its own label.
-std::vector<SheetLine> SheetLinesOf(const DecodedItem& item) {
-  std::vector<SheetLine> sheet(kSheetHeaderLines.begin(), kSheetHeaderLines.end());
-  const int category = item.digits.empty() ? -1 : item.digits.front() - '0';
-  if (category < 0 || category > 9) return {};
-  const CategoryLayout& layout = kCategoryLayouts[static_cast<std::size_t>(category)];
-  sheet.insert(sheet.end(), layout.Lines.begin(), layout.Lines.end());
-  if (sheet.size() != item.lines.size()) return {};
-  for (std::size_t i = 0; i < sheet.size(); ++i) {
-    if (ReadLabelledLine(item.lines[i]).printed_label != Cp852ToUtf8(sheet[i].Label)) return {};
-  }
-  return sheet;
-}
-
 // A line that shows no value has the meaning "", as the screen shows it: whether the data
 // knows the group is the group's "known".
-json LineObject(const PrintedLine& line) {
-  const LabelledLine read = ReadLabelledLine(line);
-  return {{"label", read.label}, {"meaning", read.value.value_or("")}};
+json LineObject(const ItemLine& line) {
+  json object = {
+      {"key", ColumnOfLine(line)}, {"label", PlainLabel(line.label)}, {"meaning", MeaningOf(line)}};
+  if (!line.series_field.empty()) object["field"] = line.series_field;
+  return object;
+}
+
+// The key of a group: that of its first line, "series" for a series sheet.
+std::string_view GroupKey(const DecodedItem& item) {
+  if (item.lines.empty()) return "";
+  const ItemLine first = item.lines.front().Line();
+  if (!first.series_field.empty() || first.id == "series") return "series";
+  return ColumnOfLine(first);
 }
 
 // Which of the kept objects a place's number goes into.
@@ -54,7 +41,7 @@ json Where(InputPlace place, std::string_view given) {
   json object = json::object();
   // An ordered object is a vector of pairs with constant keys, which it copies whenever it
   // grows.
-  object.get_ref<json::object_t&>().reserve(11);
+  object.get_ref<json::object_t&>().reserve(12);
   if (!place.file.empty()) object["file"] = std::string(place.file);
   object[place.from == InputPlace::From::kLine ? "line" : "argument"] = place.number;
   object["input"] = std::string(given);
@@ -72,24 +59,23 @@ json SuggestionObject(const Suggestion& s) {
           {"known", s.known}};
 }
 
+// One line of JSON Lines: invalid UTF-8 in an input is replaced, never passed on.
+void AppendLine(std::string& out, const json& object) {
+  out += object.dump(-1, ' ', false, json::error_handler_t::replace);
+  out += '\n';
+}
+
 }  // namespace
 
-const std::string& JsonReport::Group(NumberKind kind, std::size_t index,
-                                     const WagonDigits& digits) {
-  const DecodedItem& item = decoder_.Item(kind, index, digits);
+const std::string& JsonReport::Group(const DecodedItem& item) {
   auto [at, made] = groups_.try_emplace(&item);
   if (!made) return at->second;
   json group;
+  group["key"] = GroupKey(item);
   group["digits"] = item.digits;
   group["known"] = item.known;
   json lines = json::array();
-  const std::vector<SheetLine> sheet =
-      index == LayoutOf(kind).series_item ? SheetLinesOf(item) : std::vector<SheetLine>{};
-  for (std::size_t i = 0; i < item.lines.size(); ++i) {
-    json line = LineObject(item.lines[i]);
-    if (!sheet.empty()) line["field"] = kSeriesFieldNames[static_cast<std::size_t>(sheet[i].Field)];
-    lines.push_back(std::move(line));
-  }
+  for (const DecodedLine& line : item.lines) lines.push_back(LineObject(line.Line()));
   group["lines"] = std::move(lines);
   at->second = group.dump(-1, ' ', false, json::error_handler_t::replace);
   return at->second;
@@ -103,6 +89,7 @@ struct JsonReport::NumberObject {
     object["number"] = "";
     object["kind"] = "";
     object["grouped"] = "";
+    object["painted"] = "";
     object["check_digit"] = {{"given", nullptr}, {"computed", 0},
                              {"valid", false},   {"terms", std::array<int, 11>{}},
                              {"sum", 0},         {"total", 0}};
@@ -116,6 +103,7 @@ struct JsonReport::NumberObject {
     number = &object["number"].get_ref<std::string&>();
     kind = &object["kind"].get_ref<std::string&>();
     grouped = &object["grouped"].get_ref<std::string&>();
+    painted = &object["painted"].get_ref<std::string&>();
     json& check = object["check_digit"];
     given = &check["given"];
     computed = &check["computed"];
@@ -134,6 +122,7 @@ struct JsonReport::NumberObject {
   std::string* number;
   std::string* kind;
   std::string* grouped;
+  std::string* painted;
   json* given;
   json* computed;
   json* valid;
@@ -144,28 +133,30 @@ struct JsonReport::NumberObject {
   json* more;
 };
 
-JsonReport::JsonReport(NumberDecoder& decoder) : decoder_(decoder) {}
+JsonReport::JsonReport() = default;
 JsonReport::~JsonReport() = default;
 
 // The groups repeat from number to number: each is written by nlohmann once, and the object of a
 // number is written with an empty "groups" last, into which they are put. The line is the one
 // nlohmann would write for the whole object, at a fraction of the cost.
-void JsonReport::AppendNumber(std::string& out, InputPlace place, std::string_view given,
-                              const NumberInput& input, const Suggestions& suggestions) {
-  const NumberKind kind = KindOf(input.digits);
-  const NumberLayout& layout = LayoutOf(kind);
+void JsonReport::AppendNumber(std::string& out, const DecodedNumber& number) {
+  const InputPlace place = number.place;
+  const NumberInput& input = number.input;
+  const NumberLayout& layout = number.layout;
+  const Suggestions& suggestions = number.suggestions;
   std::unique_ptr<NumberObject>& kept = objects_[ShapeOf(place)];
   if (!kept) kept = std::make_unique<NumberObject>(place);
   NumberObject& o = *kept;
   if (o.file != nullptr) o.file->assign(place.file);
   *o.place = place.number;
-  o.input->assign(given);
+  o.input->assign(number.given);
   o.number->assign(input.digits.begin(), input.digits.end());
   o.kind->assign(layout.json_name);
   o.grouped->clear();
   AppendGroupedNumber(*o.grouped, layout, input.digits);
+  *o.painted = PaintedNumber(input.digits);
 
-  const CheckDigitResult result = ComputeCheckDigit(input.digits);
+  const CheckDigitResult& result = number.check_digit;
   *o.given = input.check_digit_given ? json(input.digits[11] - '0') : json(nullptr);
   *o.computed = result.correct_digit;
   *o.valid = result.valid;
@@ -182,52 +173,27 @@ void JsonReport::AppendNumber(std::string& out, InputPlace place, std::string_vi
   constexpr std::string_view kEmptyLast = "[]}";
   out.resize(out.size() - kEmptyLast.size());
   out += '[';
-  for (std::size_t i = 0; i < layout.items.size(); ++i) {
-    if (i > 0) out += ',';
-    out += Group(kind, i, input.digits);
+  bool first = true;
+  for (const DecodedItem* item : number.Items()) {
+    if (!first) out += ',';
+    first = false;
+    out += Group(*item);
   }
   out += "]}\n";
 }
 
-json JsonReport::Fault(InputPlace place, std::string_view given, const NumberInput& input) {
-  json object = Where(place, given);
-  object["error"] = {{"fault", FaultName(input.fault)}, {"message", FaultMessage(input)}};
-  return object;
+void JsonReport::AppendFault(std::string& out, const FaultyInput& fault) {
+  json object = Where(fault.place, fault.given);
+  object["error"] = {{"fault", FaultName(fault.input.fault)},
+                     {"message", FaultMessage(fault.input)}};
+  AppendLine(out, object);
 }
 
-void JsonReport::AppendLine(std::string& out, const json& object) {
-  out += object.dump(-1, ' ', false, json::error_handler_t::replace);
+std::string JsonReport::Finish(std::string& out, const TrainSummary* summary) {
+  if (summary == nullptr) return "";
+  out += SummaryJson(*summary);
   out += '\n';
-}
-
-namespace {
-
-class JsonLinesReport final : public Report {
- public:
-  explicit JsonLinesReport(NumberDecoder& decoder) : json_(decoder) {}
-  void Number(std::string& out, const ReportRow& row) override {
-    json_.AppendNumber(out, row.place, row.given, *row.input, *row.suggestions);
-  }
-  void Fault(std::string& out, const ReportRow& row) override {
-    JsonReport::AppendLine(out, JsonReport::Fault(row.place, row.given, *row.input));
-  }
-  std::string Finish(std::string& out, const TrainSummary* summary) override {
-    if (summary != nullptr) {
-      out += SummaryJson(*summary);
-      out += '\n';
-    }
-    return "";
-  }
-  bool WantsColumns() const override { return false; }
-
- private:
-  JsonReport json_;
-};
-
-}  // namespace
-
-std::unique_ptr<Report> MakeJsonLinesReport(NumberDecoder& decoder) {
-  return std::make_unique<JsonLinesReport>(decoder);
+  return "";
 }
 
 }  // namespace trevo

@@ -1,113 +1,113 @@
 #include "decode/number_columns.h"
 
-#include "decode/item_transcript.h"
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "console/cp852_utf8.h"
 #include "decode/painted_number.h"
-#include "series/category_layouts.h"
 
 namespace trevo {
 
 namespace {
 
-// The column of each series field, in the order of SeriesField.
-constexpr std::array<Column, 20> kSeriesFieldColumns = {
-    Column::kMarking,     Column::kAxleCount,     Column::kMaxLoad,        Column::kLength,
-    Column::kType,        Column::kLoadArea,      Column::kCapacity,       Column::kRoofType,
-    Column::kBearingType, Column::kSpeed,         Column::kPurpose,        Column::kOpeningCount,
-    Column::kWallType,    Column::kStanchionType, Column::kExtraEquipment, Column::kUnloadingMethod,
-    Column::kTanks,       Column::kIceType,       Column::kMeatHooks,      Column::kBridgeLength,
+struct LineColumn {
+  std::string_view line_id;
+  Column column;
 };
 
-// The columns of each item's lines, by kind and item, in print order; the series sheet is
-// apart, its lines being the category's.
-struct ItemColumns {
-  std::array<Column, 2> lines;
-  std::size_t count;
-};
-constexpr std::array<ItemColumns, 4> kFreightItems = {{
-    {{Column::kExchange}, 1},
-    {{Column::kCountry}, 1},
-    {{Column::kCategory}, 1},
-    {{}, 0},  // the series sheet
-}};
-constexpr std::array<ItemColumns, 4> kPassengerItems = {{
-    {{Column::kExchange}, 1},
-    {{Column::kCountry}, 1},
-    {{Column::kCategory, Column::kCompartments}, 2},
-    {{Column::kSpeed, Column::kHeating}, 2},
-}};
-constexpr std::array<ItemColumns, 3> kTractiveItems = {{
-    {{Column::kExchange}, 1},
-    {{Column::kCountry}, 1},
-    {{Column::kNationalType}, 1},
+// The item lines that are not series fields, by their ids.
+constexpr std::array<LineColumn, 8> kLineColumns = {{
+    {"exchange_system", Column::kExchange},
+    {"administration", Column::kCountry},
+    {"wagon_kind", Column::kCategory},
+    {"kind_or_class", Column::kCategory},
+    {"compartments_or_axles", Column::kCompartments},
+    {"heating", Column::kHeating},
+    {"national_type", Column::kNationalType},
+    {"serial_number", Column::kSerial},
 }};
 
-std::span<const ItemColumns> ItemsOf(NumberKind kind) {
-  switch (kind) {
-    case NumberKind::kFreight: return kFreightItems;
-    case NumberKind::kPassenger: return kPassengerItems;
-    case NumberKind::kTractive: return kTractiveItems;
-  }
-  return {};
+constexpr std::array<std::string_view, static_cast<std::size_t>(Column::kError) + 1> kFixedNames = {
+    "number",   "painted",      "valid",   "check_digit",   "kind",   "exchange",   "country",
+    "category", "compartments", "heating", "national_type", "serial", "suggestion", "error"};
+// Where the series fields stand among the fixed columns: after the category.
+constexpr std::size_t kSeriesAfter = static_cast<std::size_t>(Column::kCategory) + 1;
+
+std::string_view SeriesColumnName(std::size_t field) {
+  if (field == static_cast<std::size_t>(SeriesField::kLetterCode)) return "marking";
+  if (field == static_cast<std::size_t>(SeriesField::kWagonTypes)) return "type";
+  return kSeriesFieldNames[field];
 }
 
-// A cell holds the value alone: the column's name says its unit.
-std::string ValueOf(const DecodedItem& item, std::size_t line) {
-  if (line >= item.lines.size()) return "";
-  std::string value = ReadLabelledLine(item.lines[line]).value.value_or("");
-  for (const std::string_view unit :
-       {sheet_text::kTonnes, sheet_text::kMetres, sheet_text::kSquareMetres,
-        sheet_text::kCubicMetres, sheet_text::kKilometresPerHour}) {
-    if (value.ends_with(unit)) {
-      value.resize(value.size() - unit.size());
-      break;
-    }
-  }
-  return value;
+// The series field of a line: a sheet's line, or a coach's speed, which is the same field.
+std::optional<SeriesField> SeriesFieldOf(const ItemLine& line) {
+  const std::string_view name = line.series_field.empty() ? line.id : line.series_field;
+  const auto* found = std::find(kSeriesFieldNames.begin(), kSeriesFieldNames.end(), name);
+  if (found == kSeriesFieldNames.end()) return std::nullopt;
+  return static_cast<SeriesField>(found - kSeriesFieldNames.begin());
 }
 
-void FillSeriesSheet(ColumnValues& values, const DecodedItem& item) {
-  const int category = item.digits.empty() ? -1 : item.digits.front() - '0';
-  if (category < 0 || category > 9) return;
-  const CategoryLayout& layout = kCategoryLayouts[static_cast<std::size_t>(category)];
-  // An unknown series shows one line and no sheet.
-  if (item.lines.size() != kSheetHeaderLines.size() + layout.Lines.size()) return;
-  std::size_t line = 0;
-  for (const SheetLine& field : kSheetHeaderLines)
-    values[kSeriesFieldColumns[static_cast<std::size_t>(field.Field)]] = ValueOf(item, line++);
-  for (const SheetLine& field : layout.Lines)
-    values[kSeriesFieldColumns[static_cast<std::size_t>(field.Field)]] = ValueOf(item, line++);
+std::optional<Column> FixedColumnOf(const ItemLine& line) {
+  for (const LineColumn& c : kLineColumns)
+    if (c.line_id == line.id) return c.column;
+  return std::nullopt;
 }
 
 }  // namespace
 
-void ColumnValues::Clear() {
-  for (std::string& value : values_) value.clear();
+std::span<const std::string_view> ColumnNames() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> all(kFixedNames.begin(), kFixedNames.begin() + kSeriesAfter);
+    for (std::size_t field = 0; field < kSeriesFieldNames.size(); ++field)
+      all.push_back(SeriesColumnName(field));
+    all.insert(all.end(), kFixedNames.begin() + kSeriesAfter, kFixedNames.end());
+    return all;
+  }();
+  return names;
 }
 
-void FillNumberColumns(ColumnValues& values, NumberDecoder& decoder, const NumberInput& input,
-                       const Suggestions& suggestions) {
+std::string_view ColumnOfLine(const ItemLine& line) {
+  if (const std::optional<SeriesField> field = SeriesFieldOf(line))
+    return SeriesColumnName(static_cast<std::size_t>(*field));
+  if (const std::optional<Column> column = FixedColumnOf(line))
+    return kFixedNames[static_cast<std::size_t>(*column)];
+  return line.id;
+}
+
+void ColumnValues::Clear() {
+  for (std::string& value : fixed_) value.clear();
+  for (std::string& value : series_) value.clear();
+}
+
+void ColumnValues::AppendCells(std::vector<std::string_view>& cells) const {
+  cells.insert(cells.end(), fixed_.begin(), fixed_.begin() + kSeriesAfter);
+  cells.insert(cells.end(), series_.begin(), series_.end());
+  cells.insert(cells.end(), fixed_.begin() + kSeriesAfter, fixed_.end());
+}
+
+void FillNumberColumns(ColumnValues& values, const DecodedNumber& number) {
   values.Clear();
-  const WagonDigits& digits = input.digits;
-  const NumberKind kind = KindOf(digits);
-  const CheckDigitResult check = ComputeCheckDigit(digits);
+  const WagonDigits& digits = number.input.digits;
   values[Column::kNumber].assign(digits.begin(), digits.end());
   values[Column::kPainted] = PaintedNumber(digits);
-  values[Column::kValid] = check.valid ? "true" : "false";
-  values[Column::kCheckDigit] = std::to_string(check.correct_digit);
-  values[Column::kKind] = LayoutOf(kind).json_name;
-  const std::span<const ItemColumns> items = ItemsOf(kind);
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const DecodedItem& item = decoder.Item(kind, i, digits);
-    if (LayoutOf(kind).series_item == i) {
-      FillSeriesSheet(values, item);
-      continue;
+  values[Column::kValid] = number.check_digit.valid ? "true" : "false";
+  values[Column::kCheckDigit] = std::to_string(number.check_digit.correct_digit);
+  values[Column::kKind] = number.layout.json_name;
+  for (const DecodedItem* item : number.Items()) {
+    for (const DecodedLine& kept : item->lines) {
+      const ItemLine line = kept.Line();
+      if (line.missing) continue;
+      std::string* cell = nullptr;
+      if (const std::optional<SeriesField> field = SeriesFieldOf(line))
+        cell = &values[*field];
+      else if (const std::optional<Column> column = FixedColumnOf(line))
+        cell = &values[*column];
+      if (cell != nullptr) *cell = Cp852ToUtf8(line.value);
     }
-    for (std::size_t line = 0; line < items[i].count; ++line)
-      values[items[i].lines[line]] = ValueOf(item, line);
   }
-  values[Column::kSerial].assign(digits.begin() + 8, digits.begin() + 11);
-  if (!suggestions.shown.empty())
-    values[Column::kSuggestion] = PaintedNumber(suggestions.shown.front().digits);
+  if (!number.suggestions.shown.empty())
+    values[Column::kSuggestion] = PaintedNumber(number.suggestions.shown.front().digits);
 }
 
 void FillFaultColumns(ColumnValues& values, const NumberInput& input) {

@@ -1,6 +1,6 @@
 #include "decode/short_report.h"
 
-#include "decode/painted_number.h"
+#include "decode/number_columns.h"
 #include "decode/train_summary.h"
 
 namespace trevo {
@@ -15,53 +15,57 @@ void AppendPart(std::string& out, const std::string& part) {
   out += part;
 }
 
-class ShortReport final : public Report {
+class ShortReport final : public NumberReport {
  public:
-  void Number(std::string& out, const ReportRow& row) override {
-    const ColumnValues& columns = *row.columns;
-    out += columns[Column::kPainted];
+  void AppendNumber(std::string& out, const DecodedNumber& number) override {
+    FillNumberColumns(columns_, number);
+    out += columns_[Column::kPainted];
     out += kGap;
-    if (row.check_digit_wrong) {
-      out += "niepoprawny: cyfra samokontroli " + columns[Column::kCheckDigit];
-      if (!columns[Column::kSuggestion].empty()) out += ", może " + columns[Column::kSuggestion];
+    if (number.check_digit_wrong) {
+      out += "niepoprawny: cyfra samokontroli " + columns_[Column::kCheckDigit];
+      if (!columns_[Column::kSuggestion].empty()) out += ", może " + columns_[Column::kSuggestion];
     } else {
-      out += row.input->check_digit_given ? "poprawny" : "cyfra samokontroli obliczona";
+      out += number.input.check_digit_given ? "poprawny" : "cyfra samokontroli obliczona";
     }
-    AppendPart(out, columns[Column::kMarking]);
+    AppendPart(out, columns_[SeriesField::kLetterCode]);
     // A coach says what it is by its kind or class, a wagon by its type.
-    AppendPart(out, columns[columns[Column::kType].empty() ? Column::kCategory : Column::kType]);
-    AppendPart(out, columns[Column::kCountry]);
+    const std::string& type = columns_[SeriesField::kWagonTypes];
+    AppendPart(out, type.empty() ? columns_[Column::kCategory] : type);
+    AppendPart(out, columns_[Column::kCountry]);
     out += '\n';
+    written_ = true;
   }
-  void Fault(std::string&, const ReportRow&) override {}
+  // A line that is no number has only its message, on standard error.
+  void AppendFault(std::string&, const FaultyInput&) override {}
   std::string Finish(std::string& out, const TrainSummary* summary) override {
-    if (summary != nullptr) {
-      out += '\n';
-      AppendSummaryText(out, *summary);
-    }
+    if (summary == nullptr) return "";
+    if (written_) out += '\n';
+    AppendSummaryText(out, *summary);
     return "";
   }
-  bool WantsColumns() const override { return true; }
+
+ private:
+  ColumnValues columns_;
+  bool written_ = false;
 };
 
-class SummaryOnlyReport final : public Report {
+class SummaryOnlyReport final : public NumberReport {
  public:
-  void Number(std::string&, const ReportRow&) override {}
-  void Fault(std::string&, const ReportRow&) override {}
+  void AppendNumber(std::string&, const DecodedNumber&) override {}
+  void AppendFault(std::string&, const FaultyInput&) override {}
   std::string Finish(std::string& out, const TrainSummary* summary) override {
     if (summary != nullptr) AppendSummaryText(out, *summary);
     return "";
   }
-  bool WantsColumns() const override { return true; }
 };
 
 }  // namespace
 
-std::unique_ptr<Report> MakeShortReport() {
+std::unique_ptr<NumberReport> MakeShortReport() {
   return std::make_unique<ShortReport>();
 }
 
-std::unique_ptr<Report> MakeSummaryOnlyReport() {
+std::unique_ptr<NumberReport> MakeSummaryOnlyReport() {
   return std::make_unique<SummaryOnlyReport>();
 }
 

@@ -4,11 +4,11 @@
 // digit the right one and the likeliest number. And the summary alone, for a format of it.
 #include <memory>
 
-#include "decode/report.h"
+#include "decode/number_report.h"
 
 namespace trevo {
 
-std::unique_ptr<Report> MakeShortReport();
-std::unique_ptr<Report> MakeSummaryOnlyReport();
+std::unique_ptr<NumberReport> MakeShortReport();
+std::unique_ptr<NumberReport> MakeSummaryOnlyReport();
 
 }  // namespace trevo

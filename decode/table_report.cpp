@@ -2,15 +2,17 @@
 
 #include <csv.h>
 
+#include <algorithm>
 #include <array>
 
 #include "decode/train_summary.h"
+#include "decode/xlsx_workbook.h"
 
 namespace trevo {
 
 void AppendDelimitedCell(std::string& out, std::string_view cell, char delimiter) {
-  const char needs_quotes[] = {delimiter, '"', '\r', '\n', '\0'};
-  if (cell.find_first_of(needs_quotes) == std::string_view::npos) {
+  const std::array<char, 5> needs_quotes = {delimiter, '"', '\r', '\n', '\0'};
+  if (cell.find_first_of(needs_quotes.data()) == std::string_view::npos) {
     out += cell;
     return;
   }
@@ -20,38 +22,64 @@ void AppendDelimitedCell(std::string& out, std::string_view cell, char delimiter
   out.resize(at + csv_write(out.data() + at, out.size() - at, cell.data(), cell.size()));
 }
 
-void TableReport::Write(std::string& out, const ReportRow& row, bool marked) {
-  const bool from_sheet = row.cells != nullptr;
-  if (!started_) {
+namespace {
+
+// The rows of the table: the header before the first, then each row as cells.
+class TableReport : public NumberReport {
+ public:
+  void AppendNumber(std::string& out, const DecodedNumber& number) override {
+    FillNumberColumns(columns_, number);
+    Write(out, number.given, number.sheet, number.check_digit_wrong);
+  }
+  void AppendFault(std::string& out, const FaultyInput& fault) override {
+    FillFaultColumns(columns_, fault.input);
+    Write(out, fault.given, fault.sheet, true);
+  }
+
+ protected:
+  virtual void WriteHeader(std::string& out, std::span<const std::string_view> cells) = 0;
+  // `marked` for a wrong row.
+  virtual void WriteRow(std::string& out, std::span<const std::string_view> cells, bool marked) = 0;
+  // The cell of the number among a row's cells.
+  std::size_t NumberCell() const { return own_width_ + static_cast<std::size_t>(Column::kNumber); }
+
+ private:
+  void Start(std::string& out, const SheetCells& sheet) {
     started_ = true;
-    if (from_sheet) {
-      own_width_ = std::max(row.cells->size(), row.header != nullptr ? row.header->size() : 0);
-      for (std::size_t i = 0; i < own_width_; ++i) {
-        const bool named = row.header != nullptr && i < row.header->size();
-        own_names_.push_back(named ? (*row.header)[i] : "column_" + std::to_string(i + 1));
-      }
+    if (sheet.cells != nullptr) {
+      const std::size_t header = sheet.header != nullptr ? sheet.header->size() : 0;
+      own_width_ = std::max(sheet.cells->size(), header);
+      for (std::size_t i = 0; i < own_width_; ++i)
+        own_names_.push_back(i < header ? (*sheet.header)[i] : "column_" + std::to_string(i + 1));
     } else {
       own_width_ = 1;
       own_names_.emplace_back("input");
     }
     cells_.assign(own_names_.begin(), own_names_.end());
-    cells_.insert(cells_.end(), kColumnNames.begin(), kColumnNames.end());
+    const std::span<const std::string_view> names = ColumnNames();
+    cells_.insert(cells_.end(), names.begin(), names.end());
     WriteHeader(out, cells_);
   }
-  cells_.clear();
-  // A row shorter than the first is filled up, so that the decoded columns stay in place.
-  if (from_sheet) {
-    cells_.assign(row.cells->begin(), row.cells->end());
-  } else {
-    cells_.push_back(row.given);
-  }
-  if (cells_.size() < own_width_) cells_.resize(own_width_);
-  for (std::size_t column = 0; column < kColumnCount; ++column)
-    cells_.push_back((*row.columns)[static_cast<Column>(column)]);
-  WriteRow(out, cells_, marked);
-}
 
-namespace {
+  void Write(std::string& out, std::string_view given, const SheetCells& sheet, bool marked) {
+    if (!started_) Start(out, sheet);
+    cells_.clear();
+    if (sheet.cells != nullptr)
+      cells_.assign(sheet.cells->begin(), sheet.cells->end());
+    else
+      cells_.push_back(given);
+    // A row shorter than the first is filled up, so that the decoded columns stay in place.
+    if (cells_.size() < own_width_) cells_.resize(own_width_);
+    columns_.AppendCells(cells_);
+    WriteRow(out, cells_, marked);
+  }
+
+  bool started_ = false;
+  std::size_t own_width_ = 0;  // the input's cells, as many as the first row had
+  std::vector<std::string> own_names_;
+  std::vector<std::string_view> cells_;
+  ColumnValues columns_;
+};
 
 class DelimitedReport final : public TableReport {
  public:
@@ -92,18 +120,27 @@ class WorkbookReport final : public TableReport {
     workbook_.Row(cells, marked);
   }
 
+  void Tallies(std::string_view group, const std::vector<TrainSummary::Tally>& tallies,
+               bool kinds) {
+    for (const TrainSummary::Tally& tally : tallies)
+      workbook_.CountRow(group, kinds ? KindName(tally.name) : tally.name, tally.count);
+  }
+
   void WriteSummary(const TrainSummary& summary) {
-    constexpr std::array<std::string_view, 2> kHeader = {"", "liczba"};
+    constexpr std::array<std::string_view, 3> kHeader = {"", "", "liczba"};
     workbook_.StartSheet("Podsumowanie", kHeader);
-    workbook_.CountRow("numery przeczytane", summary.Read());
-    workbook_.CountRow("poprawne", summary.Right());
-    workbook_.CountRow("z błędną cyfrą samokontroli", summary.Wrong());
-    workbook_.CountRow("nie numery", summary.NotNumbers());
-    for (const auto& tally : summary.ByKind()) workbook_.CountRow(tally.name, tally.count);
-    for (const auto& tally : summary.ByCategory()) workbook_.CountRow(tally.name, tally.count);
-    for (const auto& tally : summary.ByCountry()) workbook_.CountRow(tally.name, tally.count);
-    workbook_.CountRow("wagony", summary.Wagons());
-    if (summary.WagonsWithAxles() > 0) workbook_.CountRow("osie", summary.Axles());
+    workbook_.CountRow("numery", "przeczytane", summary.Read());
+    workbook_.CountRow("numery", "poprawne", summary.Right());
+    workbook_.CountRow("numery", "z błędną cyfrą samokontroli", summary.Wrong());
+    workbook_.CountRow("numery", "nie numery", summary.NotNumbers());
+    Tallies("rodzaj", summary.ByKind(), true);
+    Tallies("kategoria", summary.ByCategory(), false);
+    Tallies("zarząd", summary.ByCountry(), false);
+    workbook_.CountRow("skład", "wagony", summary.Wagons());
+    if (summary.WagonsWithAxles() > 0) {
+      workbook_.CountRow("skład", "osie", summary.Axles());
+      workbook_.CountRow("skład", "wagony o znanej liczbie osi", summary.WagonsWithAxles());
+    }
   }
 
   XlsxWorkbook workbook_;
@@ -111,11 +148,11 @@ class WorkbookReport final : public TableReport {
 
 }  // namespace
 
-std::unique_ptr<Report> MakeDelimitedReport(char delimiter) {
+std::unique_ptr<NumberReport> MakeDelimitedReport(char delimiter) {
   return std::make_unique<DelimitedReport>(delimiter);
 }
 
-std::unique_ptr<Report> MakeWorkbookReport(const std::string& path) {
+std::unique_ptr<NumberReport> MakeWorkbookReport(const std::string& path) {
   return std::make_unique<WorkbookReport>(path);
 }
 

@@ -1,23 +1,25 @@
 #pragma once
-// The decoding of one number as text: the number grouped as its screen shows it, the lines
-// its screen prints for the complete number, the check-digit line, and for a wrong check digit
-// what the number most likely was.
-#include <memory>
+// The decoding of numbers as text: the number grouped as its screen shows it, the lines its
+// screen prints for the complete number, the check-digit line, and for a wrong check digit
+// what the number most likely was; a blank line between numbers.
 #include <string>
 
-#include "decode/number_decoder.h"
-#include "decode/number_input.h"
-#include "decode/report.h"
-#include "decode/suggestions.h"
+#include "decode/number_report.h"
 
 namespace trevo {
 
-// `suggestions` follow the check-digit line when `check_digit_wrong`.
-void AppendTextReport(std::string& out, const NumberInput& input, NumberDecoder& decoder,
-                      bool check_digit_wrong, const Suggestions& suggestions, bool coloured);
+class TextReport final : public NumberReport {
+ public:
+  explicit TextReport(bool coloured) : coloured_(coloured) {}
+  void AppendNumber(std::string& out, const DecodedNumber& number) override;
+  // A line that is no number has only its message, on standard error.
+  void AppendFault(std::string&, const FaultyInput&) override {}
+  // The summary's table after a blank line.
+  std::string Finish(std::string& out, const TrainSummary* summary) override;
 
-// The text as the decode command's output: a blank line between numbers, the summary after
-// them when asked for.
-std::unique_ptr<Report> MakeTextReport(NumberDecoder& decoder, bool coloured);
+ private:
+  bool coloured_;
+  bool first_ = true;
+};
 
 }  // namespace trevo

@@ -26,26 +26,26 @@ void Keep(std::vector<std::string>& places, const InputPlace& place) {
 
 }  // namespace
 
-void TrainSummary::Add(const ReportRow& row) {
-  if (row.input == nullptr || row.input->fault != InputFault::kNone) {
-    ++not_numbers_;
-    Keep(not_number_places_, row.place);
-    return;
-  }
-  if (row.check_digit_wrong) {
+void TrainSummary::AddFault(const InputPlace& place) {
+  ++not_numbers_;
+  Keep(not_number_places_, place);
+}
+
+void TrainSummary::Add(const InputPlace& place, bool check_digit_wrong,
+                       const ColumnValues& columns) {
+  if (check_digit_wrong) {
     ++wrong_;
-    Keep(wrong_places_, row.place);
+    Keep(wrong_places_, place);
     return;
   }
   ++right_;
-  const ColumnValues& columns = *row.columns;
   ++kinds_[columns[Column::kKind]];
   if (!columns[Column::kCategory].empty()) ++categories_[CategoryName(columns[Column::kCategory])];
   if (!columns[Column::kCountry].empty()) ++countries_[columns[Column::kCountry]];
   if (columns[Column::kKind] == "tractive") return;
   ++wagons_;
   long long axles = 0;
-  if (WholeNumber(columns[Column::kAxleCount], axles)) {
+  if (WholeNumber(columns[SeriesField::kAxleCount], axles)) {
     axles_ += axles;
     ++wagons_with_axles_;
   }
@@ -61,13 +61,13 @@ std::vector<TrainSummary::Tally> TrainSummary::Sorted(
   return sorted;
 }
 
-namespace {
-
-constexpr std::string_view KindName(std::string_view kind) {
+std::string_view KindName(std::string_view kind) {
   if (kind == "freight") return "wagon towarowy";
   if (kind == "passenger") return "wagon pasażerski";
   return "pojazd trakcyjny lub specjalny";
 }
+
+namespace {
 
 void AppendPlaces(std::string& out, const std::vector<std::string>& places, long long count) {
   if (places.empty()) return;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "decode/report.h"
+#include "decode/number_columns.h"
 
 namespace trevo {
 
@@ -15,7 +15,9 @@ class TrainSummary {
  public:
   static constexpr std::size_t kPlacesKept = 100;
 
-  void Add(const ReportRow& row);
+  // A number, by its columns; a wrong one counts only by its place.
+  void Add(const InputPlace& place, bool check_digit_wrong, const ColumnValues& columns);
+  void AddFault(const InputPlace& place);
 
   struct Tally {
     std::string name;
@@ -54,6 +56,9 @@ class TrainSummary {
   long long axles_ = 0;
   long long wagons_with_axles_ = 0;
 };
+
+// "wagon towarowy" for "freight", as the summary names a kind.
+std::string_view KindName(std::string_view kind);
 
 // The summary as a text table, and as one JSON object.
 void AppendSummaryText(std::string& out, const TrainSummary& summary);

@@ -103,13 +103,15 @@ void XlsxWorkbook::Row(std::span<const std::string_view> cells, bool marked) {
   ++next_row_;
 }
 
-void XlsxWorkbook::CountRow(std::string_view label, long long count) {
+void XlsxWorkbook::CountRow(std::string_view group, std::string_view label, long long count) {
   if (sheet_ == nullptr) return;
-  if (widths_.size() < 2) widths_.resize(2, 0);
-  Note(worksheet_write_string(sheet_, next_row_, 0, std::string(label).c_str(), nullptr));
-  Note(worksheet_write_number(sheet_, next_row_, 1, static_cast<double>(count), nullptr));
-  widths_[0] = std::max(widths_[0], Width(label));
-  widths_[1] = std::max(widths_[1], std::to_string(count).size());
+  if (widths_.size() < 3) widths_.resize(3, 0);
+  Note(worksheet_write_string(sheet_, next_row_, 0, std::string(group).c_str(), nullptr));
+  Note(worksheet_write_string(sheet_, next_row_, 1, std::string(label).c_str(), nullptr));
+  Note(worksheet_write_number(sheet_, next_row_, 2, static_cast<double>(count), nullptr));
+  widths_[0] = std::max(widths_[0], Width(group));
+  widths_[1] = std::max(widths_[1], Width(label));
+  widths_[2] = std::max(widths_[2], std::to_string(count).size());
   ++next_row_;
 }
 

@@ -24,8 +24,8 @@ class XlsxWorkbook {
   // `text_column`: a column whose cells are marked as text for whoever types into them.
   void SetTextColumn(std::size_t column) { text_column_ = column; }
   void Row(std::span<const std::string_view> cells, bool marked);
-  // A row of a label and a count, kept as a number.
-  void CountRow(std::string_view label, long long count);
+  // A row of a group, a label and a count, the count kept as a number.
+  void CountRow(std::string_view group, std::string_view label, long long count);
   // Writes the file: "" when it was written, otherwise what went wrong.
   std::string Close();
 

@@ -144,11 +144,11 @@ TEST(DecodeShort, OneLineANumberWithTheRightDigitForAWrongOne) {
   EXPECT_EQ(run.status, kSomeNumbersWrong);
   EXPECT_EQ(testing::LinesOf(run.out),
             (std::vector<std::string>{
-                "31 51 5300 123-7  poprawny  Eaos  węglarka zwykła  Polska (PKP)",
+                "31 51 5300 123-7  poprawny  Eaos  węglarka zwykła  Polska; dawniej zarząd PKP",
                 "31 81 6650 286-1  niepoprawny: cyfra samokontroli 0, może 71 81 66-50 286-1  "
-                "Fals  węglarka specjalna  Austria (ÖBB)",
-                "50 80 36-81 040-8  poprawny  miejsca 1 lub 1/2 klasy, wagon piętrowy  Niemcy (DB)",
-                "92 51 0042 037-9  poprawny  Polska (PKP)"}));
+                "Fals  węglarka specjalna  Austria; dawniej zarząd ÖBB",
+                "50 80 36-81 040-8  poprawny  miejsca 1 lub 1/2 klasy  Niemcy; dawniej zarząd DB",
+                "92 51 0042 037-9  poprawny  Polska; dawniej zarząd PKP"}));
   EXPECT_NE(run.err.find("wiersz 5: „x”"), std::string::npos) << run.err;
 }
 
@@ -169,10 +169,10 @@ TEST(DecodeSummary, CountsTheTrain) {
             "     pojazd trakcyjny lub specjalny: 1\n"
             " ■ Według kategorii:\n"
             "     E - węglarka zwykła: 1\n"
-            "     miejsca 1 lub 1/2 klasy, wagon piętrowy: 1\n"
+            "     miejsca 1 lub 1/2 klasy: 1\n"
             " ■ Według zarządu:\n"
-            "     Polska (PKP): 2\n"
-            "     Niemcy (DB): 1\n"
+            "     Polska; dawniej zarząd PKP: 2\n"
+            "     Niemcy; dawniej zarząd DB: 1\n"
             " ■ Wagony: 2, osie: 4 (liczba osi znana dla 1 z nich)\n");
 }
 
