@@ -69,6 +69,11 @@ json SuggestionObject(const Suggestion& s) {
 const std::string& JsonReport::Group(NumberKind kind, std::size_t index,
                                      const WagonDigits& digits) {
   const DecodedItem& item = decoder_.Item(kind, index, digits);
+  // The items the groups were made of are gone, and their addresses may come again.
+  if (generation_ != decoder_.Generation()) {
+    groups_.clear();
+    generation_ = decoder_.Generation();
+  }
   auto [at, made] = groups_.try_emplace(&item);
   if (!made) return at->second;
   json group;

@@ -43,6 +43,7 @@ class JsonReport {
 
   NumberDecoder& decoder_;
   std::unordered_map<const DecodedItem*, std::string> groups_;
+  unsigned generation_ = 0;
   // One kept object for the lines of a list and one for the arguments, made when first needed.
   std::array<std::unique_ptr<NumberObject>, 2> objects_;
 };
