@@ -3,7 +3,6 @@
 // screens' own, and one of the same shape for tractive units and special vehicles.
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,8 +23,6 @@ struct NumberLayout {
   // The items of a complete number, in print order, and the digits each reads.
   std::span<const EntryItem> items;
   std::span<const DigitSpan> item_digits;
-  // The item that prints the series sheet, if the kind has one.
-  std::optional<std::size_t> series_item;
 };
 
 // 00 to 49 and 80 to 89 freight, 50 to 79 passenger, 90 to 99 tractive and special vehicles.
