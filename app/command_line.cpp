@@ -33,9 +33,10 @@ constexpr const char* kDecodeFooter =
     "których wszystkie grupy są w bazie, razem najwyżej 10. Cyfra samokontroli nie wykrywa "
     "zamiany sąsiednich cyfr 0 i 9 ani części błędów w dwóch cyfrach naraz: poprawna cyfra "
     "samokontroli nie dowodzi, że numer jest prawdziwy.\n\n"
-    "Kod wyjścia: 0 gdy wszystkie cyfry samokontroli są poprawne, 1 gdy choć jedna jest błędna, "
-    "2 gdy wiersz nie był numerem albo wywołanie było błędne; 2, 3, 4, 5 lub 100, gdy nie "
-    "można odczytać pliku danych (jak w komunikacie „Runtime error” ekranów).";
+    "Kod wyjścia: 0 gdy wszystkie cyfry samokontroli są poprawne; 1 gdy choć jedna jest błędna "
+    "albo wiersz lub argument nie był numerem; 2 gdy wywołanie było błędne; 3 gdy nie można "
+    "odczytać danych z bazy/; 4 gdy nie można czytać standardowego wejścia; 101 gdy nie można "
+    "pisać na standardowe wyjście.";
 
 void TranslateLabels(CLI::App& app) {
   const auto formatter = app.get_formatter();

@@ -12,9 +12,8 @@ struct CommandLine {
   DecodeOptions decode;
 };
 
-inline constexpr int kUsageError = 2;
-
-// Help and version go to `out`, a usage error to `err`, as GNU tools do.
+// Help and version go to `out`, a usage error to `err`, as GNU tools do; a usage error is
+// kUsageError.
 CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
                              std::ostream& err);
 

@@ -5,10 +5,12 @@
 #include <clocale>
 #include <cstdio>
 #include <iostream>
+#include <sstream>
 
 #include "app/command_line.h"
 #include "console/console.h"
 #include "decode/decode_command.h"
+#include "decode/fd_write.h"
 #include "entry/wagon_screens.h"
 #include "shell/context.h"
 #include "shell/main_menu.h"
@@ -50,9 +52,14 @@ int main(int argc, char** argv) {
   // The locale's character set decides how curses writes the page's glyphs, and the language
   // of the system's reasons in messages.
   std::setlocale(LC_ALL, "");
-  const trevo::CommandLine command = trevo::ParseCommandLine(argc, argv, std::cout, std::cerr);
+  // The help and the version are written as decode writes, so that a write that fails is told.
+  std::ostringstream help;
+  const trevo::CommandLine command = trevo::ParseCommandLine(argc, argv, help, std::cerr);
   switch (command.action) {
-    case trevo::CommandLine::Action::kEnd: std::cout.flush(); return command.exit_code;
+    case trevo::CommandLine::Action::kEnd:
+      if (const int error = trevo::WriteFully(STDOUT_FILENO, help.view()); error != 0)
+        trevo::EndOnOutputFailure(STDERR_FILENO, error);
+      return command.exit_code;
     case trevo::CommandLine::Action::kDecode:
       return trevo::RunDecode(command.decode, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
     case trevo::CommandLine::Action::kScreens: break;

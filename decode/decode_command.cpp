@@ -1,5 +1,6 @@
 #include "decode/decode_command.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,96 +10,35 @@
 #include <string_view>
 
 #include "console/runtime_error.h"
+#include "console/termination.h"
+#include "decode/fd_write.h"
+#include "decode/input_is_output.h"
 #include "decode/json_report.h"
 #include "decode/line_reader.h"
 #include "decode/number_decoder.h"
 #include "decode/number_input.h"
+#include "decode/record_output.h"
+#include "decode/reference_failure.h"
 #include "decode/suggestions.h"
+#include "decode/termination_signals.h"
 #include "decode/text_report.h"
-#include "lookup/reference_file.h"
 
 namespace trevo {
 
 namespace {
 
-constexpr std::string_view kProgram = "trevolankusmirado: ";
-constexpr std::size_t kFlushAt = 1 << 16;
-
-// All of `text`, or the error that stopped it (0 when it all went out).
-int WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t wrote = ::write(fd, text.data(), text.size());
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote < 0) return errno;
-    if (wrote == 0) return EIO;
-    text.remove_prefix(static_cast<std::size_t>(wrote));
-  }
-  return 0;
-}
-
-// Output gathered in a buffer and written in large blocks; a failed write ends the run like
-// the screens' failed terminal write, with its error number.
-class Output {
- public:
-  explicit Output(int fd) : fd_(fd) {}
-  std::string& Buffer() { return buffer_; }
-  // The end of the last number written whole: a run stopped within a number gives no half of
-  // it, which would be a broken JSON line.
-  void Commit() { committed_ = buffer_.size(); }
-  void FlushIfFull() {
-    if (buffer_.size() >= kFlushAt) Flush();
-  }
-  void Flush() { Write(buffer_.size()); }
-  void FlushCommitted() { Write(committed_); }
-
- private:
-  void Write(std::size_t size) {
-    const int error = WriteAll(fd_, std::string_view(buffer_).substr(0, size));
-    buffer_.clear();
-    committed_ = 0;
-    if (error != 0) RuntimeErrorFromErrno(FileStep::kWrite, error, places::kTerminalWrite);
-  }
-
-  int fd_;
-  std::size_t committed_ = 0;
-  std::string buffer_;
-};
-
-// The run under way, for the report of a reference file that cannot be read: what was decoded
-// before goes out first, then the message.
-Output* g_output = nullptr;
+// The run under way, for the report of reference data that cannot be read: the numbers decoded
+// before go out first, then the message.
+RecordOutput* g_output = nullptr;
 int g_error_fd = STDERR_FILENO;
 std::string g_data_prefix;
 
-std::string ReferencePath(const RuntimeErrorReport& report, bool directory) {
-  std::string path = g_data_prefix + std::string(kReferenceDirectory);
-  if (!directory && !report.subject.empty()) path += "/" + std::string(report.subject);
-  return path;
-}
-
 void ReportReferenceFailure(const RuntimeErrorReport& report) {
-  Output* output = g_output;
-  g_output = nullptr;  // a failed flush must not report itself through here again
-  if (output != nullptr) output->FlushCommitted();
-  std::string message(kProgram);
-  if (report.errno_value == 0) {
-    message += "błąd " + std::to_string(report.code);
-  } else if (report.step == FileStep::kWrite) {
-    message += "nie można pisać na standardowe wyjście: ";
-    message += std::strerror(report.errno_value);
-  } else {
-    const bool directory = report.step == FileStep::kOpenDirectory ||
-                           report.place.offset == places::kCloseDirectoryStep;
-    const char* what = "nie można odczytać ";
-    if (report.step == FileStep::kClose) what = "nie można zamknąć ";
-    if (report.step == FileStep::kOpenDirectory || report.step == FileStep::kOpenFile)
-      what = "nie można otworzyć ";
-    message += what;
-    message += directory ? "katalogu danych " : "pliku danych ";
-    message += ReferencePath(report, directory) + ": " + std::strerror(report.errno_value);
-  }
-  message += "\n";
-  WriteAll(g_error_fd, message);
+  RecordOutput* output = g_output;
+  g_output = nullptr;
+  if (output != nullptr) output->Flush();
+  TellUser(g_error_fd, ReferenceFailureMessage(report, g_data_prefix));
+  ::_exit(kReferenceDataFailure);
 }
 
 bool ColoursWanted(int output_fd) {
@@ -109,20 +49,21 @@ class Session {
  public:
   Session(const DecodeOptions& options, int output_fd, int error_fd)
       : options_(options),
-        output_(output_fd),
+        output_(output_fd, error_fd, ::isatty(output_fd) == 1),
         error_fd_(error_fd),
         json_(decoder_),
-        coloured_(!options.json && ColoursWanted(output_fd)),
-        interleave_(::isatty(output_fd) == 1) {}
+        coloured_(!options.json && ColoursWanted(output_fd)) {}
 
   void Decode(InputPlace place, std::string_view given, bool over_long) {
+    // A termination noted while the last number was decoded: no other is started.
+    EndIfTerminating();
     const NumberInput input = ReadNumberInput(given, over_long);
     if (input.fault != InputFault::kNone) {
       Fault(place, given, input);
       return;
     }
     const bool wrong = input.check_digit_given && !ComputeCheckDigit(input.digits).valid;
-    if (wrong) status_ = std::max(status_, kSomeCheckDigitWrong);
+    if (wrong) status_ = kSomeNumbersWrong;
     const Suggestions suggestions = wrong ? SuggestFor(input.digits, decoder_) : Suggestions{};
     std::string& out = output_.Buffer();
     if (options_.json) {
@@ -132,38 +73,31 @@ class Session {
       AppendTextReport(out, input, decoder_, wrong, suggestions, coloured_);
     }
     ++decoded_;
-    output_.Commit();
-    if (interleave_)
-      output_.Flush();
-    else
-      output_.FlushIfFull();
+    output_.EndRecord();
   }
 
   void Finish() { output_.Flush(); }
   int Status() const { return status_; }
-  Output& Out() { return output_; }
+  RecordOutput& Out() { return output_; }
 
  private:
   void Fault(InputPlace place, std::string_view given, const NumberInput& input) {
-    status_ = kSomeLineNoNumber;
-    if (options_.json)
+    status_ = kSomeNumbersWrong;
+    if (options_.json) {
       JsonReport::AppendLine(output_.Buffer(), JsonReport::Fault(place, given, input));
-    output_.Commit();
-    // On a terminal the message stands next to where the number would have been.
-    if (interleave_) output_.Flush();
-    std::string message(kProgram);
-    message += place.from == InputPlace::From::kLine ? "wiersz " : "argument ";
-    message += std::to_string(place.number) + ": " + FaultMessage(input) + "\n";
-    WriteAll(error_fd_, message);
+      output_.EndRecord();
+    }
+    std::string message = place.from == InputPlace::From::kLine ? "wiersz " : "argument ";
+    message += std::to_string(place.number) + ": " + FaultMessage(input);
+    TellUser(error_fd_, message);
   }
 
   const DecodeOptions& options_;
-  Output output_;
+  RecordOutput output_;
   int error_fd_;
   NumberDecoder decoder_;
   JsonReport json_;
   bool coloured_;
-  bool interleave_;
   int status_ = kAllNumbersRight;
   long long decoded_ = 0;
 };
@@ -174,15 +108,16 @@ void DecodeStandardInput(Session& session, int input_fd, int error_fd) {
   long long number = 0;
   while (reader.Next(line)) {
     ++number;
-    if (!line.over_long && IsSkippedListLine(line.text)) continue;
+    if (line.skipped) continue;
     session.Decode({InputPlace::From::kLine, number}, line.text, line.over_long);
   }
-  if (reader.Error() != 0) {
-    session.Finish();
-    WriteAll(error_fd, std::string(kProgram) + "nie można czytać standardowego wejścia: " +
-                           std::strerror(reader.Error()) + "\n");
-    std::_Exit(DosErrorFor(FileStep::kRead, reader.Error()));
-  }
+  if (reader.Error() == 0) return;
+  session.Finish();
+  TellUser(error_fd, reader.Error() == EISDIR
+                         ? std::string("standardowe wejście to katalog, a nie lista numerów")
+                         : std::string("nie można czytać standardowego wejścia: ") +
+                               std::strerror(reader.Error()));
+  std::_Exit(kInputFailure);
 }
 
 // The folder that holds bazy/, as a message names it: the folder given, or the current one in
@@ -196,19 +131,54 @@ std::string DataPrefix(const DecodeOptions& options) {
   return prefix;
 }
 
+bool ReadsStandardInput(const DecodeOptions& options) {
+  return options.numbers.empty() ||
+         std::find(options.numbers.begin(), options.numbers.end(), "-") != options.numbers.end();
+}
+
+bool IsOpen(int fd) {
+  return ::fcntl(fd, F_GETFD) != -1;
+}
+
+// What must hold before anything is read: a descriptor closed by the caller would otherwise be
+// taken by the first data file opened, and read or written as if it were the user's.
+int RefusalBeforeTheRun(const DecodeOptions& options, int input_fd, int output_fd, int error_fd) {
+  if (!IsOpen(output_fd)) {
+    TellUser(error_fd,
+             std::string("nie można pisać na standardowe wyjście: ") + std::strerror(EBADF));
+    return kOutputFailure;
+  }
+  if (!ReadsStandardInput(options)) return kAllNumbersRight;
+  if (!IsOpen(input_fd)) {
+    TellUser(error_fd,
+             std::string("nie można czytać standardowego wejścia: ") + std::strerror(EBADF));
+    return kInputFailure;
+  }
+  if (IsSameRegularFile(input_fd, output_fd)) {
+    TellUser(error_fd,
+             "standardowe wyjście to ten sam plik co standardowe wejście; dekodowanie czytałoby "
+             "własny wynik jako numery");
+    return kUsageError;
+  }
+  return kAllNumbersRight;
+}
+
 }  // namespace
 
 int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int error_fd) {
+  if (const int refused = RefusalBeforeTheRun(options, input_fd, output_fd, error_fd);
+      refused != kAllNumbersRight)
+    return refused;
   g_error_fd = error_fd;
   g_data_prefix = DataPrefix(options);
   if (options.data_directory) {
     if (::chdir(options.data_directory->c_str()) != 0) {
-      const int error = errno;
-      WriteAll(error_fd, std::string(kProgram) + "nie można otworzyć katalogu danych " +
-                             *options.data_directory + ": " + std::strerror(error) + "\n");
-      return DosErrorFor(FileStep::kOpenDirectory, error);
+      TellUser(error_fd, "nie można otworzyć katalogu danych " + *options.data_directory + ": " +
+                             std::strerror(errno));
+      return kReferenceDataFailure;
     }
   }
+  const TerminationSignals signals;
   SetRuntimeErrorReporter(ReportReferenceFailure);
   Session session(options, output_fd, error_fd);
   g_output = &session.Out();

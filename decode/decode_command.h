@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "decode/exit_status.h"
+
 namespace trevo {
 
 struct DecodeOptions {
@@ -15,13 +17,9 @@ struct DecodeOptions {
   std::vector<std::string> numbers;
 };
 
-// Exit statuses besides those of a reference file that cannot be read (2, 3, 4, 5, 100).
-inline constexpr int kAllNumbersRight = 0;
-inline constexpr int kSomeCheckDigitWrong = 1;
-inline constexpr int kSomeLineNoNumber = 2;
-
-// Writes to the descriptors given; ends the process, with the reference file's error number,
-// when a reference file cannot be read.
+// Writes to the descriptors given and returns the exit status (decode/exit_status.h); ends the
+// process at once when the reference data, the input or the output fails, or on SIGTERM,
+// SIGINT or SIGHUP, with what went out ending on a whole record.
 int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int error_fd);
 
 }  // namespace trevo

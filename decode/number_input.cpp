@@ -100,15 +100,6 @@ std::string Digits(int n) {
   return std::to_string(n) + " " + word;
 }
 
-}  // namespace
-
-bool IsSkippedListLine(std::string_view line) {
-  const std::string_view trimmed = Trimmed(line);
-  return trimmed.empty() || trimmed.front() == '#';
-}
-
-namespace {
-
 NumberInput Faulty(InputFault fault) {
   NumberInput input;
   input.fault = fault;

@@ -32,9 +32,6 @@ struct NumberInput {
   std::string character;
 };
 
-// Blank lines and lines starting with "#" are no numbers but belong in a list.
-bool IsSkippedListLine(std::string_view line);
-
 // `line` without its line end; `over_long` when the reader cut it at kLongestNumberLine.
 NumberInput ReadNumberInput(std::string_view line, bool over_long = false);
 

@@ -35,6 +35,12 @@ void PrintTo(const InputCase& c, std::ostream* os) {
   *os << c.name;
 }
 
+std::string Repeated(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
 std::string Line(int number, const std::string& message) {
   return "trevolankusmirado: wiersz " + std::to_string(number) + ": " + message;
 }
@@ -52,22 +58,22 @@ const InputCase kInputCases[] = {
      0},
     {"ElevenDigitsGetTheirCheckDigit", "31 51 5300 123\n", {kWorkedOut}, "", 0},
     {"WrongCheckDigit", "31 51 5300 123-8\n315153001237\n", {kWrong, kRight}, "", 1},
-    {"ThirteenDigits", "3151530012370\n", {}, Line(1, "13 cyfr" + kCountRule), 2},
-    {"TenDigits", "31 51 5300 12\n", {}, Line(1, "10 cyfr" + kCountRule), 2},
-    {"TwoDigits", "31\n", {}, Line(1, "2 cyfry" + kCountRule), 2},
-    {"Letters", "31 51 5300 12A-7\n315153001237\n", {kRight}, Line(1, "„A" + kCharacterRule), 2},
-    {"PolishLetterShownByCodePoint", "ś15153001237\n", {}, Line(1, "„U+015B" + kCharacterRule), 2},
+    {"ThirteenDigits", "3151530012370\n", {}, Line(1, "13 cyfr" + kCountRule), 1},
+    {"TenDigits", "31 51 5300 12\n", {}, Line(1, "10 cyfr" + kCountRule), 1},
+    {"TwoDigits", "31\n", {}, Line(1, "2 cyfry" + kCountRule), 1},
+    {"Letters", "31 51 5300 12A-7\n315153001237\n", {kRight}, Line(1, "„A" + kCharacterRule), 1},
+    {"PolishLetterShownByCodePoint", "ś15153001237\n", {}, Line(1, "„U+015B" + kCharacterRule), 1},
     {"SeparatorAtAnEdge",
      "-315153001237\n315153001237.\n",
      {},
      Line(1, "kreska lub kropka przed pierwszą lub po ostatniej cyfrze\n") +
          Line(2, "kreska lub kropka przed pierwszą lub po ostatniej cyfrze\n"),
-     2},
-    {"SeparatorsOnly", "- . -\n", {}, Line(1, "0 cyfr" + kCountRule), 2},
+     1},
+    {"SeparatorsOnly", "- . -\n", {}, Line(1, "0 cyfr" + kCountRule), 1},
     // A list may be laid out with empty and blank lines and comments; none is a number.
     {"EmptyAndBlankLinesSkipped", "315153001237\n\n \t \n315153001237\n", {kRight, kRight}, "", 0},
     {"CommentsSkipped", "# skład 4711\n  # wagon drugi\n315153001237\n", {kRight}, "", 0},
-    {"SkippedLinesStillCount", "# skład\n\nabc\n", {}, Line(3, "„a" + kCharacterRule), 2},
+    {"SkippedLinesStillCount", "# skład\n\nabc\n", {}, Line(3, "„a" + kCharacterRule), 1},
     {"CrLf", "315153001237\r\n31 51 5300 123\r\n\r\n", {kRight, kWorkedOut}, "", 0},
     {"LastLineWithoutEnd", "315153001237\n315153001238", {kRight, kWrong}, "", 1},
     {"LastLineWithoutEndAfterCr", "315153001237\r", {kRight}, "", 0},
@@ -75,24 +81,50 @@ const InputCase kInputCases[] = {
      std::string(1 << 20, '1') + "\n315153001237\n",
      {kRight},
      Line(1, "ponad 256 bajtów, to nie jest numer\n"),
-     2},
+     1},
     {"LongLineWithoutEnd",
-     "315153001237\n" + std::string(300, ' '),
+     "315153001237\n" + std::string(300, '1'),
      {kRight},
      Line(2, "ponad 256 bajtów, to nie jest numer\n"),
-     2},
+     1},
     {"BinaryBytes",
      "3151\0"
      "53001237\n\xff\xfe\n31\x1b[2J51\n"s,
      {},
      Line(1, kNotText) + Line(2, kNotText) + Line(3, kNotText),
-     2},
-    {"CrInsideALine", "3151\r53001237\n", {}, Line(1, kNotText), 2},
-    {"LineThatIsNoNumberOutranksAWrongCheckDigit",
+     1},
+    {"CrInsideALine", "3151\r53001237\n", {}, Line(1, kNotText), 1},
+    {"LineThatIsNoNumberAndAWrongCheckDigit",
      "315153001238\nx\n",
      {kWrong},
      Line(2, "„x" + kCharacterRule),
-     2},
+     1},
+    // A line that would be skipped is skipped however long it is: a rule of "=" or a long
+    // Polish comment is no number that ran too long.
+    {"LongLinesSkipped",
+     "# " + std::string(300, '=') + "\n#" + Repeated("ą", 130) + "\n" + std::string(300, ' ') +
+         "\r\n" + std::string(300, '\t') + "\n315153001237\n",
+     {kRight},
+     "",
+     0},
+    {"LongBlankLineThenDigits",
+     std::string(300, ' ') + "315153001237\n",
+     {},
+     Line(1, "ponad 256 bajtów, to nie jest numer\n"),
+     1},
+    {"ByteOrderMarkBeforeTheFirstLine",
+     "\xEF\xBB\xBF"
+     "315153001237\n",
+     {kRight},
+     "",
+     0},
+    {"ByteOrderMarkBeforeAComment", "\xEF\xBB\xBF# skład\n315153001237\n", {kRight}, "", 0},
+    {"ByteOrderMarkLaterIsNoNumber",
+     "315153001237\n\xEF\xBB\xBF"
+     "315153001237\n",
+     {kRight},
+     Line(2, "„U+FEFF" + kCharacterRule),
+     1},
     {"NothingAtAll", "", {}, "", 0},
 };
 
@@ -185,19 +217,19 @@ const ArgumentCase kArgumentCases[] = {
      "",
      {},
      "trevolankusmirado: argument 1: pusto, a miał tu być numer\n",
-     2},
+     1},
     {"CommentArgumentIsNoComment",
      {"315153001237", "#1"},
      "",
      {kRight},
      "trevolankusmirado: argument 2: „#" + kCharacterRule,
-     2},
+     1},
     {"LongArgument",
      {std::string(300, '1')},
      "",
      {},
      "trevolankusmirado: argument 1: ponad 256 bajtów, to nie jest numer\n",
-     2},
+     1},
 };
 
 class DecodeArguments : public ::testing::TestWithParam<ArgumentCase> {

@@ -1,10 +1,13 @@
 #include "tests/data/decode_run.h"
 
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <sys/mman.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <stdexcept>
+#include <thread>
 
 namespace trevo::testing {
 
@@ -53,6 +56,34 @@ DecodeRun RunDecodeOn(std::string_view input, const DecodeOptions& options) {
   DecodeRun run;
   run.status = RunDecode(options, in.Fd(), out.Fd(), err.Fd());
   run.out = out.Read();
+  run.err = err.Read();
+  return run;
+}
+
+DecodeRun RunDecodeOnTerminal(std::string_view input, const DecodeOptions& options) {
+  const MemoryFile in("in");
+  const MemoryFile err("err");
+  in.Write(input);
+  int master = -1;
+  int terminal = -1;
+  if (::openpty(&master, &terminal, nullptr, nullptr, nullptr) != 0)
+    throw std::runtime_error("openpty failed");
+  termios modes{};
+  ::tcgetattr(terminal, &modes);
+  ::cfmakeraw(&modes);
+  ::tcsetattr(terminal, TCSANOW, &modes);
+  DecodeRun run;
+  // Read while the run writes: a terminal holds only a few kilobytes.
+  std::thread reader([&] {
+    char block[65536];
+    ssize_t got = 0;
+    while ((got = ::read(master, block, sizeof block)) > 0)
+      run.out.append(block, static_cast<std::size_t>(got));
+  });
+  run.status = RunDecode(options, in.Fd(), terminal, err.Fd());
+  ::close(terminal);  // the reader sees the end once the terminal side is gone
+  reader.join();
+  ::close(master);
   run.err = err.Read();
   return run;
 }

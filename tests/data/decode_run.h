@@ -18,6 +18,10 @@ struct DecodeRun {
 
 DecodeRun RunDecodeOn(std::string_view input, const DecodeOptions& options = {});
 
+// The same with standard output on a terminal (a pseudo-terminal in raw mode, so that its
+// bytes come back unchanged): what a user at a terminal gets, colours included.
+DecodeRun RunDecodeOnTerminal(std::string_view input, const DecodeOptions& options = {});
+
 // The lines of `text`, each without its LF.
 std::vector<std::string> LinesOf(std::string_view text);
 

@@ -106,7 +106,7 @@ TEST_F(InstalledDecode, FromArgumentsWithAWrongCheckDigit) {
 TEST_F(InstalledDecode, JsonLines) {
   const ShellRun run =
       Run("printf '315153001237\\nabc\\n' | LAUNCHER decode --json - 50-80-36-81-040");
-  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,
             "trevolankusmirado: wiersz 2: „a” nie należy do numeru (numer to cyfry, między nimi "
             "mogą stać spacje, kreski i kropki)\n");
@@ -137,11 +137,11 @@ TEST_F(InstalledDecode, GrepPipeline) {
 TEST_F(InstalledDecode, MissingReferenceFolder) {
   fs::create_directory(user_.Path() / "puste");
   ShellRun run = Run("LAUNCHER decode --data puste 315153001237");
-  EXPECT_EQ(run.status, 3);  // path not found, as the screens report it
+  EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "trevolankusmirado: nie można otworzyć katalogu danych " +
                          (user_.Path() / "puste" / "bazy").string() +
-                         ": No such file or directory\n");
+                         ": No such file or directory (Runtime error 003 at 0003:0010)\n");
 
   run = Run("LAUNCHER decode --data=nigdzie 315153001237");
   EXPECT_EQ(run.status, 3);
@@ -157,10 +157,10 @@ TEST_F(InstalledDecode, MissingReferenceFile) {
   fs::remove(user_.Path() / "dane" / "bazy" / "typ.txt");
   const ShellRun run =
       Run("LAUNCHER decode --json --data dane 315153001237 508036810408 315153001237");
-  EXPECT_EQ(run.status, 2);  // file not found
+  EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.err, "trevolankusmirado: nie można otworzyć pliku danych " +
                          (user_.Path() / "dane" / "bazy" / "typ.txt").string() +
-                         ": No such file or directory\n");
+                         ": No such file or directory (Runtime error 002 at 0004:0020)\n");
   ASSERT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
   EXPECT_TRUE(nlohmann::json::parse(run.out)["check_digit"]["valid"]) << run.out;
 }

@@ -1,0 +1,20 @@
+#pragma once
+// The exit statuses of `trevolankusmirado decode`, one meaning each, so that a script can tell
+// a wrong number from a broken installation or a full disk. The screens keep the error numbers
+// of their run-time error report; these are the command's own.
+namespace trevo {
+
+inline constexpr int kAllNumbersRight = 0;
+// A check digit is wrong, or a line or an argument is no number.
+inline constexpr int kSomeNumbersWrong = 1;
+// The command line is wrong, or the command would read what it writes.
+inline constexpr int kUsageError = 2;
+// The reference data could not be read (bazy/ or a file in it); the message names the screens'
+// error number and place.
+inline constexpr int kReferenceDataFailure = 3;
+// The numbers to decode could not be read (standard input a directory, a failed read).
+inline constexpr int kInputFailure = 4;
+// Standard output could not be written: the number of the screens' failed terminal write.
+inline constexpr int kOutputFailure = 101;
+
+}  // namespace trevo

@@ -1,0 +1,40 @@
+#pragma once
+// Everything the decode command writes to standard output, numbers and errors, text and JSON,
+// goes through this one buffer of bounded size, a record at a time (a number's text, a JSON
+// line). It is written out when it is full, or after every record on a terminal, so memory
+// stays flat whatever the input. A termination lets the write under way finish its record
+// and starts no other; a failed write ends the run with the output failure's status.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace trevo {
+
+class RecordOutput {
+ public:
+  RecordOutput(int fd, int error_fd, bool every_record);
+  RecordOutput(const RecordOutput&) = delete;
+  RecordOutput& operator=(const RecordOutput&) = delete;
+
+  // Where the record under way is appended.
+  std::string& Buffer() { return buffer_; }
+  // The record appended since the last call is whole: it may go out.
+  void EndRecord();
+  // Writes every whole record; at the end of the run, and before a message that must follow
+  // them.
+  void Flush();
+  // Drops what was appended since the last whole record.
+  void DropUnfinished();
+
+ private:
+  void WriteOut();
+
+  int fd_;
+  int error_fd_;
+  bool every_record_;
+  std::string buffer_;
+  // Where each whole record in the buffer ends, so that a termination cuts on one.
+  std::vector<std::size_t> record_ends_;
+};
+
+}  // namespace trevo

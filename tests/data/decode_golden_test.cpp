@@ -1,0 +1,92 @@
+// The decode command's output for every published number of the data tests, pinned byte for
+// byte to what the program wrote before its decoding was rebuilt on data: plain text, text in
+// colours on a terminal, and JSON Lines, the wrong check digits' suggestions and the faults'
+// messages included.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "tests/data/bundled_data.h"
+#include "tests/data/decode_run.h"
+#include "tests/data/published_numbers.h"
+#include "tests/support/golden_file.h"
+
+namespace trevo {
+namespace {
+
+std::filesystem::path GoldenPath(const std::string& name) {
+  return std::filesystem::path(TREVO_SOURCE_DIR) / "tests/golden/decode" / name;
+}
+
+// Each published number once, as given; then each with its last digit one off, which brings
+// suggestions; then each without its check digit and grouped by blanks; then lines that are
+// no numbers.
+std::string ListOfEveryCase() {
+  std::set<std::string_view> seen;
+  std::string right;
+  std::string wrong;
+  std::string eleven;
+  for (const testing::PublishedNumber& published : testing::PublishedNumbers()) {
+    if (!seen.insert(published.number).second) continue;
+    const std::string number(published.number);
+    right += number + "\n";
+    std::string off = number;
+    off[11] = static_cast<char>('0' + (off[11] - '0' + 1) % 10);
+    wrong += off + "\n";
+    eleven += number.substr(0, 2) + " " + number.substr(2, 2) + " " + number.substr(4, 7) + "\n";
+  }
+  return right + wrong + eleven + "\n# a comment\n31 80 abc\n1234\n-318053776148\n";
+}
+
+struct OutputCase {
+  const char* name;
+  bool json;
+  bool terminal;
+};
+
+class DecodeGolden : public ::testing::TestWithParam<OutputCase> {
+ protected:
+  DecodeGolden() { ::unsetenv("NO_COLOR"); }
+  testing::BundledDataDir dir_;
+};
+
+TEST_P(DecodeGolden, ListIsTheGoldenOutput) {
+  const OutputCase& c = GetParam();
+  DecodeOptions options;
+  options.json = c.json;
+  const std::string list = ListOfEveryCase();
+  const testing::DecodeRun run = c.terminal ? testing::RunDecodeOnTerminal(list, options)
+                                            : testing::RunDecodeOn(list, options);
+  EXPECT_EQ(run.status, kSomeNumbersWrong);
+  EXPECT_TRUE(testing::MatchesGolden(run.out, GoldenPath(std::string(c.name) + ".out")));
+  EXPECT_TRUE(testing::MatchesGolden(run.err, GoldenPath(std::string(c.name) + ".err")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Published, DecodeGolden,
+                         ::testing::Values(OutputCase{"text", false, false},
+                                           OutputCase{"text_on_terminal", false, true},
+                                           OutputCase{"json", true, false}),
+                         [](const ::testing::TestParamInfo<OutputCase>& p) {
+                           return std::string(p.param.name);
+                         });
+
+// Arguments are named as such, in text and JSON alike.
+TEST(DecodeGoldenArguments, AreTheGoldenOutput) {
+  testing::BundledDataDir dir;
+  for (const bool json : {false, true}) {
+    DecodeOptions options;
+    options.json = json;
+    options.numbers = {"318053776148", "51 51 20-73 123", "x", "506320338338"};
+    const testing::DecodeRun run = testing::RunDecodeOn("", options);
+    EXPECT_EQ(run.status, kSomeNumbersWrong);
+    EXPECT_TRUE(
+        testing::MatchesGolden(run.out + "--- stderr\n" + run.err,
+                               GoldenPath(json ? "arguments_json.out" : "arguments_text.out")));
+  }
+}
+
+}  // namespace
+}  // namespace trevo
