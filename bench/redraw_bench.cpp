@@ -48,7 +48,8 @@ class CompletedNumberDriver final : public TerminalPort {
     }
     const auto elapsed = Clock::now() - started_;
     allocations_ += AllocationsSoFar() - allocations_at_start_;
-    if (passes_ == 0) decoded_ = PageText(page).find("Polska (PKP)") != std::string::npos;
+    if (passes_ == 0)
+      decoded_ = PageText(page).find("Polska; dawniej zarząd PKP") != std::string::npos;
     ++passes_;
     state_.SetIterationTime(std::chrono::duration<double>(elapsed).count());
     in_completed_state_ = false;

@@ -67,9 +67,12 @@ void BM_LookupReference(benchmark::State& state) {
   const ScanFiles& files = Files();
   SilentTerminal terminal;
   Console console(terminal);
+  ConsoleSink sink(console);
+  constexpr auto kAdministrationLabel = " ■ Zarząd:"_cp852;
   for (auto _ : state) {
     console.MoveCursor(1, 5);
-    LookupReference(console, "■ Zarząd:"_cp852, kAdministrationCode, "zarz.txt");
+    LookupReference(sink, {"administration", kAdministrationLabel.view()}, kAdministrationCode,
+                    "zarz.txt");
     benchmark::ClobberMemory();
   }
   if (PageText(console).find("Polska") == std::string::npos)
@@ -81,10 +84,11 @@ void BM_SeriesSearch(benchmark::State& state) {
   const ScanFiles& files = Files();
   SilentTerminal terminal;
   Console console(terminal);
+  ConsoleSink sink(console);
   const std::string type = std::to_string(kTypeNumber);
   for (auto _ : state) {
     console.MoveCursor(1, 5);
-    ShowSeriesSheet(console, type[0], type[1], type[2], type[3]);
+    ShowSeriesSheet(sink, type[0], type[1], type[2], type[3]);
     benchmark::ClobberMemory();
   }
   if (PageText(console).find("Ks") == std::string::npos)

@@ -1,5 +1,7 @@
 #include "checkdigit/check_digit.h"
 
+#include <charconv>
+
 #include "console/cp852.h"
 
 namespace trevo {
@@ -19,24 +21,6 @@ int WeightedTerm(int position, int value) {
   return doubled >= 10 ? doubled - 9 : doubled;
 }
 
-void WriteIn(Console& console, int colour, std::string_view text) {
-  console.SetForeground(colour);
-  console.WriteText(text);
-}
-
-void WriteNumberIn(Console& console, int colour, int number) {
-  console.SetForeground(colour);
-  console.WriteNumber(number);
-}
-
-void WriteTerms(Console& console, const CheckDigitResult& result) {
-  console.SetForeground(kWhite);
-  for (std::size_t i = 0; i < result.terms.size(); ++i) {
-    if (i > 0) console.WriteChar('+');
-    console.WriteNumber(result.terms[i]);
-  }
-}
-
 }  // namespace
 
 CheckDigitResult ComputeCheckDigit(const WagonDigits& digits) {
@@ -51,27 +35,56 @@ CheckDigitResult ComputeCheckDigit(const WagonDigits& digits) {
   return result;
 }
 
-void ShowCheckDigit(Console& console, const WagonDigits& digits) {
-  const CheckDigitResult result = ComputeCheckDigit(digits);
-  WriteIn(console, kLightGray, kCheckDigitLabel);
-  WriteTerms(console, result);
-  console.WriteText(" = ");
-  console.WriteNumber(result.sum);
-  console.WriteChar('+');
+// The sum in white, the digit as given in the verdict's colour, then the verdict: a wrong
+// digit shows the right one in green.
+CheckDigitLine::CheckDigitLine(const WagonDigits& digits) : result_(ComputeCheckDigit(digits)) {
+  const std::size_t sum_start = used_;
+  for (std::size_t i = 0; i < result_.terms.size(); ++i) {
+    if (i > 0) Keep("+");
+    KeepNumber(result_.terms[i]);
+  }
+  Keep(" = ");
+  KeepNumber(result_.sum);
+  Keep("+");
+  const std::string_view sum(texts_.data() + sum_start, used_ - sum_start);
+  const std::string_view given = Keep({&digits[11], 1});
+  const std::size_t total_start = used_;
+  Keep(" = ");
+  KeepNumber(result_.total);
+  Keep(" jest ");
+  const std::string_view total(texts_.data() + total_start, used_ - total_start);
 
-  const int verdict_colour = result.valid ? kLightGreen : kRed;
-  console.SetForeground(verdict_colour);
-  console.WriteChar(static_cast<std::uint8_t>(digits[11]));
-  WriteIn(console, kWhite, " = ");
-  console.WriteNumber(result.total);
-  console.WriteText(" jest ");
-  if (result.valid) {
-    WriteIn(console, kLightGreen, "poprawna");
+  const int verdict_colour = result_.valid ? kLightGreen : kRed;
+  Add(kLightGray, kCheckDigitLabel.view());
+  Add(kWhite, sum);
+  Add(verdict_colour, given);
+  Add(kWhite, total);
+  if (result_.valid) {
+    Add(kLightGreen, "poprawna");
     return;
   }
-  WriteIn(console, kRed, "niepoprawna(");
-  WriteNumberIn(console, kLightGreen, result.correct_digit);
-  WriteIn(console, kRed, ")");
+  Add(kRed, "niepoprawna(");
+  Add(kLightGreen, KeepNumber(result_.correct_digit));
+  Add(kRed, ")");
+}
+
+std::string_view CheckDigitLine::Keep(std::string_view text) {
+  const std::size_t start = used_;
+  used_ += text.copy(texts_.data() + used_, texts_.size() - used_);
+  return {texts_.data() + start, used_ - start};
+}
+
+std::string_view CheckDigitLine::KeepNumber(int number) {
+  const std::size_t start = used_;
+  used_ = static_cast<std::size_t>(
+      std::to_chars(texts_.data() + used_, texts_.data() + texts_.size(), number).ptr -
+      texts_.data());
+  return {texts_.data() + start, used_ - start};
+}
+
+void ShowCheckDigit(Console& console, const WagonDigits& digits) {
+  const CheckDigitLine line(digits);
+  LayParts(console, line.Parts());
 }
 
 }  // namespace trevo

@@ -58,10 +58,7 @@ void TextPage::WriteChar(std::uint8_t c) {
     case 8:
       if (column_ > 1) --column_;
       return;
-    case 10:
-      if (recorder_ != nullptr) recorder_->Feed(false);
-      LineFeed();
-      return;
+    case 10: LineFeed(); return;
     case 13: column_ = 1; return;
     default: PutGlyph(c);
   }
@@ -69,10 +66,8 @@ void TextPage::WriteChar(std::uint8_t c) {
 
 void TextPage::PutGlyph(std::uint8_t c) {
   cells_[Index(column_, row_)] = Cell{c, attr_};
-  if (recorder_ != nullptr) recorder_->Put(column_, Cell{c, attr_});
   if (++column_ > kColumns) {
     column_ = 1;
-    if (recorder_ != nullptr) recorder_->Feed(true);
     LineFeed();
   }
 }

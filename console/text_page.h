@@ -58,19 +58,6 @@ void PrintTo(const Cell& cell, std::ostream* out);
 // The 4000 bytes of the page: what SaveTextPage copies and RestoreTextPage puts back.
 using PageCells = std::array<Cell, kColumns * kRows>;
 
-// Sees every glyph the page puts and every line feed, in order, whatever the page does with
-// them afterwards: a decoding taken down here loses no row that scrolls off the page, and knows
-// a row that a long line ran over from a row the line ended on.
-class PageRecorder {
- public:
-  virtual void Put(int column, Cell cell) = 0;
-  // `wrapped`: the feed came from writing past the last column, not from a line feed.
-  virtual void Feed(bool wrapped) = 0;
-
- protected:
-  ~PageRecorder() = default;
-};
-
 class TextPage {
  public:
   void SetForeground(int colour);
@@ -95,9 +82,6 @@ class TextPage {
   const PageCells& Cells() const { return cells_; }
   void SetCells(const PageCells& cells) { cells_ = cells; }
   const Cell& At(int column, int row) const { return cells_[Index(column, row)]; }
-
-  // Nothing records unless asked; the recorder must outlive the recording.
-  void SetRecorder(PageRecorder* recorder) { recorder_ = recorder; }
 
   // Bells written so far; a terminal rings those it has not rung yet when it next paints.
   unsigned BellsWritten() const { return bells_; }
@@ -125,7 +109,6 @@ class TextPage {
   std::uint8_t attr_ = 0x07;
   bool cursor_visible_ = true;
   unsigned bells_ = 0;
-  PageRecorder* recorder_ = nullptr;
 };
 
 // The 25 rows as text, then the cursor and the current attribute.

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "console/runtime_error.h"
@@ -45,14 +46,17 @@ bool ColoursWanted(int output_fd) {
   return ::isatty(output_fd) == 1 && std::getenv("NO_COLOR") == nullptr;
 }
 
+std::unique_ptr<NumberReport> ReportFor(const DecodeOptions& options, int output_fd) {
+  if (options.json) return std::make_unique<JsonReport>();
+  return std::make_unique<TextReport>(ColoursWanted(output_fd));
+}
+
 class Session {
  public:
   Session(const DecodeOptions& options, int output_fd, int error_fd)
-      : options_(options),
-        output_(output_fd, error_fd, ::isatty(output_fd) == 1),
+      : output_(output_fd, error_fd, ::isatty(output_fd) == 1),
         error_fd_(error_fd),
-        json_(decoder_),
-        coloured_(!options.json && ColoursWanted(output_fd)) {}
+        report_(ReportFor(options, output_fd)) {}
 
   void Decode(InputPlace place, std::string_view given, bool over_long) {
     // A termination noted while the last number was decoded: no other is started.
@@ -65,14 +69,8 @@ class Session {
     const bool wrong = input.check_digit_given && !ComputeCheckDigit(input.digits).valid;
     if (wrong) status_ = kSomeNumbersWrong;
     const Suggestions suggestions = wrong ? SuggestFor(input.digits, decoder_) : Suggestions{};
-    std::string& out = output_.Buffer();
-    if (options_.json) {
-      json_.AppendNumber(out, place, given, input, suggestions);
-    } else {
-      if (decoded_ > 0) out += '\n';
-      AppendTextReport(out, input, decoder_, wrong, suggestions, coloured_);
-    }
-    ++decoded_;
+    report_->AppendNumber(output_.Buffer(),
+                          DecodeNumber(decoder_, place, given, input, suggestions));
     output_.EndRecord();
   }
 
@@ -83,23 +81,20 @@ class Session {
  private:
   void Fault(InputPlace place, std::string_view given, const NumberInput& input) {
     status_ = kSomeNumbersWrong;
-    if (options_.json) {
-      JsonReport::AppendLine(output_.Buffer(), JsonReport::Fault(place, given, input));
-      output_.EndRecord();
-    }
+    std::string& out = output_.Buffer();
+    const std::size_t before = out.size();
+    report_->AppendFault(out, place, given, input);
+    if (out.size() != before) output_.EndRecord();
     std::string message = place.from == InputPlace::From::kLine ? "wiersz " : "argument ";
     message += std::to_string(place.number) + ": " + FaultMessage(input);
     TellUser(error_fd_, message);
   }
 
-  const DecodeOptions& options_;
   RecordOutput output_;
   int error_fd_;
   NumberDecoder decoder_;
-  JsonReport json_;
-  bool coloured_;
+  std::unique_ptr<NumberReport> report_;
   int status_ = kAllNumbersRight;
-  long long decoded_ = 0;
 };
 
 void DecodeStandardInput(Session& session, int input_fd, int error_fd) {

@@ -4,43 +4,18 @@
 #include <memory>
 #include <vector>
 
-#include "console/cp852_utf8.h"
-#include "series/category_layouts.h"
-
 namespace trevo {
 
 namespace {
 
 using json = nlohmann::ordered_json;
 
-// The English names of the series fields, in the order of SeriesField.
-constexpr std::array<std::string_view, 20> kSeriesFieldNames = {
-    "letter_code",      "axle_count",    "max_load",  "length",         "wagon_types",
-    "load_area",        "capacity",      "roof_type", "bearing_type",   "speed",
-    "purpose",          "opening_count", "wall_type", "stanchion_type", "extra_equipment",
-    "unloading_method", "tanks",         "ice_type",  "meat_hooks",     "bridge_length",
-};
-
-// The sheet lines a series item printed, when it printed its category's sheet: the header,
-// then the category's lines, each under its own label.
-std::vector<SheetLine> SheetLinesOf(const DecodedItem& item) {
-  std::vector<SheetLine> sheet(kSheetHeaderLines.begin(), kSheetHeaderLines.end());
-  const int category = item.digits.empty() ? -1 : item.digits.front() - '0';
-  if (category < 0 || category > 9) return {};
-  const CategoryLayout& layout = kCategoryLayouts[static_cast<std::size_t>(category)];
-  sheet.insert(sheet.end(), layout.Lines.begin(), layout.Lines.end());
-  if (sheet.size() != item.lines.size()) return {};
-  for (std::size_t i = 0; i < sheet.size(); ++i) {
-    if (ReadLabelledLine(item.lines[i]).printed_label != Cp852ToUtf8(sheet[i].Label)) return {};
-  }
-  return sheet;
-}
-
 // A line that shows no value has the meaning "", as the screen shows it: whether the data
 // knows the group is the group's "known".
-json LineObject(const PrintedLine& line) {
-  const LabelledLine read = ReadLabelledLine(line);
-  return {{"label", read.label}, {"meaning", read.value.value_or("")}};
+json LineObject(const ItemLine& line) {
+  json object = {{"label", PlainLabel(line.label)}, {"meaning", MeaningOf(line)}};
+  if (!line.series_field.empty()) object["field"] = line.series_field;
+  return object;
 }
 
 json Where(InputPlace place, std::string_view given) {
@@ -64,24 +39,22 @@ json SuggestionObject(const Suggestion& s) {
           {"known", s.known}};
 }
 
+// One line of JSON Lines: invalid UTF-8 in an input is replaced, never passed on.
+void AppendLine(std::string& out, const json& object) {
+  out += object.dump(-1, ' ', false, json::error_handler_t::replace);
+  out += '\n';
+}
+
 }  // namespace
 
-const std::string& JsonReport::Group(NumberKind kind, std::size_t index,
-                                     const WagonDigits& digits) {
-  const DecodedItem& item = decoder_.Item(kind, index, digits);
+const std::string& JsonReport::Group(const DecodedItem& item) {
   auto [at, made] = groups_.try_emplace(&item);
   if (!made) return at->second;
   json group;
   group["digits"] = item.digits;
   group["known"] = item.known;
   json lines = json::array();
-  const std::vector<SheetLine> sheet =
-      index == LayoutOf(kind).series_item ? SheetLinesOf(item) : std::vector<SheetLine>{};
-  for (std::size_t i = 0; i < item.lines.size(); ++i) {
-    json line = LineObject(item.lines[i]);
-    if (!sheet.empty()) line["field"] = kSeriesFieldNames[static_cast<std::size_t>(sheet[i].Field)];
-    lines.push_back(std::move(line));
-  }
+  for (const DecodedLine& line : item.lines) lines.push_back(LineObject(line.Line()));
   group["lines"] = std::move(lines);
   at->second = group.dump(-1, ' ', false, json::error_handler_t::replace);
   return at->second;
@@ -134,27 +107,28 @@ struct JsonReport::NumberObject {
   json* more;
 };
 
-JsonReport::JsonReport(NumberDecoder& decoder) : decoder_(decoder) {}
+JsonReport::JsonReport() = default;
 JsonReport::~JsonReport() = default;
 
 // The groups repeat from number to number: each is written by nlohmann once, and the object of a
 // number is written with an empty "groups" last, into which they are put. The line is the one
 // nlohmann would write for the whole object, at a fraction of the cost.
-void JsonReport::AppendNumber(std::string& out, InputPlace place, std::string_view given,
-                              const NumberInput& input, const Suggestions& suggestions) {
-  const NumberKind kind = KindOf(input.digits);
-  const NumberLayout& layout = LayoutOf(kind);
+void JsonReport::AppendNumber(std::string& out, const DecodedNumber& number) {
+  const InputPlace place = number.place;
+  const NumberInput& input = number.input;
+  const NumberLayout& layout = number.layout;
+  const Suggestions& suggestions = number.suggestions;
   std::unique_ptr<NumberObject>& kept = objects_[static_cast<std::size_t>(place.from)];
   if (!kept) kept = std::make_unique<NumberObject>(place.from);
   NumberObject& o = *kept;
   *o.place = place.number;
-  o.input->assign(given);
+  o.input->assign(number.given);
   o.number->assign(input.digits.begin(), input.digits.end());
   o.kind->assign(layout.json_name);
   o.grouped->clear();
   AppendGroupedNumber(*o.grouped, layout, input.digits);
 
-  const CheckDigitResult result = ComputeCheckDigit(input.digits);
+  const CheckDigitResult& result = number.check_digit;
   *o.given = input.check_digit_given ? json(input.digits[11] - '0') : json(nullptr);
   *o.computed = result.correct_digit;
   *o.valid = result.valid;
@@ -171,22 +145,20 @@ void JsonReport::AppendNumber(std::string& out, InputPlace place, std::string_vi
   constexpr std::string_view kEmptyLast = "[]}";
   out.resize(out.size() - kEmptyLast.size());
   out += '[';
-  for (std::size_t i = 0; i < layout.items.size(); ++i) {
-    if (i > 0) out += ',';
-    out += Group(kind, i, input.digits);
+  bool first = true;
+  for (const DecodedItem* item : number.Items()) {
+    if (!first) out += ',';
+    first = false;
+    out += Group(*item);
   }
   out += "]}\n";
 }
 
-json JsonReport::Fault(InputPlace place, std::string_view given, const NumberInput& input) {
+void JsonReport::AppendFault(std::string& out, InputPlace place, std::string_view given,
+                             const NumberInput& input) {
   json object = Where(place, given);
   object["error"] = {{"fault", FaultName(input.fault)}, {"message", FaultMessage(input)}};
-  return object;
-}
-
-void JsonReport::AppendLine(std::string& out, const json& object) {
-  out += object.dump(-1, ' ', false, json::error_handler_t::replace);
-  out += '\n';
+  AppendLine(out, object);
 }
 
 }  // namespace trevo

@@ -1,6 +1,6 @@
 #pragma once
-// The decoding of one input line as one JSON object, for JSON Lines: the same lines the text
-// gives, read back as labels and meanings, with the check digit's sum and the suggestions.
+// The decoding of one input line as one JSON object, for JSON Lines: the lines the text gives,
+// as labels and meanings, with the check digit's sum and the suggestions.
 #include <array>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -8,40 +8,29 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "decode/number_decoder.h"
-#include "decode/number_input.h"
-#include "decode/suggestions.h"
+#include "decode/number_report.h"
 
 namespace trevo {
 
-// Where an input came from: a line of standard input, or an argument, counted from 1.
-struct InputPlace {
-  enum class From { kLine, kArgument } from = From::kLine;
-  long long number = 0;
-};
-
-class JsonReport {
+class JsonReport final : public NumberReport {
  public:
-  explicit JsonReport(NumberDecoder& decoder);
-  ~JsonReport();
+  JsonReport();
+  ~JsonReport() override;
   JsonReport(const JsonReport&) = delete;
   JsonReport& operator=(const JsonReport&) = delete;
 
-  // Appends the line of a number, "groups" last; the groups come from the items' memory.
-  void AppendNumber(std::string& out, InputPlace place, std::string_view given,
-                    const NumberInput& input, const Suggestions& suggestions);
-  static nlohmann::ordered_json Fault(InputPlace place, std::string_view given,
-                                      const NumberInput& input);
-  // One line of JSON Lines: invalid UTF-8 in an input is replaced, never passed on.
-  static void AppendLine(std::string& out, const nlohmann::ordered_json& object);
+  // The line of a number, "groups" last; the groups are written once per item.
+  void AppendNumber(std::string& out, const DecodedNumber& number) override;
+  // The line of an input that is no number: where it came from and what is wrong with it.
+  void AppendFault(std::string& out, InputPlace place, std::string_view given,
+                   const NumberInput& input) override;
 
  private:
   // The group of an item as nlohmann writes it, made once like the item itself.
-  const std::string& Group(NumberKind kind, std::size_t index, const WagonDigits& digits);
+  const std::string& Group(const DecodedItem& item);
 
   struct NumberObject;
 
-  NumberDecoder& decoder_;
   std::unordered_map<const DecodedItem*, std::string> groups_;
   // One kept object for the lines of a list and one for the arguments, made when first needed.
   std::array<std::unique_ptr<NumberObject>, 2> objects_;

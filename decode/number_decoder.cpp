@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "entry/digit_entry.h"
-#include "shell/frame.h"
 
 namespace trevo {
 
@@ -34,10 +33,19 @@ DigitSlots SlotsOf(const WagonDigits& digits) {
   return slots;
 }
 
+// Keeps each line as the item hands it on.
+class RecordingSink final : public ItemSink {
+ public:
+  explicit RecordingSink(std::vector<DecodedLine>& lines) : lines_(lines) {}
+  void Line(const ItemLine& line) override { lines_.emplace_back(line); }
+
+ private:
+  std::vector<DecodedLine>& lines_;
+};
+
 }  // namespace
 
-NumberDecoder::NumberDecoder() : console_(terminal_) {
-  console_.Page().SetRecorder(&transcript_);
+NumberDecoder::NumberDecoder() {
   for (std::size_t kind = 0; kind < kNumberKindCount; ++kind) {
     const NumberLayout& layout = LayoutOf(static_cast<NumberKind>(kind));
     for (const DigitSpan span : layout.item_digits) {
@@ -49,14 +57,6 @@ NumberDecoder::NumberDecoder() : console_(terminal_) {
   }
 }
 
-// Where the wagon screens start their first item: column 1 of the work area's first row,
-// LightGray on Blue.
-void NumberDecoder::StartItem() {
-  console_.SetBackground(kBlue);
-  console_.SetForeground(kLightGray);
-  console_.MoveCursor(1, kFirstWorkRow);
-}
-
 const DecodedItem& NumberDecoder::Item(NumberKind kind, std::size_t index,
                                        const WagonDigits& digits) {
   const NumberLayout& layout = LayoutOf(kind);
@@ -65,15 +65,15 @@ const DecodedItem& NumberDecoder::Item(NumberKind kind, std::size_t index,
       memos_[static_cast<std::size_t>(kind)][index][SpanValue(span, digits)];
   if (slot) return *slot;
 
-  StartItem();
   auto item = std::make_unique<DecodedItem>();
-  item->known = layout.items[index](console_, SlotsOf(digits));
-  item->lines = transcript_.TakeLines();
+  RecordingSink sink(item->lines);
+  item->known = layout.items[index](sink, SlotsOf(digits));
   item->digits.assign(digits.begin() + span.first - 1, digits.begin() + span.last);
-  for (const PrintedLine& line : item->lines) {
-    AppendLineText(item->plain, line);
+  for (const DecodedLine& line : item->lines) {
+    const ItemLineParts parts = LinePartsOf(line.Line());
+    AppendPartsText(item->plain, parts, false);
     item->plain += '\n';
-    AppendColouredLine(item->coloured, line);
+    AppendPartsText(item->coloured, parts, true);
     item->coloured += '\n';
   }
   slot = std::move(item);
@@ -85,13 +85,6 @@ bool NumberDecoder::FullyKnown(const WagonDigits& digits) {
   for (std::size_t i = 0; i < LayoutOf(kind).items.size(); ++i)
     if (!Item(kind, i, digits).known) return false;
   return true;
-}
-
-const PrintedLine& NumberDecoder::CheckDigitLine(const WagonDigits& digits) {
-  StartItem();
-  ShowCheckDigit(console_, digits);
-  transcript_.TakeLine(check_line_);
-  return check_line_;
 }
 
 }  // namespace trevo

@@ -1,28 +1,24 @@
 #pragma once
-// Decodes complete numbers with the screens' own items, each item printed into a text page
-// nobody sees and taken down line by line. An item's lines depend on its digits alone, so each
-// is printed once per run for each value of its digits and answered from memory after that:
-// a list of any length reads each reference file a bounded number of times and holds a
-// bounded amount.
+// Decodes complete numbers with the screens' own items, their lines kept as data. An item's
+// lines depend on its digits alone, so each item runs once per run for each value of its
+// digits and is answered from memory after that: a list of any length reads each reference
+// file a bounded number of times and holds a bounded amount.
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "checkdigit/check_digit.h"
-#include "console/console.h"
-#include "console/silent_terminal.h"
-#include "decode/item_transcript.h"
+#include "decode/decoded_line.h"
 #include "decode/number_kinds.h"
 
 namespace trevo {
 
-// What one item printed for one value of its digits.
+// What one item found for one value of its digits.
 struct DecodedItem {
   bool known = false;
   std::string digits;
-  std::vector<PrintedLine> lines;
+  std::vector<DecodedLine> lines;
   // The lines as UTF-8, each with its line end: plain, and in terminal colours.
   std::string plain;
   std::string coloured;
@@ -34,22 +30,14 @@ class NumberDecoder {
   NumberDecoder(const NumberDecoder&) = delete;
   NumberDecoder& operator=(const NumberDecoder&) = delete;
 
-  // Item `index` of the kind's layout, printed the first time its digits come.
+  // Item `index` of the kind's layout, run the first time its digits come.
   const DecodedItem& Item(NumberKind kind, std::size_t index, const WagonDigits& digits);
   // True when every item of the number's kind is known to the reference data.
   bool FullyKnown(const WagonDigits& digits);
-  // The check-digit line exactly as the screens print it; valid until the next call.
-  const PrintedLine& CheckDigitLine(const WagonDigits& digits);
 
  private:
   // Items by the value of their digits; an item reads at most four digits.
   using ItemMemo = std::vector<std::unique_ptr<DecodedItem>>;
-  void StartItem();
-
-  SilentTerminal terminal_;
-  Console console_;
-  ItemTranscript transcript_;
-  PrintedLine check_line_;
   std::array<std::vector<ItemMemo>, kNumberKindCount> memos_;
 };
 

@@ -11,13 +11,13 @@ namespace {
 
 // Digits 5 to 8 of a tractive unit are its type under the rules of the country that keeps it,
 // which the reference data does not carry: the group is shown, never decoded, and never known.
-bool PrintNationalType(Console& console, const DigitSlots& slots) {
-  console.WriteText(" ■ Cyfry 5-8: "_cp852);
-  console.SetForeground(kWhite);
-  for (int k = 5; k <= 8; ++k) console.WriteChar(static_cast<std::uint8_t>(slots.Slot(k)));
-  console.WriteText(" (według przepisów krajowych)"_cp852);
-  console.NewLine();
-  console.SetForeground(kLightGray);
+bool PrintNationalType(ItemSink& sink, const DigitSlots& slots) {
+  constexpr auto kLabel = " ■ Cyfry 5-8: "_cp852;
+  constexpr auto kUnderNationalRules = " (według przepisów krajowych)"_cp852;
+  sink.Line({.id = "national_type",
+             .label = kLabel.view(),
+             .value = std::string_view(&slots.All()[4], 4),
+             .unit = kUnderNationalRules.view()});
   return false;
 }
 
@@ -39,16 +39,12 @@ struct Layouts {
   std::array<NumberLayout, kNumberKindCount> by_kind;
 };
 
-NumberLayout FromScreen(std::string_view json_name, const WagonScreenLayout& screen,
-                        std::optional<std::size_t> series_item) {
+NumberLayout FromScreen(std::string_view json_name, const WagonScreenLayout& screen) {
   const EntryTable& entry = screen.entry;
   const std::size_t items = CompleteItemCount(entry);
-  return {json_name,
-          screen.mask,
-          entry.digit_columns,
+  return {json_name, screen.mask, entry.digit_columns,
           std::span<const EntryItem>(entry.items.data(), items),
-          std::span<const DigitSpan>(entry.item_digits.data(), items),
-          series_item};
+          std::span<const DigitSpan>(entry.item_digits.data(), items)};
 }
 
 // Built on first use: the screens' tables live in their own translation units.
@@ -60,13 +56,11 @@ const Layouts& AllLayouts() {
     // such a code is.
     built.tractive_items = {freight.entry.items[0], PrintAdministration, PrintNationalType,
                             PrintSerialNumber};
-    built.by_kind[static_cast<std::size_t>(NumberKind::kFreight)] =
-        FromScreen("freight", freight, 3);
+    built.by_kind[static_cast<std::size_t>(NumberKind::kFreight)] = FromScreen("freight", freight);
     built.by_kind[static_cast<std::size_t>(NumberKind::kPassenger)] =
-        FromScreen("passenger", PassengerScreenLayout(), std::nullopt);
+        FromScreen("passenger", PassengerScreenLayout());
     built.by_kind[static_cast<std::size_t>(NumberKind::kTractive)] = {
-        "tractive",           kTractiveMask,   kTractiveColumns,
-        built.tractive_items, kTractiveDigits, std::nullopt};
+        "tractive", kTractiveMask, kTractiveColumns, built.tractive_items, kTractiveDigits};
     return built;
   }();
   return layouts;

@@ -3,7 +3,6 @@
 // screens' own, and one of the same shape for tractive units and special vehicles.
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,8 +21,6 @@ struct NumberLayout {
   // The items of a complete number, in print order, and the digits each reads.
   std::span<const EntryItem> items;
   std::span<const DigitSpan> item_digits;
-  // The item that prints the series sheet, if the kind has one.
-  std::optional<std::size_t> series_item;
 };
 
 const NumberLayout& LayoutOf(NumberKind kind);

@@ -32,26 +32,19 @@ void AppendSuggestions(std::string& out, const Suggestions& suggestions, bool co
 
 }  // namespace
 
-void AppendTextReport(std::string& out, const NumberInput& input, NumberDecoder& decoder,
-                      bool check_digit_wrong, const Suggestions& suggestions, bool coloured) {
-  const NumberKind kind = KindOf(input.digits);
-  const NumberLayout& layout = LayoutOf(kind);
-  if (coloured) out += kBold;
-  AppendGroupedNumber(out, layout, input.digits);
-  if (coloured) out += kReset;
+void TextReport::AppendNumber(std::string& out, const DecodedNumber& number) {
+  if (!first_) out += '\n';
+  first_ = false;
+  const NumberInput& input = number.input;
+  if (coloured_) out += kBold;
+  AppendGroupedNumber(out, number.layout, input.digits);
+  if (coloured_) out += kReset;
   if (!input.check_digit_given) out += "  (cyfra samokontroli obliczona)";
   out += '\n';
-  for (std::size_t i = 0; i < layout.items.size(); ++i) {
-    const DecodedItem& item = decoder.Item(kind, i, input.digits);
-    out += coloured ? item.coloured : item.plain;
-  }
-  const PrintedLine& check = decoder.CheckDigitLine(input.digits);
-  if (coloured)
-    AppendColouredLine(out, check);
-  else
-    AppendLineText(out, check);
+  for (const DecodedItem* item : number.Items()) out += coloured_ ? item->coloured : item->plain;
+  AppendPartsText(out, CheckDigitLine(input.digits).Parts(), coloured_);
   out += '\n';
-  if (check_digit_wrong) AppendSuggestions(out, suggestions, coloured);
+  if (number.check_digit_wrong) AppendSuggestions(out, number.suggestions, coloured_);
 }
 
 }  // namespace trevo

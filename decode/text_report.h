@@ -1,17 +1,23 @@
 #pragma once
-// The decoding of one number as text: the number grouped as its screen shows it, the lines
-// its screen prints for the complete number, the check-digit line, and for a wrong check digit
-// what the number most likely was.
+// The decoding of numbers as text: the number grouped as its screen shows it, the lines its
+// screen prints for the complete number, the check-digit line, and for a wrong check digit
+// what the number most likely was; a blank line between numbers.
 #include <string>
 
-#include "decode/number_decoder.h"
-#include "decode/number_input.h"
-#include "decode/suggestions.h"
+#include "decode/number_report.h"
 
 namespace trevo {
 
-// `suggestions` follow the check-digit line when `check_digit_wrong`.
-void AppendTextReport(std::string& out, const NumberInput& input, NumberDecoder& decoder,
-                      bool check_digit_wrong, const Suggestions& suggestions, bool coloured);
+class TextReport final : public NumberReport {
+ public:
+  explicit TextReport(bool coloured) : coloured_(coloured) {}
+  void AppendNumber(std::string& out, const DecodedNumber& number) override;
+  // A line that is no number has only its message, on standard error.
+  void AppendFault(std::string&, InputPlace, std::string_view, const NumberInput&) override {}
+
+ private:
+  bool coloured_;
+  bool first_ = true;
+};
 
 }  // namespace trevo

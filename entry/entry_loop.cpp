@@ -13,7 +13,8 @@ constexpr int kLastTypingCount = kWagonDigitCount - 1;
 void PrintItems(Console& console, const EntryTable& table, const DigitSlots& slots, int count) {
   console.MoveCursor(1, kFirstWorkRow);
   const std::uint8_t items = table.items_for_count[static_cast<std::size_t>(count)];
-  for (std::size_t i = 0; i < items; ++i) table.items[i](console, slots);
+  ConsoleSink sink(console);
+  for (std::size_t i = 0; i < items; ++i) table.items[i](sink, slots);
 }
 
 void TypeOneKey(Console& console, const EntryTable& table, EntryState& state, DigitSlots& slots) {

@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/console.h"
+#include "console/item_line.h"
 #include "entry/digit_entry.h"
 
 namespace trevo {
 
-// One decoding item: prints its lines from the cursor and ends at column 1 of the next row,
-// LightGray on Blue. True when the reference data knows the group it decodes.
-using EntryItem = bool (*)(Console& console, const DigitSlots& slots);
+// One decoding item: hands the lines of its group to the sink, in print order. True when the
+// reference data knows the group it decodes.
+using EntryItem = bool (*)(ItemSink& sink, const DigitSlots& slots);
 
 inline constexpr std::size_t kEntryItemCount = 5;
 

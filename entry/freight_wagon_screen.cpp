@@ -8,18 +8,19 @@ namespace trevo {
 
 namespace {
 
-constexpr auto kWagonKindLabel = "■ Rodzaj wagonu:"_cp852;
+constexpr auto kWagonKindLabel = " ■ Rodzaj wagonu:"_cp852;
+constexpr LookupLine kWagonKindLine{"wagon_kind", kWagonKindLabel.view()};
 
-bool PrintExchangeSystem(Console& console, const DigitSlots& slots) {
-  return LookupReference(console, kExchangeSystemLabel, slots.Code(1, 2), "swm_t.txt");
+bool PrintExchangeSystem(ItemSink& sink, const DigitSlots& slots) {
+  return LookupReference(sink, kExchangeSystemLine, slots.Code(1, 2), "swm_t.txt");
 }
 
-bool PrintWagonKind(Console& console, const DigitSlots& slots) {
-  return LookupReference(console, kWagonKindLabel, slots.Code(5, 6), "rodz_t.txt");
+bool PrintWagonKind(ItemSink& sink, const DigitSlots& slots) {
+  return LookupReference(sink, kWagonKindLine, slots.Code(5, 6), "rodz_t.txt");
 }
 
-bool PrintSeries(Console& console, const DigitSlots& slots) {
-  return ShowSeriesSheet(console, slots.Slot(5), slots.Slot(6), slots.Slot(7), slots.Slot(8));
+bool PrintSeries(ItemSink& sink, const DigitSlots& slots) {
+  return ShowSeriesSheet(sink, slots.Slot(5), slots.Slot(6), slots.Slot(7), slots.Slot(8));
 }
 
 // Groups of 2, 2, 3, 1 and 3 digits, a dash, and the check digit.

@@ -7,21 +7,27 @@ namespace trevo {
 
 namespace {
 
-constexpr auto kKindLabel = "■ Rodzaj lub klasa:"_cp852;
-constexpr auto kCompartmentsLabel = "■ Ilość przedziałów lub osi:"_cp852;
-constexpr auto kSpeedLabel = "■ Prędkość:"_cp852;
-constexpr auto kHeatingLabel = "■ Ogrzewanie:"_cp852;
+constexpr auto kKindLabel = " ■ Rodzaj lub klasa:"_cp852;
+constexpr auto kCompartmentsLabel = " ■ Ilość przedziałów lub osi:"_cp852;
+constexpr auto kSpeedLabel = " ■ Prędkość:"_cp852;
+constexpr auto kHeatingLabel = " ■ Ogrzewanie:"_cp852;
+constexpr auto kKilometresPerHour = " [km/h]"_cp852;
 
-bool PrintExchangeSystem(Console& console, const DigitSlots& slots) {
-  return LookupReference(console, kExchangeSystemLabel, slots.Code(1, 2), "swm_p.txt");
+constexpr LookupLine kKindLine{"kind_or_class", kKindLabel.view()};
+constexpr LookupLine kCompartmentsLine{"compartments_or_axles", kCompartmentsLabel.view()};
+constexpr LookupLine kSpeedLine{"speed", kSpeedLabel.view(), kKilometresPerHour.view()};
+constexpr LookupLine kHeatingLine{"heating", kHeatingLabel.view()};
+
+bool PrintExchangeSystem(ItemSink& sink, const DigitSlots& slots) {
+  return LookupReference(sink, kExchangeSystemLine, slots.Code(1, 2), "swm_p.txt");
 }
 
-bool PrintKindAndCompartments(Console& console, const DigitSlots& slots) {
-  return LookupReferencePair(console, kKindLabel, kCompartmentsLabel, slots.Code(5, 6), "typ.txt");
+bool PrintKindAndCompartments(ItemSink& sink, const DigitSlots& slots) {
+  return LookupReferencePair(sink, kKindLine, kCompartmentsLine, slots.Code(5, 6), "typ.txt");
 }
 
-bool PrintSpeedAndHeating(Console& console, const DigitSlots& slots) {
-  return LookupReferencePair(console, kSpeedLabel, kHeatingLabel, slots.Code(7, 8), "pr_og_p.txt");
+bool PrintSpeedAndHeating(ItemSink& sink, const DigitSlots& slots) {
+  return LookupReferencePair(sink, kSpeedLine, kHeatingLine, slots.Code(7, 8), "pr_og_p.txt");
 }
 
 // Groups of 2, 2 and 2 digits, a dash, groups of 2 and 3 digits, a dash, and the check digit.

@@ -42,11 +42,16 @@ void PrintTo(const FailureCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-void RunLookup(Console& console, Lookup lookup) {
+constexpr auto kAdministrationLabel = " ■ Zarząd:"_cp852;
+constexpr auto kSpeedLabel = " ■ Prędkość:"_cp852;
+constexpr auto kHeatingLabel = " ■ Ogrzewanie:"_cp852;
+
+void RunLookup(ItemSink& sink, Lookup lookup) {
   if (lookup == Lookup::kSingle)
-    LookupReference(console, "■ Zarząd:"_cp852, "51", "zarz.txt");
+    LookupReference(sink, {"administration", kAdministrationLabel.view()}, "51", "zarz.txt");
   else
-    LookupReferencePair(console, "■ Prędkość:"_cp852, "■ Ogrzewanie:"_cp852, "51", "zarz.txt");
+    LookupReferencePair(sink, {"speed", kSpeedLabel.view()}, {"heating", kHeatingLabel.view()},
+                        "51", "zarz.txt");
 }
 
 // Permissions do not hold for root: a test run as root drops to the user "nobody" in the child,
@@ -74,9 +79,10 @@ TEST_P(LookupFailure, EndsTheProgramWithTheReport) {
     // Made before the descriptor limit: the sanitizers' first type check opens files itself.
     testing::FakeTerminal terminal;
     Console console(terminal);
+    ConsoleSink sink(console);
     if (c.without_privileges) DropPrivileges(dir);
     if (c.exit_code == kTooManyOpenFiles) LeaveOneDescriptor();
-    RunLookup(console, c.lookup);
+    RunLookup(sink, c.lookup);
   });
   // A closed "bazy" would keep the scratch directory from being removed.
   std::error_code ignored;
@@ -170,7 +176,8 @@ TEST(LookupFailure, SuccessfulLookupDoesNotEndTheProgram) {
   const testing::ChildOutcome outcome = RunInChild([] {
     testing::FakeTerminal terminal;
     Console console(terminal);
-    RunLookup(console, Lookup::kSingle);
+    ConsoleSink sink(console);
+    RunLookup(sink, Lookup::kSingle);
   });
   EXPECT_EQ(outcome.exit_code, testing::kBodyReturned);
   EXPECT_EQ(outcome.output, "");

@@ -1,6 +1,5 @@
 #include "lookup/reference_lookup.h"
 
-#include "console/cp852.h"
 #include "console/runtime_error.h"
 #include "console/text.h"
 #include "lookup/reference_file.h"
@@ -9,34 +8,21 @@ namespace trevo {
 
 namespace {
 
-constexpr auto kSpeedLabel = "■ Prędkość:"_cp852;
-constexpr auto kSpeedUnit = " [km/h]"_cp852;
-constexpr auto kNotInFile = " brak w bazie"_cp852;
-
-void WriteLabel(Console& console, std::string_view label) {
-  console.SetForeground(kLightGray);
-  console.WriteChar(' ');
-  console.WriteText(label);
+ItemLine FoundLine(const LookupLine& line, std::string_view value) {
+  return {.id = line.id,
+          .label = line.label,
+          .value = value,
+          .unit = line.unit,
+          .blank_before_value = true};
 }
 
-void WriteValueLine(Console& console, std::string_view value, std::string_view unit = {}) {
-  console.SetForeground(kWhite);
-  console.WriteChar(' ');
-  console.WriteText(value);
-  console.WriteText(unit);
-  console.NewLine();
-}
-
-// A code that no record carries still gets its row, so the user sees that the file lacks it.
-void WriteMissingLine(Console& console, std::string_view label) {
-  WriteLabel(console, label);
-  console.WriteText(kNotInFile);
-  console.NewLine();
+ItemLine MissingLine(const LookupLine& line, std::string_view note) {
+  return {.id = line.id, .label = line.label, .missing = true, .note = note};
 }
 
 }  // namespace
 
-bool LookupReference(Console& console, std::string_view label, std::string_view code,
+bool LookupReference(ItemSink& sink, const LookupLine& line, std::string_view code,
                      std::string_view file_name) {
   const Text wanted(code);
   ReferenceFile file(file_name, places::kReferenceLookup);
@@ -46,46 +32,27 @@ bool LookupReference(Console& console, std::string_view label, std::string_view 
   const bool found = FindKey(reader, wanted, 2);
   if (found) text = ReadRestOfLine(reader);
   file.Close();
-
-  const Text shown_label(label);
-  if (found) {
-    WriteLabel(console, shown_label);
-    WriteValueLine(console, text);
-  } else {
-    WriteMissingLine(console, shown_label);
-  }
-  console.SetForeground(kLightGray);
+  sink.Line(found ? FoundLine(line, text) : MissingLine(line, kNotInData.view()));
   return found;
 }
 
-bool LookupReferencePair(Console& console, std::string_view first_label,
-                         std::string_view second_label, std::string_view code,
-                         std::string_view file_name) {
+bool LookupReferencePair(ItemSink& sink, const LookupLine& first, const LookupLine& second,
+                         std::string_view code, std::string_view file_name) {
   const Text wanted(code);
-  const Text shown_first(first_label);
-  const Text shown_second(second_label);
   ReferenceFile file(file_name, places::kPairLookup);
   TextFile& reader = file.Reader();
-  Text first;
-  Text second;
+  Text first_text;
+  Text second_text;
   const bool found = FindKey(reader, wanted, 3);
   if (found) {
-    first = ReadField(reader);
-    second = ReadRestOfLine(reader);
-  }
-
-  // The lines go out before the file is closed: a failed close is reported after them.
-  if (found) {
-    WriteLabel(console, shown_first);
-    WriteValueLine(console, first, shown_first == kSpeedLabel.view() ? kSpeedUnit.view() : "");
-    WriteLabel(console, shown_second);
-    WriteValueLine(console, second);
+    first_text = ReadField(reader);
+    second_text = ReadRestOfLine(reader);
+    sink.Line(FoundLine(first, first_text));
+    sink.Line(FoundLine(second, second_text));
   } else {
-    WriteMissingLine(console, shown_first);
-    WriteLabel(console, shown_second);
-    console.NewLine();
+    sink.Line(MissingLine(first, kNotInData.view()));
+    sink.Line(MissingLine(second, {}));
   }
-  console.SetForeground(kLightGray);
   file.Close();
   return found;
 }

@@ -1,21 +1,28 @@
 #pragma once
-// Finding a code in a reference file of "bazy" and printing its meaning as labelled lines.
+// Finding a code in a reference file of "bazy" and handing its meaning on as item lines.
 #include <string_view>
 
-#include "console/console.h"
+#include "console/item_line.h"
 
 namespace trevo {
 
-// Each tells whether the file carries the code; the screens show either answer alike.
+// A line of a lookup as the table that prints it states it.
+struct LookupLine {
+  std::string_view id;
+  std::string_view label;  // CP852, without the blank before the value (" ■ Zarząd:")
+  std::string_view unit = {};
+};
 
-// key;text files: one labelled line.
-bool LookupReference(Console& console, std::string_view label, std::string_view code,
+// Each tells whether the file carries the code; the screens show either answer alike. A code
+// that no record carries still gets its lines, so the user sees that the file lacks it.
+
+// key;text files: one line, handed on once the file is closed.
+bool LookupReference(ItemSink& sink, const LookupLine& line, std::string_view code,
                      std::string_view file_name);
 
-// key;first item;second item files: two labelled lines; " [km/h]" after the first item only
-// under the label "■ Prędkość:".
-bool LookupReferencePair(Console& console, std::string_view first_label,
-                         std::string_view second_label, std::string_view code,
-                         std::string_view file_name);
+// key;first item;second item files: two lines, handed on before the file is closed, so that a
+// failed close is reported after them; a missing code shows only the first line's note.
+bool LookupReferencePair(ItemSink& sink, const LookupLine& first, const LookupLine& second,
+                         std::string_view code, std::string_view file_name);
 
 }  // namespace trevo

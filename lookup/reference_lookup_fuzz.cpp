@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes as a reference file, looked up end to end as the screens do it:
 // the directory entered, the file opened, read and closed, the lines written to a page. The
-// first byte picks the lookup and its labels, the next two are the code looked for.
+// first byte picks the lookup and whether its first line states a unit, the next two are the
+// code looked for.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/mman.h>
@@ -29,8 +30,10 @@ class NoTerminal final : public TerminalPort {
   void Resume() override {}
 };
 
-constexpr auto kSpeed = "■ Prędkość:"_cp852;
-constexpr auto kOther = "■ Rodzaj:"_cp852;
+constexpr auto kSpeedLabel = " ■ Prędkość:"_cp852;
+constexpr auto kOtherLabel = " ■ Rodzaj:"_cp852;
+constexpr LookupLine kSpeed{"speed", kSpeedLabel.view(), " [km/h]"};
+constexpr LookupLine kOther{"kind", kOtherLabel.view()};
 
 }  // namespace
 }  // namespace trevo
@@ -67,13 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   trevo::NoTerminal terminal;
   trevo::Console console(terminal);
+  trevo::ConsoleSink sink(console);
   console.MoveCursor(1, 5);
-  const std::string_view other = trevo::kOther.view();
   if ((data[0] & 1) == 0)
-    trevo::LookupReference(console, other, code, name);
+    trevo::LookupReference(sink, trevo::kOther, code, name);
   else
-    trevo::LookupReferencePair(console, (data[0] & 2) != 0 ? trevo::kSpeed.view() : other, other,
-                               code, name);
+    trevo::LookupReferencePair(sink, (data[0] & 2) != 0 ? trevo::kSpeed : trevo::kOther,
+                               trevo::kOther, code, name);
   ::close(fd);
   return 0;
 }

@@ -19,12 +19,20 @@ namespace {
 using testing::Piece;
 using testing::RowHas;
 
-constexpr auto kAdministration = "■ Zarząd:"_cp852;
-constexpr auto kSpeed = "■ Prędkość:"_cp852;
-constexpr auto kHeating = "■ Ogrzewanie:"_cp852;
-constexpr auto kKind = "■ Rodzaj lub klasa:"_cp852;
-constexpr auto kSpeedWithoutColon = "■ Prędkość"_cp852;
-constexpr auto kSpeedWithMore = "■ Prędkość: max"_cp852;
+constexpr auto kAdministrationLabel = " ■ Zarząd:"_cp852;
+constexpr auto kSpeedLabel = " ■ Prędkość:"_cp852;
+constexpr auto kHeatingLabel = " ■ Ogrzewanie:"_cp852;
+constexpr auto kKindLabel = " ■ Rodzaj lub klasa:"_cp852;
+constexpr std::string_view kKilometresPerHour = " [km/h]";
+
+constexpr LookupLine kAdministration{"administration", kAdministrationLabel.view()};
+constexpr LookupLine kSpeed{"speed", kSpeedLabel.view(), kKilometresPerHour};
+constexpr LookupLine kHeating{"heating", kHeatingLabel.view()};
+constexpr LookupLine kKind{"kind_or_class", kKindLabel.view()};
+// The unit is the line's own, whatever its label says.
+constexpr LookupLine kSpeedWithoutUnit{"speed", kSpeedLabel.view()};
+constexpr LookupLine kKindInKilometresPerHour{"kind_or_class", kKindLabel.view(),
+                                              kKilometresPerHour};
 
 using LookupTest = testing::WorkAreaFixture;
 
@@ -45,7 +53,7 @@ class SingleLookup : public LookupTest, public ::testing::WithParamInterface<Sin
 TEST_P(SingleLookup, PrintsOneLabelledLine) {
   const SingleCase& c = GetParam();
   dir_.WriteFile("bazy/zarz.txt", c.file);
-  LookupReference(console_, kAdministration, c.code, "zarz.txt");
+  LookupReference(sink_, kAdministration, c.code, "zarz.txt");
   const std::vector<Piece> expected =
       c.found ? std::vector<Piece>{{" ■ Zarząd:", kLightGray}, {" " + c.shown, kWhite}}
               : std::vector<Piece>{{" ■ Zarząd: brak w bazie", kLightGray}};
@@ -76,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LookupTest, LongTextIsCutAt255AndWrapsOverRows) {
   dir_.WriteFile("bazy/zarz.txt", "51;" + kLongText + "\r\n");
-  LookupReference(console_, kAdministration, "51", "zarz.txt");
+  LookupReference(sink_, kAdministration, "51", "zarz.txt");
   // 1 + 9 + 1 + 255 = 266 cells: three full rows and 26 cells of a fourth.
   EXPECT_TRUE(RowHas(console_.Page(), kFirstRow,
                      {{" ■ Zarząd:", kLightGray}, {" " + std::string(255, 't'), kWhite}}, kBlue));
@@ -85,8 +93,8 @@ TEST_F(LookupTest, LongTextIsCutAt255AndWrapsOverRows) {
 
 TEST_F(LookupTest, NextLookupStartsAfterTheFirst) {
   dir_.WriteFile("bazy/zarz.txt", "51;PKP\r\n");
-  LookupReference(console_, kAdministration, "99", "zarz.txt");
-  LookupReference(console_, kAdministration, "51", "zarz.txt");
+  LookupReference(sink_, kAdministration, "99", "zarz.txt");
+  LookupReference(sink_, kAdministration, "51", "zarz.txt");
   EXPECT_TRUE(RowHas(console_.Page(), kFirstRow, {{" ■ Zarząd: brak w bazie", kLightGray}}, kBlue));
   EXPECT_TRUE(RowHas(console_.Page(), kFirstRow + 1, {{" ■ Zarząd:", kLightGray}, {" PKP", kWhite}},
                      kBlue));
@@ -95,9 +103,9 @@ TEST_F(LookupTest, NextLookupStartsAfterTheFirst) {
 
 TEST_F(LookupTest, FileIsReadAgainOnEveryCall) {
   dir_.WriteFile("bazy/zarz.txt", "51;old\r\n");
-  LookupReference(console_, kAdministration, "51", "zarz.txt");
+  LookupReference(sink_, kAdministration, "51", "zarz.txt");
   dir_.WriteFile("bazy/zarz.txt", "51;new\r\n");
-  LookupReference(console_, kAdministration, "51", "zarz.txt");
+  LookupReference(sink_, kAdministration, "51", "zarz.txt");
   EXPECT_TRUE(RowHas(console_.Page(), kFirstRow + 1, {{" ■ Zarząd:", kLightGray}, {" new", kWhite}},
                      kBlue));
 }
@@ -105,8 +113,8 @@ TEST_F(LookupTest, FileIsReadAgainOnEveryCall) {
 TEST_F(LookupTest, SymbolicLinkedDirectoryServesLookupsInARow) {
   dir_.WriteFile("data/deep/reference/zarz.txt", "51;PKP\r\n52;CD\r\n");
   std::filesystem::create_directory_symlink("data/deep/reference", dir_.Path() / "bazy");
-  LookupReference(console_, kAdministration, "51", "zarz.txt");
-  LookupReference(console_, kAdministration, "52", "zarz.txt");
+  LookupReference(sink_, kAdministration, "51", "zarz.txt");
+  LookupReference(sink_, kAdministration, "52", "zarz.txt");
   EXPECT_TRUE(
       RowHas(console_.Page(), kFirstRow, {{" ■ Zarząd:", kLightGray}, {" PKP", kWhite}}, kBlue));
   EXPECT_TRUE(
@@ -117,7 +125,7 @@ TEST_F(LookupTest, SymbolicLinkedDirectoryServesLookupsInARow) {
 struct PairCase {
   const char* name;
   std::string file;
-  std::string_view first_label;
+  LookupLine first;
   std::vector<Piece> first_row;
   std::vector<Piece> second_row;
 };
@@ -131,7 +139,7 @@ class PairLookup : public LookupTest, public ::testing::WithParamInterface<PairC
 TEST_P(PairLookup, PrintsTwoLabelledLines) {
   const PairCase& c = GetParam();
   dir_.WriteFile("bazy/pr_og_p.txt", c.file);
-  LookupReferencePair(console_, c.first_label, kHeating, "78", "pr_og_p.txt");
+  LookupReferencePair(sink_, c.first, kHeating, "78", "pr_og_p.txt");
   EXPECT_TRUE(RowHas(console_.Page(), kFirstRow, c.first_row, kBlue));
   EXPECT_TRUE(RowHas(console_.Page(), kFirstRow + 1, c.second_row, kBlue));
   ExpectCleanReturn(2);
@@ -152,15 +160,15 @@ INSTANTIATE_TEST_SUITE_P(
                                kKind,
                                {{" ■ Rodzaj lub klasa:", kLightGray}, {" A", kWhite}},
                                {kHeatingLabelPiece, {" 10", kWhite}}},
-                      PairCase{"LabelMustMatchExactly",
+                      PairCase{"SpeedLabelWithoutAUnitGetsNone",
                                "78;120;x\r\n",
-                               kSpeedWithoutColon,
-                               {{" ■ Prędkość", kLightGray}, {" 120", kWhite}},
+                               kSpeedWithoutUnit,
+                               {kSpeedLabelPiece, {" 120", kWhite}},
                                {kHeatingLabelPiece, {" x", kWhite}}},
-                      PairCase{"LongerLabelGetsNoUnit",
+                      PairCase{"OtherLabelGetsTheUnitItStates",
                                "78;120;x\r\n",
-                               kSpeedWithMore,
-                               {{" ■ Prędkość: max", kLightGray}, {" 120", kWhite}},
+                               kKindInKilometresPerHour,
+                               {{" ■ Rodzaj lub klasa:", kLightGray}, {" 120 [km/h]", kWhite}},
                                {kHeatingLabelPiece, {" x", kWhite}}},
                       PairCase{"FirstItemOnly",
                                "78;120\r\n",
@@ -191,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LookupTest, PairFirstItemIsCutAt255AndSecondItemStillRead) {
   dir_.WriteFile("bazy/pr_og_p.txt", "78;" + std::string(300, '9') + ";parowe\r\n");
-  LookupReferencePair(console_, kSpeed, kHeating, "78", "pr_og_p.txt");
+  LookupReferencePair(sink_, kSpeed, kHeating, "78", "pr_og_p.txt");
   // 1 + 11 + 1 + 255 + 7 = 275 cells: the first line takes four rows.
   EXPECT_TRUE(RowHas(console_.Page(), kFirstRow,
                      {kSpeedLabelPiece, {" " + std::string(255, '9') + " [km/h]", kWhite}}, kBlue));

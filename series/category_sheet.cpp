@@ -2,27 +2,18 @@
 
 namespace trevo {
 
-namespace {
-
-void PrintSheetLine(Console& console, const SheetLine& line, const SeriesRecord& record) {
-  console.SetForeground(kLightGray);
-  console.WriteText(line.Label);
-  console.SetForeground(kWhite);
-  console.WriteText(FieldText(record, line.Field));
-  console.WriteText(line.Unit);
-  console.NewLine();
+ItemLine SheetItemLine(const SheetLine& line, const SeriesRecord& record) {
+  const std::string_view field = SeriesFieldName(line.Field);
+  return {.id = field,
+          .label = line.Label,
+          .value = FieldText(record, line.Field),
+          .unit = line.Unit,
+          .series_field = field};
 }
 
-}  // namespace
-
-void ShowSheetHeader(Console& console, const SeriesRecord& record) {
-  for (const SheetLine& line : kSheetHeaderLines) PrintSheetLine(console, line, record);
-}
-
-void PrintCategorySheet(Console& console, const CategoryLayout& layout,
-                        const SeriesRecord& record) {
-  ShowSheetHeader(console, record);
-  for (const SheetLine& line : layout.Lines) PrintSheetLine(console, line, record);
+void SheetLines(ItemSink& sink, const CategoryLayout& layout, const SeriesRecord& record) {
+  for (const SheetLine& line : kSheetHeaderLines) sink.Line(SheetItemLine(line, record));
+  for (const SheetLine& line : layout.Lines) sink.Line(SheetItemLine(line, record));
 }
 
 }  // namespace trevo

@@ -1,16 +1,15 @@
 #pragma once
-// The series sheet: labelled lines of every field of a series line from position 3 on.
-#include "console/console.h"
+// The series sheet: a line for every field of a series line from position 3 on.
+#include "console/item_line.h"
 #include "series/category_layouts.h"
 #include "series/series_record.h"
 
 namespace trevo {
 
-// The four lines every sheet starts with: letter code, wagon types, axles, maximum load.
-void ShowSheetHeader(Console& console, const SeriesRecord& record);
+// A field of the record as the sheet shows it; the views are the layout's and the record's.
+ItemLine SheetItemLine(const SheetLine& line, const SeriesRecord& record);
 
-// The header, then one line for each field of the layout. The cursor ends at column 1 below
-// the last line, the foreground White.
-void PrintCategorySheet(Console& console, const CategoryLayout& layout, const SeriesRecord& record);
+// The four header lines every sheet starts with, then one line for each field of the layout.
+void SheetLines(ItemSink& sink, const CategoryLayout& layout, const SeriesRecord& record);
 
 }  // namespace trevo

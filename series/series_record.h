@@ -3,6 +3,7 @@
 // series. One record type serves all ten categories; each uses the fields its file carries.
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "console/text.h"
 
@@ -30,6 +31,18 @@ enum class SeriesField : std::uint8_t {
   kMeatHooks,
   kBridgeLength,
 };
+
+// The English names of the fields, in the order of SeriesField: the keys of whatever names a
+// sheet's values, stable from release to release.
+inline constexpr std::array<std::string_view, 20> kSeriesFieldNames = {
+    "letter_code",      "axle_count",    "max_load",  "length",         "wagon_types",
+    "load_area",        "capacity",      "roof_type", "bearing_type",   "speed",
+    "purpose",          "opening_count", "wall_type", "stanchion_type", "extra_equipment",
+    "unloading_method", "tanks",         "ice_type",  "meat_hooks",     "bridge_length",
+};
+constexpr std::string_view SeriesFieldName(SeriesField field) {
+  return kSeriesFieldNames[static_cast<std::size_t>(field)];
+}
 
 struct SeriesRecord {
   std::int32_t RangeLow = 0;

@@ -10,13 +10,12 @@ namespace trevo {
 
 namespace {
 
-constexpr auto kUnknownSeries = " ■ Seria: brak w bazie"_cp852;
+constexpr auto kSeriesLabel = " ■ Seria:"_cp852;
 
 // An unknown series still shows, so the user does not take the missing sheet for a fault.
-void ShowUnknownSeries(Console& console) {
-  console.SetForeground(kLightGray);
-  console.WriteText(kUnknownSeries);
-  console.NewLine();
+void ShowUnknownSeries(ItemSink& sink) {
+  sink.Line(
+      {.id = "series", .label = kSeriesLabel.view(), .missing = true, .note = kNotInData.view()});
 }
 
 // The last line of every file stands for the category itself, for a type number that no series
@@ -29,10 +28,10 @@ bool CoversWholeCategory(const SeriesRecord& record, int category) {
 
 }  // namespace
 
-bool ShowSeriesSheet(Console& console, char digit5, char digit6, char digit7, char digit8) {
+bool ShowSeriesSheet(ItemSink& sink, char digit5, char digit6, char digit7, char digit8) {
   // Only a digit names a category; anything else would index past the layouts.
   if (digit5 < '0' || digit5 > '9') {
-    ShowUnknownSeries(console);
+    ShowUnknownSeries(sink);
     return false;
   }
   const char type_digits[] = {digit5, digit6, digit7, digit8};
@@ -42,11 +41,10 @@ bool ShowSeriesSheet(Console& console, char digit5, char digit6, char digit7, ch
   ReferenceFile file(layout.FileName, places::kSeriesSheet);
   const std::optional<SeriesRecord> record = FindSeriesRecord(file.Reader(), layout, type_number);
   if (record)
-    PrintCategorySheet(console, layout, *record);
+    SheetLines(sink, layout, *record);
   else
-    ShowUnknownSeries(console);
+    ShowUnknownSeries(sink);
   file.Close();
-  console.SetForeground(kLightGray);
   return record && !CoversWholeCategory(*record, digit5 - '0');
 }
 

@@ -23,7 +23,7 @@ using testing::RowHas;
 class SeriesSheet : public testing::WorkAreaFixture {
  protected:
   void Show(const char (&type_digits)[5]) {
-    ShowSeriesSheet(console_, type_digits[0], type_digits[1], type_digits[2], type_digits[3]);
+    ShowSeriesSheet(sink_, type_digits[0], type_digits[1], type_digits[2], type_digits[3]);
   }
 };
 
@@ -128,7 +128,7 @@ TEST_F(SeriesSheet, EveryCategoryShowsItsFieldsInFileOrder) {
 
     StartAtFirstRow();
     const char digit = static_cast<char>('0' + category);
-    ShowSeriesSheet(console_, digit, '1', '2', '3');
+    ShowSeriesSheet(sink_, digit, '1', '2', '3');
     for (std::size_t i = 0; i < lines.size(); ++i)
       EXPECT_TRUE(RowHas(
           console_.Page(), kFirstRow + static_cast<int>(i),
@@ -191,7 +191,7 @@ TEST_F(SeriesSheet, SymbolicLinkedDirectoryServesSheetsInARow) {
   std::filesystem::create_directory_symlink("data/reference", dir_.Path() / "bazy");
   for (const auto& type : {"5000", "5999"}) {
     StartAtFirstRow();
-    ShowSeriesSheet(console_, type[0], type[1], type[2], type[3]);
+    ShowSeriesSheet(sink_, type[0], type[1], type[2], type[3]);
     EXPECT_TRUE(RowHas(console_.Page(), kFirstRow,
                        {{" ■ Oznaczenie literowe: ", kLightGray}, {"Eas", kWhite}}, kBlue))
         << type;
@@ -218,7 +218,8 @@ TEST(SeriesSheetFailure, EndsTheProgramWithTheReport) {
     const testing::ChildOutcome outcome = testing::RunInChild([] {
       testing::FakeTerminal terminal;
       Console console(terminal);
-      ShowSeriesSheet(console, '7', '8', '3', '1');
+      ConsoleSink sink(console);
+      ShowSeriesSheet(sink, '7', '8', '3', '1');
     });
     EXPECT_EQ(outcome.exit_code, c.exit_code) << c.name;
     EXPECT_EQ(outcome.output, c.report) << c.name;

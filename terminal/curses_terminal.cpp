@@ -136,7 +136,13 @@ void CursesTerminal::StartCurses() {
   nonl();
   Palette palette = Palette::kMonochrome;
   if (has_colors() && start_color() == OK) palette = PaletteFor(COLORS, COLOR_PAIRS);
-  painter_ = std::make_unique<PagePainter>(palette, GlyphSetOfLocale());
+  painter_ = std::make_unique<PagePainter>(palette, GlyphSetOfLocale(), output_->Stream());
+  // Curses starts with a clear of the whole screen, which many terminals (tmux, VTE) would
+  // push into their history; the first paint writes every cell instead.
+  clearok(curscr, FALSE);
+  clearok(newscr, FALSE);
+  clearok(stdscr, FALSE);
+  painter_->Forget();
   RememberEmergencyReset();
 }
 
@@ -270,19 +276,35 @@ bool CursesTerminal::ShowsAnimations() const {
   return ::isatty(STDOUT_FILENO) == 1;
 }
 
+// Curses is not left through endwin: coming back from it, curses clears the whole screen,
+// and many terminals (tmux, VTE) push a cleared screen into their history, one copy of the
+// page and the help text for every help visit. The child gets the terminal in its normal
+// modes all the same: the cursor shown, default colours, the user's tty modes.
 void CursesTerminal::Suspend() {
   if (suspended_) return;
-  endwin();
+  curs_set(1);
+  vid_attr(A_NORMAL, 0, nullptr);
+  wmove(stdscr, 0, 0);
+  wrefresh(stdscr);
   Forward();
   if (user_modes_) ApplyModes(STDIN_FILENO, *user_modes_);
   suspended_ = true;
 }
 
+// What the child left is unknown to curses: where the cursor stands, whether it shows and the
+// colours. Each is set for certain here, and every cell is written at the next paint.
 void CursesTerminal::Resume() {
   if (!suspended_) return;
   if (user_modes_) ApplyModes(STDIN_FILENO, RawModesFrom(*user_modes_));
   suspended_ = false;
   RefreshSize();
+  // Where curses last left them, before the child ran.
+  if (const int error = output_->WriteDirect(Capability("sgr0") + CursorAddress(0, 0));
+      error != 0) {
+    output_failed_ = true;
+    RuntimeErrorFromErrno(FileStep::kWrite, error, places::kTerminalWrite);
+  }
+  curs_set(0);
 }
 
 void CursesTerminal::Close(const TextPage& last_page) {
@@ -290,6 +312,12 @@ void CursesTerminal::Close(const TextPage& last_page) {
   Present(last_page);
   final_cursor_ = {size_.TerminalRowOf(last_page.CursorRow()), last_page.CursorColumn() - 1};
   final_cursor_visible_ = last_page.CursorVisible();
+  undo_.UndoAll();
+}
+
+void CursesTerminal::CloseOverParent() {
+  live_page_ = nullptr;
+  final_cursor_ = {0, 0};
   undo_.UndoAll();
 }
 

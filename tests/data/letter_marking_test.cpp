@@ -58,7 +58,8 @@ std::string_view MarkingOf(const SeriesRecord& r) {
 std::vector<std::string> LineFaults(int digit, const SeriesRecord& r, bool catch_all) {
   const CategoryLayout& layout = kCategoryLayouts[static_cast<std::size_t>(digit)];
   const DecodedMarking decoded =
-      catch_all ? DecodeCategoryOnly(digit) : DecodeMarking(digit, MarkingOf(r));
+      catch_all ? DecodeCategoryOnly(digit)
+                : testing::DecodeSeriesLine(digit, r.RangeLow, r.RangeHigh, MarkingOf(r));
   std::vector<std::string> faults;
   for (const std::string& run : decoded.unexplained) {
     faults.push_back("letter " + run + " is spelled out by no rule");
@@ -77,6 +78,11 @@ std::vector<std::string> LineFaults(int digit, const SeriesRecord& r, bool catch
     }
   }
   return faults;
+}
+
+template <typename Literal>
+std::string Cp852(const Literal& literal) {
+  return std::string(std::string_view(literal));
 }
 
 std::string Describe(const SeriesRecord& r) {
@@ -159,7 +165,9 @@ const Claim kClaims[] = {
     {"b", [](const DecodedMarking&, const Runs& r) { return HasRun(r, "b"); }},
     {"bb", [](const DecodedMarking&, const Runs& r) { return HasRun(r, "bb"); }},
     {"g", [](const DecodedMarking&, const Runs& r) { return HasRun(r, "g"); }},
-    {"duża pojemność (b)", [](const DecodedMarking&, const Runs& r) { return HasRun(r, "b"); }},
+    // G b is a capacity of at least 70 m3 on two axles, a length on more.
+    {"b (70 m3 i więcej)",
+     [](const DecodedMarking& d, const Runs& r) { return HasRun(r, "b") && Axles(d, "2"); }},
     {"do owoców i warzyw", [](const DecodedMarking&, const Runs& r) { return HasRun(r, "h"); }},
     {"do kontenerów", [](const DecodedMarking&, const Runs& r) { return HasRun(r, "g"); }},
     {"do ładunków poza skrajnią",
@@ -210,7 +218,10 @@ TEST(KindOfWagon, EveryDigit6TextHoldsForTheCodesOfItsGroup) {
     std::string rest = text.substr(3 + category.size());
     const auto it = groups.find(group);
     if (it == groups.end()) {
-      EXPECT_EQ(rest, "") << "no code of the table is in this group: " << text;
+      // Until 1988 category T was numbered with digit 5 as well; the table holds none of them.
+      const bool numbered_t_before = group == 56 || group == 57;
+      EXPECT_EQ(rest, numbered_t_before ? "; przed 1988 r. też wagony T" : "")
+          << "no code of the table is in this group: " << text;
       continue;
     }
     if (rest.empty()) continue;
@@ -268,6 +279,45 @@ TEST(LetterMarkingFaults, AreFoundInTheLinesThatHadThem) {
   ASSERT_EQ(h.size(), 1u);
   EXPECT_EQ(LineFaults(2, h[0], false),
             (std::vector<std::string>{" ■ Długość ładunkowa: '22-27' where the letters give ''"}));
+}
+
+// Lines as they were before the footnotes were read, each with what a footnote settles: a T
+// wagon with gravity unloading is never marked b or m, so its length is unknown; an I wagon with
+// mechanical refrigeration is never marked l, so its ice bunkers are unknown; a U wagon with i is
+// never marked n, so its band is open above; a two-axle H wagon with f may hold less than 70 m3.
+TEST(LetterMarkingFaults, FootnotesSettleWhatAMissingLetterCannot) {
+  struct Case {
+    int digit;
+    std::string line;  // CP852
+    std::vector<std::string> faults;
+  };
+  const Case cases[] = {
+      {0,
+       Cp852("0636;0636;Tadds;wagon z otwieranym dachem;4;50-60;15-18;;;otwierany;;100;"
+             "wyład. dozowany dwustronny dolny\r\n"_cp852),
+       {" ■ Długość ładunkowa: '15-18' where the letters give ''"}},
+      {8,
+       Cp852("8000;8000;Igs;wagon z regulacją temperatury;2;15-25;;19-22;;"
+             "zbiorniki co najmniej 3,5 m3;nie;;100;"
+             "izolacja IN, kraty w podłodze, chłodzenie mech.\r\n"_cp852),
+       {" ■ Rodzaj lodu: 'zbiorniki co najmniej 3,5 m3' where the letters give ''"}},
+      {9,
+       Cp852(
+           "9004;9004;Uais;wagon specjalny;4;50-60;;;;;;;100;do ładunków poza skrajnią\r\n"_cp852),
+       {" ■ Maksymalna granica obciążenia: '50-60' where the letters give '50 i więcej'"}},
+      {2,
+       Cp852("2200;2200;Hbfs;wagon kryty specjalny;2;25-28;12-14;;70 i więcej;;100;"
+             "ruch z W. Brytanią\r\n"_cp852),
+       {" ■ Pojemność: '70 i więcej' where the letters give ''"}},
+  };
+  for (const Case& c : cases) {
+    testing::ScratchDir dir;
+    const CategoryLayout& layout = kCategoryLayouts[static_cast<std::size_t>(c.digit)];
+    dir.WriteFile("bazy/" + std::string(layout.FileName), c.line);
+    const auto records = ReadRecords(layout);
+    ASSERT_EQ(records.size(), 1u) << Utf8(c.line);
+    EXPECT_EQ(LineFaults(c.digit, records[0], false), c.faults) << Utf8(c.line);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <span>
 
+#include "tests/data/letter_footnotes.h"
+
 namespace trevo::testing {
 namespace {
 
@@ -198,7 +200,6 @@ const TextRule kTextRules[] = {
     {"T", "p", Build::kAny, F::kPurpose, "wyład. dozowany osiowy górny"},
     {"T", "pp", Build::kAny, F::kPurpose, "wyład. dozowany osiowy dolny"},
     // G
-    {"G", "b", Build::kAny, F::kPurpose, "duża pojemność"},
     {"G", "o", Build::kAny, F::kPurpose, "pojemność 70 m3 i więcej"},
     {"GHU", "g", Build::kAny, F::kPurpose, "do przewozu zboża"},
     {"GH", "h", Build::kAny, F::kPurpose, "do owoców i warzyw"},
@@ -242,9 +243,7 @@ const TextRule kTextRules[] = {
     {"LSZ", "j", Build::kAny, F::kExtraEquipment, "urządzenie amortyzujące"},
     // E
     {"E", "c", Build::kAny, F::kExtraEquipment, "klapy w podłodze"},
-    {"E", "l", Build::kAny, F::kExtraEquipment, "bez wywrotu bocznego"},
     {"E", "ll", Build::kAny, F::kExtraEquipment, "bez klap w podłodze"},
-    {"E", "o", Build::kAny, F::kExtraEquipment, "bez wywrotu czołowego"},
     // F
     {"F", "c", Build::kAny, F::kUnloadingMethod, "dozowany dwustronny górny"},
     {"F", "cc", Build::kAny, F::kUnloadingMethod, "dozowany dwustronny dolny"},
@@ -278,8 +277,9 @@ const TextRule kTextRules[] = {
     {"U", "d", Build::kAny, F::kUnloadingMethod, "dozowany dwustronny górny"},
     {"U", "dd", Build::kAny, F::kUnloadingMethod, "dozowany dwustronny dolny"},
     {"U", "i", Build::kAny, F::kPurpose, "do ładunków poza skrajnią"},
-    {"U", "p", Build::kAny, F::kUnloadingMethod, "osiowy górny"},
-    {"U", "pp", Build::kAny, F::kUnloadingMethod, "osiowy dolny"},
+    // The table says "bulk" here; its articulated U, F and T tables say controlled.
+    {"U", "p", Build::kAny, F::kUnloadingMethod, "dozowany osiowy górny"},
+    {"U", "pp", Build::kAny, F::kUnloadingMethod, "dozowany osiowy dolny"},
 };
 
 // What the reference wagon of a category has where no letter says otherwise.
@@ -296,17 +296,82 @@ const DefaultRule kDefaultRules[] = {
     {"K", F::kWallType, "burty opuszczane", "i o p pp"},
     {"K", F::kStanchionType, "krótkie", "b l"},
     {"R", F::kWallType, "opuszczane ściany czołowe", "i o oo p"},
-    {"O", F::kWallType, "burty i ściany czołowe opuszczane", ""},
+    {"R", F::kStanchionType, "z kłonicami", "l"},
+    {"O", F::kWallType, "burty lub ściany czołowe opuszczane", ""},
+    {"O", F::kStanchionType, "z kłonicami", "l"},
     {"I", F::kMeatHooks, "nie", "c"},
+    {"I", F::kIceType, "zbiorniki co najmniej 3,5 m3", "l o"},
+    {"I", F::kPurpose, "izolacja IN", "h"},
+    {"I", F::kPurpose, "kraty w podłodze", "p"},
     {"Z", F::kTanks, "metalowy", "i"},
 };
 
-// Runs the rules leave unspelled on purpose: national letters, and runs the rules do not define.
-bool LeftOutOnPurpose(char category, const std::string& run) {
-  if (run[0] >= 't' && run[0] <= 'z') return true;
-  // Single U wagons have no length letters; m and mm are defined for units only.
+bool Has(const std::vector<std::string>& runs, std::string_view run) {
+  return std::find(runs.begin(), runs.end(), run) != runs.end();
+}
+
+// National letters t to z: each state gives them a meaning of its own.
+bool IsNationalLetter(const std::string& run) {
+  return run[0] >= 't' && run[0] <= 'z';
+}
+
+// Runs that the letter table of the category does not define: the sheet says so. Single U
+// wagons have no length letters; m and mm are defined for units only.
+bool UndefinedByTheTable(char category, bool units_wagon, const std::string& run) {
   return (run == "lll" && In("EG", category)) || (run == "hhh" && category == 'S') ||
-         ((run == "m" || run == "mm") && category == 'U');
+         (!units_wagon && (run == "m" || run == "mm") && category == 'U');
+}
+
+// Codes of the numerical table that carry its footnote (1), whose text neither conversion of
+// the table holds.
+constexpr int kCodesWithTableNote[] = {2329, 4382, 4499};
+constexpr std::string_view kTableNoteText = "obowiązuje przypis (1) tabeli, treść nieznana";
+
+// Whether a footnote of the wagon's table of `kind` is about `letter` and names one of the
+// wagon's runs beside it.
+bool FootnoteApplies(FootnoteKind kind, char category, WagonBuild build, std::string_view letter,
+                     const std::vector<std::string>& runs) {
+  for (const LetterFootnote& note : FootnotesOf(category, build)) {
+    if (note.kind != kind || !ListHas(note.letters, letter)) continue;
+    for (const std::string& run : runs) {
+      if (ListHas(note.together, run)) return true;
+    }
+  }
+  return false;
+}
+
+// Whether `letter` is never marked beside one of the runs: then its absence says nothing.
+bool NeverMarkedHere(char category, WagonBuild build, std::string_view letter,
+                     const std::vector<std::string>& runs) {
+  return FootnoteApplies(FootnoteKind::kNeverTogether, category, build, letter, runs);
+}
+
+// Whether `run` is a letter of 1520 mm wagons only. The single H table prints the sign on ll
+// too, but Hbbills wagons of standard gauge carry ll (published numbers 21 81 2471 217-3 and
+// 41 80 2476 176-3), so it is not taken as saying anything about the gauge there.
+bool OnlyOn1520(char category, WagonBuild build, const std::string& run) {
+  if (category == 'H' && build == WagonBuild::kSingle && run == "ll") return false;
+  for (const LetterFootnote& note : FootnotesOf(category, build)) {
+    if (note.kind == FootnoteKind::kGauge1520 && ListHas(note.letters, run)) return true;
+  }
+  return false;
+}
+
+// The reference E wagon tips sideways and at the ends; l takes the side away, o the ends. The
+// undefined "lll" may or may not hold l, so with it the side is not known.
+const char* Tipping(const std::vector<std::string>& runs) {
+  const bool ends = !Has(runs, "o");
+  if (Has(runs, "lll")) return ends ? "do wywrotnic czołowych" : "nie do wywrotnic czołowych";
+  const bool sides = !Has(runs, "l");
+  if (sides && ends) return "do wywrotnic bocznych i czołowych";
+  if (sides) return "do wywrotnic bocznych (nie czołowych)";
+  if (ends) return "do wywrotnic czołowych (nie bocznych)";
+  return "nie do wywrotnic";
+}
+
+// "25-30" gives "25 i więcej": the band of the reference wagon with no upper bound.
+std::string OpenAbove(std::string_view band) {
+  return std::string(band.substr(0, band.find('-'))) + " i więcej";
 }
 
 const ClassRule* FindClassRule(std::span<const ClassRule> rules, char category,
@@ -315,10 +380,6 @@ const ClassRule* FindClassRule(std::span<const ClassRule> rules, char category,
     if (In(rule.categories, category) && run == rule.run) return &rule;
   }
   return nullptr;
-}
-
-bool Has(const std::vector<std::string>& runs, std::string_view run) {
-  return std::find(runs.begin(), runs.end(), run) != runs.end();
 }
 
 void Add(std::map<F, std::string>& fields, F field, const std::string& text) {
@@ -411,24 +472,19 @@ DecodedMarking DecodeMarking(int category_digit, std::string_view marking) {
       }
       if (length != nullptr && !over_buffers) fields[F::kLength] = length;
     }
-    if (category == 'L') {
-      for (const char* run : {"k", "kk", "n"}) {
-        if (!Has(runs, run)) continue;
-        fields[F::kMaxLoad] = FindClassRule(kLoadRules, 'L', run)->values[kTwoAxles];
-        explain(run);
-      }
-    } else {
-      explain("k");
-      explain("kk");
-      explain("n");
-    }
+    // The articulated tables define no load letters, L's included: k, kk and n settle nothing.
+    explain("k");
+    explain("kk");
+    explain("n");
   } else {
     fields[F::kWagonTypes] = rules->name;
   }
 
+  const WagonBuild build = units_wagon ? WagonBuild::kArticulated : WagonBuild::kSingle;
+  AxleClass axle_class = kTwoAxles;
+
   // Axles, load limit, loading length, floor area and capacity of a single wagon.
   if (!units_wagon) {
-    AxleClass axle_class = kTwoAxles;
     for (const AxleRule& rule : kAxleRules) {
       if (!In(rule.categories, category)) continue;
       if (*rule.run == '\0' || Has(runs, rule.run)) {
@@ -446,9 +502,24 @@ DecodedMarking DecodeMarking(int category_digit, std::string_view marking) {
         chosen = rule;
         explain(run);
       }
-      if (chosen != nullptr && chosen->values[axle_class] != nullptr) {
-        fields[field] = chosen->values[axle_class];
+      if (chosen == nullptr || chosen->values[axle_class] == nullptr) return;
+      std::string value = chosen->values[axle_class];
+      if (*chosen->run == '\0') {
+        // The reference value holds only where every letter that would change it could have
+        // been marked: a letter the footnotes forbid beside these runs leaves it unknown, and
+        // a forbidden n leaves the band open above.
+        for (const ClassRule& rule : table) {
+          if (!In(rule.categories, category) || *rule.run == '\0') continue;
+          if (rule.values[axle_class] == nullptr) continue;
+          if (!NeverMarkedHere(category, build, rule.run, runs)) continue;
+          if (std::string_view(rule.run) != "n") return;
+          value = OpenAbove(value);
+        }
+      } else if (field == F::kCapacity &&
+                 FootnoteApplies(FootnoteKind::kMayHaveLess, category, build, chosen->run, runs)) {
+        return;  // what the footnotes let a wagon fall short of is its capacity
       }
+      fields[field] = value;
     };
     by_class(kLoadRules, F::kMaxLoad);
     by_class(kLengthRules, F::kLength);
@@ -479,8 +550,17 @@ DecodedMarking DecodeMarking(int category_digit, std::string_view marking) {
       replaced |= Has(runs, rest.substr(0, space));
       rest = space == std::string_view::npos ? "" : rest.substr(space + 1);
     }
+    // A letter the footnotes forbid beside these runs could not have replaced the default.
+    std::string_view letters = rule.replaced_by;
+    while (!letters.empty()) {
+      const auto space = letters.find(' ');
+      replaced |= NeverMarkedHere(category, build, letters.substr(0, space), runs);
+      letters = space == std::string_view::npos ? "" : letters.substr(space + 1);
+    }
     if (!replaced) Add(fields, rule.field, rule.text);
   }
+  if (category == 'E') Add(fields, F::kPurpose, Tipping(runs));
+  bool gauge_said = false;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const std::string& run = runs[i];
     if (units_wagon && over_buffers && (run == "m" || run == "mm")) {
@@ -488,6 +568,10 @@ DecodedMarking DecodeMarking(int category_digit, std::string_view marking) {
           run == "m" ? "dł. ładunkowa 27 m i więcej" : "dł. ładunkowa poniżej 22 m");
       explained[i] = true;
       continue;
+    }
+    // G b is a capacity of at least 70 m3 on two axles only; on more it is a length.
+    if (category == 'G' && run == "b" && axle_class == kTwoAxles) {
+      Add(fields, F::kPurpose, "pojemność 70 m3 i więcej");
     }
     for (const TextRule& rule : kTextRules) {
       if (!In(rule.categories, category) || run != rule.run) continue;
@@ -497,7 +581,16 @@ DecodedMarking DecodeMarking(int category_digit, std::string_view marking) {
       explained[i] = true;
       break;
     }
-    if (!explained[i] && LeftOutOnPurpose(category, run)) explained[i] = true;
+    if (category == 'E' && (run == "l" || run == "o" || run == "lll")) explained[i] = true;
+    if (UndefinedByTheTable(category, units_wagon, run)) {
+      Add(fields, F::kPurpose, run + ": nie ma w tabeli");
+      explained[i] = true;
+    }
+    if (IsNationalLetter(run)) explained[i] = true;
+    if (!gauge_said && OnlyOn1520(category, build, run)) {
+      Add(fields, F::kPurpose, "tor 1520 mm");
+      gauge_said = true;
+    }
   }
   for (std::size_t i = 0; i < runs.size(); ++i) {
     if (!explained[i]) out.unexplained.push_back(runs[i]);
@@ -515,6 +608,18 @@ std::string CategoryOfGroup(int group) {
     if (c.letter == letter) return std::string(1, letter) + " - " + c.name;
   }
   return "?";
+}
+
+DecodedMarking DecodeSeriesLine(int category_digit, int low, int high, std::string_view marking) {
+  DecodedMarking out = DecodeMarking(category_digit, marking);
+  int noted = 0;
+  for (int code : kCodesWithTableNote) noted += code >= low && code <= high ? 1 : 0;
+  if (noted == high - low + 1) {
+    Add(out.fields, F::kPurpose, std::string(kTableNoteText));
+  } else if (noted > 0) {
+    out.unexplained.push_back("a line of codes with and without the footnote (1)");
+  }
+  return out;
 }
 
 DecodedMarking DecodeCategoryOnly(int category_digit) {

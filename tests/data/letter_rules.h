@@ -27,6 +27,10 @@ struct DecodedMarking {
 // the first type digit; the marking's first letter names the category within it.
 DecodedMarking DecodeMarking(int category_digit, std::string_view marking);
 
+// The fields of a series line for the codes `low` to `high` with `marking`: DecodeMarking and
+// what the numerical table notes on those codes.
+DecodedMarking DecodeSeriesLine(int category_digit, int low, int high, std::string_view marking);
+
 // "T - wagon z otwieranym dachem": the category letter and name of digits 5 and 6.
 std::string CategoryOfGroup(int group);
 

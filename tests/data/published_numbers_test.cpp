@@ -1,5 +1,5 @@
-// Real published wagon numbers decoded through the program's lookups and series search over the
-// bundled data, group by group as the wagon screens print them, with their check digits.
+// Real published wagon numbers typed into the wagon screens over the bundled data, group by
+// group as the screens print them, with their check digits.
 #include "tests/data/published_numbers.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +10,9 @@
 #include <vector>
 
 #include "checkdigit/check_digit.h"
-#include "console/console.h"
-#include "console/cp852.h"
 #include "entry/wagon_screens.h"
-#include "lookup/reference_lookup.h"
-#include "series/series_sheet.h"
 #include "shell/context.h"
 #include "tests/data/bundled_data.h"
-#include "tests/support/fake_shell.h"
-#include "tests/support/fake_terminal.h"
 
 namespace trevo {
 namespace {
@@ -32,25 +26,8 @@ WagonDigits DigitsOf(std::string_view number) {
   return digits;
 }
 
-std::string Code(std::string_view number, std::size_t first_digit) {
-  return std::string(number.substr(first_digit - 1, 2));
-}
-
 class Decoding : public ::testing::Test {
  protected:
-  // The text after `label` on the first row that starts with it, trailing blanks cut;
-  // "(no row ...)" when no row does.
-  std::string ValueAfter(const std::string& label) const {
-    for (int row = kFirstRow; row <= kLastRow; ++row) {
-      std::string text = console_.Page().RowText(row);
-      if (!text.starts_with(label)) continue;
-      text.erase(text.find_last_not_of(' ') + 1);
-      return text.substr(std::min(label.size(), text.size()));
-    }
-    return "(no row " + label + ")";
-  }
-  std::string Screen() const { return console_.Page().Dump(); }
-
   // Types the whole number into `screen` and checks the completed state: the decoding stays
   // inside the work area (the status row is still there) and ends in the serial number and a
   // correct check digit.
@@ -70,8 +47,6 @@ class Decoding : public ::testing::Test {
   }
 
   testing::BundledDataDir dir_;
-  testing::FakeTerminal terminal_;
-  Console console_{terminal_};
 };
 
 struct FreightNumber {
@@ -90,75 +65,74 @@ void PrintTo(const FreightNumber& n, std::ostream* os) {
 }
 
 const FreightNumber kFreightNumbers[] = {
-    {"218124712173", "na osiach; TEN i/lub COTIF; rozstaw stały", "Austria (ÖBB)",
+    {"218124712173", "na osiach; TEN i/lub COTIF; rozstaw stały", "Austria; dawniej zarząd ÖBB",
      "H - wagon kryty specjalny; 2 osie, zwykle s lub ss", "Hbbills", "2", "25-28", "100"},
-    {"318166502860", "na wózkach; TEN i/lub COTIF; rozstaw stały", "Austria (ÖBB)",
+    {"318166502860", "na wózkach; TEN i/lub COTIF; rozstaw stały", "Austria; dawniej zarząd ÖBB",
      "F - węglarka specjalna; zwykle 4 osie, zwykle s", "Fals", "4", "50-60", "100"},
-    {"218099039149", "na osiach; TEN i/lub COTIF", "Niemcy (DB)",
+    {"218099039149", "na osiach; TEN i/lub COTIF", "Niemcy; dawniej zarząd DB",
      "U - wagon specjalny; zwykle do ładunków poza skrajnią", "Uikk", "2", "20-25", ""},
-    {"318053776148", "na wózkach; TEN", "Niemcy (DB)",
+    {"318053776148", "na wózkach; TEN", "Niemcy; dawniej zarząd DB",
      "E - węglarka zwykła; s lub ss, zwykle 4 osie", "Eanos", "4", "ponad 60", "100"},
-    {"318239361518", "na wózkach; TEN", "Luksemburg (CFL)", "R - platforma zwykła wózkowa; s",
-     "Res", "4", "50-60", "100"},
-    {"318054000456", "na wózkach; TEN", "Niemcy (DB)", "E - węglarka zwykła; 4 osie, zwykle s",
-     "Eaos", "4", "50-60", "100"},
-    {"318046714834", "na wózkach; TEN", "Niemcy (DB)", "S - platforma specjalna wózkowa", "Shimmns",
-     "4", "ponad 60", "100"},
-    {"318046765190", "na wózkach; TEN", "Niemcy (DB)", "S - platforma specjalna wózkowa", "Shimmns",
-     "4", "ponad 60", "100"},
-    {"818066458402", "na wózkach; inny wagon", "Niemcy (DB)",
+    {"318239361518", "na wózkach; TEN", "Luksemburg; dawniej zarząd CFL",
+     "R - platforma zwykła wózkowa; s", "Res", "4", "50-60", "100"},
+    {"318054000456", "na wózkach; TEN", "Niemcy; dawniej zarząd DB",
+     "E - węglarka zwykła; 4 osie, zwykle s", "Eaos", "4", "50-60", "100"},
+    {"318046714834", "na wózkach; TEN", "Niemcy; dawniej zarząd DB",
+     "S - platforma specjalna wózkowa", "Shimmns", "4", "ponad 60", "100"},
+    {"318046765190", "na wózkach; TEN", "Niemcy; dawniej zarząd DB",
+     "S - platforma specjalna wózkowa", "Shimmns", "4", "ponad 60", "100"},
+    {"818066458402", "na wózkach; inny wagon", "Niemcy; dawniej zarząd DB",
      "F - węglarka specjalna; zwykle 4 osie, zwykle s", "Falns", "4", "ponad 60", "100"},
-    {"418024761763", "na osiach; inny wagon", "Niemcy (DB)", "H - wagon kryty specjalny", "Hbbills",
-     "2", "25-28", "100"},
-    {"258043540065", "na osiach; TEN i/lub COTIF; rozstaw stały", "Niemcy (DB)",
+    {"418024761763", "na osiach; inny wagon", "Niemcy; dawniej zarząd DB",
+     "H - wagon kryty specjalny", "Hbbills", "2", "25-28", "100"},
+    {"258043540065", "na osiach; TEN i/lub COTIF; rozstaw stały", "Niemcy; dawniej zarząd DB",
      "L - platforma specjalna; wieloczłonowa", "Laadrs", "", "", "100"},
-    {"378079316402", "na wózkach; TEN i/lub COTIF; rozstaw stały", "Niemcy (DB)",
+    {"378079316402", "na wózkach; TEN i/lub COTIF; rozstaw stały", "Niemcy; dawniej zarząd DB",
      "Z - cysterna; 4 osie, s", "Zacens", "4", "ponad 60", "100"},
-    {"238073745859", "na osiach; TEN", "Niemcy (DB)", "Z - cysterna; 2 osie, zwykle s", "Zes", "2",
-     "25-30", "100"},
+    {"238073745859", "na osiach; TEN", "Niemcy; dawniej zarząd DB",
+     "Z - cysterna; 2 osie, zwykle s", "Zes", "2", "25-30", "100"},
     {"827067236758", "na wózkach; inny wagon", "Wielka Brytania",
      "F - węglarka specjalna; zwykle 4 osie", "Fabnooss", "4", "ponad 60", "120"},
-    {"378078980620", "na wózkach; TEN", "Niemcy (DB)", "Z - cysterna; s lub ss, zwykle 4 osie",
-     "Zafns", "4", "ponad 60", "100"},
-    {"378446670192", "na wózkach; TEN", "Holandia (NS)", "S - platforma specjalna wózkowa",
-     "Sfhimmns", "4", "ponad 60", "100"},
-    {"338447961008", "na wózkach; TEN", "Holandia (NS)", "S - platforma specjalna wózkowa; s",
-     "Slpss", "4", "50-60", "120"},
-    {"315133201980", "na wózkach; TEN", "Polska (PKP)", "K - platforma zwykła 2-osiowa; s", "Ks",
-     "2", "25-30", "100"},
-    {"238073695534", "na osiach; TEN", "Niemcy (DB)", "Z - cysterna; 2 osie, zwykle s", "Zcs", "2",
-     "25-30", "100"},
-    {"318006912352", "na wózkach; TEN", "Niemcy (DB)",
+    {"378078980620", "na wózkach; TEN", "Niemcy; dawniej zarząd DB",
+     "Z - cysterna; s lub ss, zwykle 4 osie", "Zafns", "4", "ponad 60", "100"},
+    {"378446670192", "na wózkach; TEN", "Holandia; dawniej zarząd NS",
+     "S - platforma specjalna wózkowa", "Sfhimmns", "4", "ponad 60", "100"},
+    {"338447961008", "na wózkach; TEN", "Holandia; dawniej zarząd NS",
+     "S - platforma specjalna wózkowa; s", "Slpss", "4", "50-60", "120"},
+    {"315133201980", "na wózkach; TEN", "Polska; dawniej zarząd PKP",
+     "K - platforma zwykła 2-osiowa; s", "Ks", "2", "25-30", "100"},
+    {"238073695534", "na osiach; TEN", "Niemcy; dawniej zarząd DB",
+     "Z - cysterna; 2 osie, zwykle s", "Zcs", "2", "25-30", "100"},
+    {"318006912352", "na wózkach; TEN", "Niemcy; dawniej zarząd DB",
      "T - wagon z otwieranym dachem; zwykle 4 osie, zwykle s", "Tanoos", "4", "ponad 60", "100"},
-    {"438742733613", "na osiach; inny wagon", "Francja (SNCF)",
-     "L - platforma specjalna; przegubowa", "Laeks", "", "poniżej 20", "100"},
-    {"018733206447", "na osiach; TEN i/lub COTIF; rozstaw stały", "Francja (SNCF)",
+    {"438742733613", "na osiach; inny wagon", "Francja; dawniej zarząd SNCF",
+     "L - platforma specjalna; przegubowa", "Laeks", "", "", "100"},
+    {"018733206447", "na osiach; TEN i/lub COTIF; rozstaw stały", "Francja; dawniej zarząd SNCF",
      "K - platforma zwykła 2-osiowa", "Ks", "2", "25-30", "100"},
     // Numbered before the 56 group was emptied: only the category sheet is left.
-    {"215156490280", "na osiach; TEN", "Polska (PKP)", "E - węglarka zwykła",
+    {"215156490280", "na osiach; TEN", "Polska; dawniej zarząd PKP", "E - węglarka zwykła",
      "kodu nie ma w tabeli", "", "", ""},
 };
 
 class FreightDecoding : public Decoding, public ::testing::WithParamInterface<FreightNumber> {};
 
+// Through the screen the number is typed into, so that a label, a file or a column of its
+// tables that changed would show here.
 TEST_P(FreightDecoding, EveryGroupShowsItsMeaning) {
   const FreightNumber& n = GetParam();
-  const std::string_view d = n.number;
-  console_.MoveCursor(1, kFirstRow);
-  LookupReference(console_, "■ System wymiany:"_cp852, Code(d, 1), "swm_t.txt");
-  LookupReference(console_, "■ Zarząd:"_cp852, Code(d, 3), "zarz.txt");
-  LookupReference(console_, "■ Rodzaj wagonu:"_cp852, Code(d, 5), "rodz_t.txt");
-  ShowSeriesSheet(console_, d[4], d[5], d[6], d[7]);
-
-  EXPECT_NE(ValueAfter(" ■ System wymiany: ").find(n.exchange), std::string::npos) << Screen();
-  EXPECT_EQ(ValueAfter(" ■ Zarząd: "), n.country) << Screen();
-  EXPECT_NE(ValueAfter(" ■ Rodzaj wagonu: ").find(n.kind), std::string::npos) << Screen();
-  EXPECT_EQ(ValueAfter(" ■ Oznaczenie literowe: "), n.letters) << Screen();
-  EXPECT_EQ(ValueAfter(" ■ Liczba osi: "), n.axles) << Screen();
-  EXPECT_EQ(ValueAfter(" ■ Maksymalna granica obciążenia: "), std::string(n.load) + " [t.]")
-      << Screen();
-  EXPECT_EQ(ValueAfter(" ■ Prędkość: "), std::string(n.speed) + " [km/h]") << Screen();
-  EXPECT_TRUE(ComputeCheckDigit(DigitsOf(d)).valid);
+  const TextPage page = testing::CompletedScreen(FreightWagonScreen, n.number);
+  const auto value_after = [&page](std::string_view label) {
+    return testing::ValueAfter(page, label);
+  };
+  EXPECT_NE(value_after(" ■ System wymiany: ").find(n.exchange), std::string::npos) << page.Dump();
+  EXPECT_EQ(value_after(" ■ Zarząd: "), n.country) << page.Dump();
+  EXPECT_NE(value_after(" ■ Rodzaj wagonu: ").find(n.kind), std::string::npos) << page.Dump();
+  EXPECT_EQ(value_after(" ■ Oznaczenie literowe: "), n.letters) << page.Dump();
+  EXPECT_EQ(value_after(" ■ Liczba osi: "), n.axles) << page.Dump();
+  EXPECT_EQ(value_after(" ■ Maksymalna granica obciążenia: "), std::string(n.load) + " [t.]")
+      << page.Dump();
+  EXPECT_EQ(value_after(" ■ Prędkość: "), std::string(n.speed) + " [km/h]") << page.Dump();
+  EXPECT_TRUE(ComputeCheckDigit(DigitsOf(n.number)).valid);
 }
 
 TEST_P(FreightDecoding, FitsTheWorkAreaOfTheFreightScreen) {
@@ -188,28 +162,30 @@ void PrintTo(const PassengerNumber& n, std::ostream* os) {
 }
 
 const PassengerNumber kPassengerNumbers[] = {
-    {"518008430010", "rozstaw stały, bez klimatyzacji (też do przewozu aut)", "Niemcy (DB)",
-     "kod zarezerwowany", "", "121-140", "1000 V~ (ruch kraj.) + ogrzewanie parowe (ruch kraj.)"},
-    {"508036810408", "pojazd do ruchu krajowego", "Niemcy (DB)",
-     "miejsca 1 lub 1/2 klasy, wagon piętrowy", "", "141-160",
-     "wszystkie napięcia + ogrzewanie parowe (ruch kraj.)"},
+    {"518008430010", "rozstaw stały, bez klimatyzacji (też do przewozu aut)",
+     "Niemcy; dawniej zarząd DB", "kod zarezerwowany", "", "121-140",
+     "1000 V~ (ruch kraj.), możliwe też parowe (ruch kraj.)"},
+    {"508036810408", "pojazd do ruchu krajowego", "Niemcy; dawniej zarząd DB",
+     "miejsca 1 lub 1/2 klasy", "wagon piętrowy", "141-160",
+     "wszystkie napięcia, możliwe też parowe (ruch kraj.)"},
     {"506320337047", "pojazd do ruchu krajowego", "dawny kod kolei BLS (Szwajcaria)",
      "miejsca 2 klasy", "10 przedziałów lub odpowiednik", "121-140", "1000 V~ (ruch kraj.)"},
-    {"508520354632", "pojazd do ruchu krajowego", "Szwajcaria (SBB CFF FFS)", "miejsca 2 klasy",
-     "10 przedziałów lub odpowiednik", "121-140", "1000 V~"},
-    {"508580359513", "pojazd do ruchu krajowego", "Szwajcaria (SBB CFF FFS)",
+    {"508520354632", "pojazd do ruchu krajowego", "Szwajcaria; dawniej zarząd SBB CFF FFS",
+     "miejsca 2 klasy", "10 przedziałów lub odpowiednik", "121-140", "1000 V~"},
+    {"508580359513", "pojazd do ruchu krajowego", "Szwajcaria; dawniej zarząd SBB CFF FFS",
      "wagon sterowniczy z miejscami (każda klasa)", "", "121-140", "1000 V~"},
-    {"515118180311", "rozstaw stały, bez klimatyzacji (też do przewozu aut)", "Polska (PKP)",
-     "miejsca 1 klasy", "8 przedziałów lub odpowiednik", "do 120",
-     "3000 V= + ogrzewanie parowe (ruch kraj.)"},
-    {"505480300027", "pojazd do ruchu krajowego", "Czechy (ČD)",
+    {"515118180311", "rozstaw stały, bez klimatyzacji (też do przewozu aut)",
+     "Polska; dawniej zarząd PKP", "miejsca 1 klasy", "8 przedziałów lub odpowiednik", "do 120",
+     "3000 V=, możliwe też parowe (ruch kraj.)"},
+    {"505480300027", "pojazd do ruchu krajowego", "Czechy; dawniej zarząd ČD",
      "wagon sterowniczy z miejscami (każda klasa)", "", "121-140", "wszystkie napięcia"},
-    {"568088430331", "kod nie do użycia (poza istniejącymi, rozstaw stały)", "Niemcy (DB)",
-     "wagon restauracyjny", "", "121-140", "1000 V~ (ruch kraj.) + ogrzewanie parowe (ruch kraj.)"},
-    {"618071418742", "rozstaw stały, klimatyzowany", "Niemcy (DB)", "wagon sypialny",
-     "11 przedziałów", "121-140", "wszystkie napięcia + ogrzewanie parowe (ruch kraj.)"},
-    {"618720720217", "rozstaw stały, klimatyzowany", "Francja (SNCF)", "miejsca 2 klasy",
-     "10 przedziałów lub odpowiednik", "141-160",
+    {"568088430331", "kod nie do użycia (poza istniejącymi, rozstaw stały)",
+     "Niemcy; dawniej zarząd DB", "wagon restauracyjny", "", "121-140",
+     "1000 V~ (ruch kraj.), możliwe też parowe (ruch kraj.)"},
+    {"618071418742", "rozstaw stały, klimatyzowany", "Niemcy; dawniej zarząd DB", "wagon sypialny",
+     "11 przedziałów", "121-140", "wszystkie napięcia, możliwe też parowe (ruch kraj.)"},
+    {"618720720217", "rozstaw stały, klimatyzowany", "Francja; dawniej zarząd SNCF",
+     "miejsca 2 klasy", "10 przedziałów lub odpowiednik", "141-160",
      "1500 V~ + 3000 V= (ruch kraj.) / wszystkie napięcia (międzynar.)"},
 };
 
@@ -217,22 +193,17 @@ class PassengerDecoding : public Decoding, public ::testing::WithParamInterface<
 
 TEST_P(PassengerDecoding, EveryGroupShowsItsMeaning) {
   const PassengerNumber& n = GetParam();
-  const std::string_view d = n.number;
-  console_.MoveCursor(1, kFirstRow);
-  LookupReference(console_, "■ System wymiany:"_cp852, Code(d, 1), "swm_p.txt");
-  LookupReference(console_, "■ Zarząd:"_cp852, Code(d, 3), "zarz.txt");
-  LookupReferencePair(console_, "■ Rodzaj lub klasa:"_cp852, "■ Ilość przedziałów lub osi:"_cp852,
-                      Code(d, 5), "typ.txt");
-  LookupReferencePair(console_, "■ Prędkość:"_cp852, "■ Ogrzewanie:"_cp852, Code(d, 7),
-                      "pr_og_p.txt");
-
-  EXPECT_EQ(ValueAfter(" ■ System wymiany: "), n.exchange) << Screen();
-  EXPECT_EQ(ValueAfter(" ■ Zarząd: "), n.country) << Screen();
-  EXPECT_EQ(ValueAfter(" ■ Rodzaj lub klasa: "), n.kind) << Screen();
-  EXPECT_EQ(ValueAfter(" ■ Ilość przedziałów lub osi: "), n.count) << Screen();
-  EXPECT_EQ(ValueAfter(" ■ Prędkość: "), std::string(n.speed) + " [km/h]") << Screen();
-  EXPECT_EQ(ValueAfter(" ■ Ogrzewanie: "), n.heating) << Screen();
-  EXPECT_TRUE(ComputeCheckDigit(DigitsOf(d)).valid);
+  const TextPage page = testing::CompletedScreen(PassengerWagonScreen, n.number);
+  const auto value_after = [&page](std::string_view label) {
+    return testing::ValueAfter(page, label);
+  };
+  EXPECT_EQ(value_after(" ■ System wymiany: "), n.exchange) << page.Dump();
+  EXPECT_EQ(value_after(" ■ Zarząd: "), n.country) << page.Dump();
+  EXPECT_EQ(value_after(" ■ Rodzaj lub klasa: "), n.kind) << page.Dump();
+  EXPECT_EQ(value_after(" ■ Ilość przedziałów lub osi: "), n.count) << page.Dump();
+  EXPECT_EQ(value_after(" ■ Prędkość: "), std::string(n.speed) + " [km/h]") << page.Dump();
+  EXPECT_EQ(value_after(" ■ Ogrzewanie: "), n.heating) << page.Dump();
+  EXPECT_TRUE(ComputeCheckDigit(DigitsOf(n.number)).valid);
 }
 
 TEST_P(PassengerDecoding, FitsTheWorkAreaOfThePassengerScreen) {
@@ -286,7 +257,7 @@ const ScreenCase kScreenCases[] = {
      FreightWagonScreen,
      "925100420379",
      {{" ■ System wymiany: ", "lokomotywa spalinowa; nie wagon, cyfry 5-8 krajowe"},
-      {" ■ Zarząd: ", "Polska (PKP)"}}},
+      {" ■ Zarząd: ", "Polska; dawniej zarząd PKP"}}},
     {"DieselLocomotiveOnThePassengerScreen",
      PassengerWagonScreen,
      "925100420379",
@@ -295,7 +266,7 @@ const ScreenCase kScreenCases[] = {
      PassengerWagonScreen,
      "918800013230",
      {{" ■ System wymiany: ", "lokomotywa elektryczna; nie wagon, cyfry 5-8 krajowe"},
-      {" ■ Zarząd: ", "Belgia (SNCB/NMBS)"}}},
+      {" ■ Zarząd: ", "Belgia; dawniej zarząd SNCB/NMBS"}}},
     {"MultipleUnitOnTheFreightScreen",
      FreightWagonScreen,
      "948001899996",

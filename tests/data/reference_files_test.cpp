@@ -9,8 +9,8 @@
 #include "console/console.h"
 #include "console/cp852.h"
 #include "console/cp852_utf8.h"
+#include "entry/wagon_screen.h"
 #include "lookup/reference_file.h"
-#include "lookup/reference_lookup.h"
 #include "lookup/text_file.h"
 #include "tests/data/bundled_data.h"
 #include "tests/support/fake_terminal.h"
@@ -102,47 +102,41 @@ std::string CaseName(const ::testing::TestParamInfo<KeyedFile>& p) {
 
 INSTANTIATE_TEST_SUITE_P(Bazy, KeyedFileTest, ::testing::ValuesIn(kKeyedFiles), CaseName);
 
-// The labels the wagon screens pass for each file; the literals live here so the views below
-// never outlive them.
-constexpr auto kExchange = "■ System wymiany:"_cp852;
-constexpr auto kAdministration = "■ Zarząd:"_cp852;
-constexpr auto kWagonKind = "■ Rodzaj wagonu:"_cp852;
-constexpr auto kKindOrClass = "■ Rodzaj lub klasa:"_cp852;
-constexpr auto kCompartments = "■ Ilość przedziałów lub osi:"_cp852;
-constexpr auto kSpeed = "■ Prędkość:"_cp852;
-constexpr auto kHeating = "■ Ogrzewanie:"_cp852;
-
-struct Labelled {
+// The screen items that read each file, by the first of their two digits: the labels are
+// the screens' own.
+struct FileItem {
   const char* file;
-  std::string_view label;
-  std::string_view second_label;  // empty for key;text files
+  bool pair;
+  const WagonScreenLayout& (*screen)();
+  std::size_t item;
+  int first_digit;
 };
 
-const Labelled kLabelled[] = {
-    {"swm_t.txt", kExchange, {}},
-    {"swm_p.txt", kExchange, {}},
-    {"zarz.txt", kAdministration, {}},
-    {"rodz_t.txt", kWagonKind, {}},
-    {"typ.txt", kKindOrClass, kCompartments},
-    {"pr_og_p.txt", kSpeed, kHeating},
+const FileItem kFileItems[] = {
+    {"swm_t.txt", false, FreightScreenLayout, 0, 1},
+    {"zarz.txt", false, FreightScreenLayout, 1, 3},
+    {"rodz_t.txt", false, FreightScreenLayout, 2, 5},
+    {"swm_p.txt", false, PassengerScreenLayout, 0, 1},
+    {"typ.txt", true, PassengerScreenLayout, 2, 5},
+    {"pr_og_p.txt", true, PassengerScreenLayout, 3, 7},
 };
 
 TEST(ReferenceTexts, EveryMeaningFitsOneRowUnderItsLabel) {
   BundledDataDir dir;
-  for (const Labelled& l : kLabelled) {
-    const bool pair = !l.second_label.empty();
-    for (const auto& record : ReadKeyedRecords(l.file, pair)) {
+  for (const FileItem& f : kFileItems) {
+    for (const auto& record : ReadKeyedRecords(f.file, f.pair)) {
+      ASSERT_EQ(record.key.size(), 2u) << f.file;
+      DigitSlots slots;
+      slots.Store(f.first_digit, record.key[0]);
+      slots.Store(f.first_digit + 1, record.key[1]);
       testing::FakeTerminal terminal;
       Console console(terminal);
+      ConsoleSink sink(console);
       console.MoveCursor(1, 5);
-      if (pair) {
-        LookupReferencePair(console, l.label, l.second_label, record.key, l.file);
-      } else {
-        LookupReference(console, l.label, record.key, l.file);
-      }
+      f.screen().entry.items[f.item](sink, slots);
       // A text that runs past column 79 wraps (or, at 80, leaves an empty row behind it).
-      EXPECT_EQ(console.CursorRow(), pair ? 7 : 6) << l.file << " " << record.key << ":\n"
-                                                   << console.Page().Dump();
+      EXPECT_EQ(console.CursorRow(), f.pair ? 7 : 6) << f.file << " " << record.key << ":\n"
+                                                     << console.Page().Dump();
     }
   }
 }

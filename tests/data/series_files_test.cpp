@@ -144,8 +144,9 @@ TEST_P(SeriesFileTest, EverySheetLeavesRoomForTheSerialNumberAndTheCheckDigit) {
     const std::string digits = std::to_string(10000 + shown).substr(1);
     testing::FakeTerminal terminal;
     Console console(terminal);
+    ConsoleSink sink(console);
     console.MoveCursor(1, 8);
-    ShowSeriesSheet(console, digits[0], digits[1], digits[2], digits[3]);
+    ShowSeriesSheet(sink, digits[0], digits[1], digits[2], digits[3]);
     EXPECT_LE(console.CursorRow(), 23) << digits << ":\n" << console.Page().Dump();
   }
 }

@@ -80,7 +80,7 @@ fs::path InstalledDecode::launcher_;
 constexpr const char* kRightNumberText =
     "31 51 530 0 123 - 7\n"
     " ■ System wymiany: na wózkach; TEN i/lub COTIF; rozstaw stały\n"
-    " ■ Zarząd: Polska (PKP)\n";
+    " ■ Zarząd: Polska; dawniej zarząd PKP\n";
 
 TEST_F(InstalledDecode, FromAPipe) {
   const ShellRun run =
@@ -115,7 +115,7 @@ TEST_F(InstalledDecode, JsonLines) {
   for (std::string line; std::getline(lines, line);) objects.push_back(nlohmann::json::parse(line));
   ASSERT_EQ(objects.size(), 3u) << run.out;
   EXPECT_EQ(objects[0]["line"], 1);
-  EXPECT_EQ(objects[0]["groups"][1]["lines"][0]["meaning"], "Polska (PKP)");
+  EXPECT_EQ(objects[0]["groups"][1]["lines"][0]["meaning"], "Polska; dawniej zarząd PKP");
   EXPECT_EQ(objects[1]["error"]["fault"], "character");
   EXPECT_EQ(objects[2]["argument"], 2);
   EXPECT_EQ(objects[2]["kind"], "passenger");
@@ -218,7 +218,8 @@ TEST(DecodeOnATerminal, ShowsColours) {
   const auto status = session.WaitForExit();
   ASSERT_TRUE(status.has_value()) << session.ScreenText();
   EXPECT_EQ(status->code, 1);
-  ASSERT_TRUE(session.Row(3).starts_with(" ■ Zarząd: Polska (PKP)")) << session.ScreenText();
+  ASSERT_TRUE(session.Row(3).starts_with(" ■ Zarząd: Polska; dawniej zarząd PKP"))
+      << session.ScreenText();
   EXPECT_EQ(session.Look(2, 3).foreground, 7);
   EXPECT_EQ(session.Look(ColumnOf(session.Row(3), "Polska"), 3).foreground, 15);
   std::vector<int> verdicts;

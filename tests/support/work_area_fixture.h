@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
+#include "console/item_line.h"
 #include "tests/support/fake_terminal.h"
 #include "tests/support/scratch_dir.h"
 
@@ -24,6 +25,7 @@ class WorkAreaFixture : public ::testing::Test {
   ScratchDir dir_;
   FakeTerminal terminal_;
   Console console_;
+  ConsoleSink sink_{console_};
   int free_fd_before_;
 };
 

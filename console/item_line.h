@@ -1,0 +1,78 @@
+#pragma once
+// A line of a decoding as data: what a decoding item found, before anything is printed. The
+// screens lay it on the console, the decode command writes it as text or JSON, each from the
+// same values; how a line looks (its colours and blanks) is decided in LinePartsOf alone.
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/cp852.h"
+
+namespace trevo {
+
+struct ItemLine {
+  // A stable English name of the line ("administration", "speed"), the key of any output that
+  // names its values; on a series sheet the series field's name.
+  std::string_view id{};
+  // CP852, exactly as printed in grey: mark, colon and blanks included (" ■ Zarząd:").
+  std::string_view label{};
+  // CP852: the meaning as the reference data gives it, and the unit the table printing it
+  // states (" [km/h]"), both in white.
+  std::string_view value{};
+  std::string_view unit{};
+  // The reference lookups print the blank between label and value in the value's colour.
+  bool blank_before_value = false;
+  // The data has no meaning for the code: the line shows the label and `note` in grey, and
+  // no value.
+  bool missing = false;
+  std::string_view note{};
+  // The English name of the series field the line shows, on a series sheet only.
+  std::string_view series_field{};
+};
+
+// The note of a line whose code the reference data lacks.
+inline constexpr auto kNotInData = " brak w bazie"_cp852;
+
+// One run of one colour, CP852.
+struct LinePart {
+  int colour = kLightGray;
+  std::string_view text;
+};
+
+// The parts of a line in print order, the unused ones empty.
+using ItemLineParts = std::array<LinePart, 4>;
+ItemLineParts LinePartsOf(const ItemLine& line);
+
+// The label without blanks, mark and colon ("Zarząd"), as UTF-8.
+std::string PlainLabel(std::string_view label);
+// The meaning as UTF-8, its unit included; "" for a line that shows none.
+std::string MeaningOf(const ItemLine& line);
+
+// Writes the parts from the cursor, each in its colour.
+void LayParts(Console& console, std::span<const LinePart> parts);
+// The line's parts and a line end; the cursor ends at column 1 of the next row, LightGray.
+void LayLine(Console& console, const ItemLine& line);
+
+// Where a decoding item hands its lines, one by one, when it has them.
+class ItemSink {
+ public:
+  virtual void Line(const ItemLine& line) = 0;
+
+ protected:
+  ~ItemSink() = default;
+};
+
+// The screens' sink: each line laid on the console as it comes.
+class ConsoleSink final : public ItemSink {
+ public:
+  explicit ConsoleSink(Console& console) : console_(console) {}
+  void Line(const ItemLine& line) override { LayLine(console_, line); }
+
+ private:
+  Console& console_;
+};
+
+}  // namespace trevo

@@ -1,0 +1,31 @@
+#pragma once
+// An item line kept beyond the item that made it, and lines written as text: plain, or with
+// terminal colour codes for the colours the screens give their parts.
+#include <span>
+#include <string>
+
+#include "console/item_line.h"
+
+namespace trevo {
+
+class DecodedLine {
+ public:
+  explicit DecodedLine(const ItemLine& line);
+  // The line with its views into this copy, valid while it lives unchanged.
+  ItemLine Line() const;
+
+ private:
+  std::string id_;
+  std::string label_;
+  std::string value_;
+  std::string unit_;
+  std::string note_;
+  std::string series_field_;
+  bool blank_before_value_;
+  bool missing_;
+};
+
+// The parts as UTF-8, without a line end.
+void AppendPartsText(std::string& out, std::span<const LinePart> parts, bool coloured);
+
+}  // namespace trevo

@@ -1,0 +1,23 @@
+#include "decode/number_report.h"
+
+namespace trevo {
+
+DecodedNumber DecodeNumber(NumberDecoder& decoder, InputPlace place, std::string_view given,
+                           const NumberInput& input, const Suggestions& suggestions) {
+  const NumberKind kind = KindOf(input.digits);
+  const NumberLayout& layout = LayoutOf(kind);
+  const CheckDigitResult check = ComputeCheckDigit(input.digits);
+  DecodedNumber number{.place = place,
+                       .given = given,
+                       .input = input,
+                       .kind = kind,
+                       .layout = layout,
+                       .check_digit = check,
+                       .check_digit_wrong = input.check_digit_given && !check.valid,
+                       .suggestions = suggestions};
+  for (std::size_t i = 0; i < layout.items.size(); ++i)
+    number.items[number.item_count++] = &decoder.Item(kind, i, input.digits);
+  return number;
+}
+
+}  // namespace trevo

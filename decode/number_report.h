@@ -1,0 +1,58 @@
+#pragma once
+// What the decoding of one input line is, for whatever writes it: the input, the lines of its
+// items and the check digit. Each output format is a NumberReport that writes these values;
+// none decodes anything of its own.
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "checkdigit/check_digit.h"
+#include "decode/number_decoder.h"
+#include "decode/number_input.h"
+#include "decode/suggestions.h"
+#include "entry/entry_table.h"
+
+namespace trevo {
+
+// Where an input came from: a line of standard input, or an argument, counted from 1.
+struct InputPlace {
+  enum class From { kLine, kArgument } from = From::kLine;
+  long long number = 0;
+};
+
+struct DecodedNumber {
+  InputPlace place;
+  std::string_view given;  // the input as it came
+  const NumberInput& input;
+  NumberKind kind;
+  const NumberLayout& layout;
+  // The items of the layout in print order; each stays valid as long as its decoder.
+  std::array<const DecodedItem*, kEntryItemCount> items{};
+  std::size_t item_count = 0;
+  CheckDigitResult check_digit;
+  // A check digit was given, and it is wrong.
+  bool check_digit_wrong = false;
+  // What the number most likely was, when its check digit is wrong.
+  const Suggestions& suggestions;
+
+  std::span<const DecodedItem* const> Items() const { return {items.data(), item_count}; }
+};
+
+// Every item of the number, from the decoder's memory where it can.
+DecodedNumber DecodeNumber(NumberDecoder& decoder, InputPlace place, std::string_view given,
+                           const NumberInput& input, const Suggestions& suggestions);
+
+class NumberReport {
+ public:
+  virtual ~NumberReport() = default;
+  // Appends what the format writes for a number.
+  virtual void AppendNumber(std::string& out, const DecodedNumber& number) = 0;
+  // Appends what the format writes for a line that is no number; the message to standard
+  // error is the command's.
+  virtual void AppendFault(std::string& out, InputPlace place, std::string_view given,
+                           const NumberInput& input) = 0;
+};
+
+}  // namespace trevo

@@ -1,0 +1,164 @@
+// The coach and country files against the rules of the tables they come from, recomputed here
+// apart from the data: digits 7-8 of a coach from the energy-supply matrix and its notes
+// (Decision 2011/314/EU, Appendix Pa, Part 10, OJ L 144), digits 5-6 by what digit 6 says,
+// and digits 3-4 as the country of registration.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/cp852_utf8.h"
+#include "tests/data/bundled_data.h"
+
+namespace trevo {
+namespace {
+
+struct Line {
+  std::string key;
+  std::vector<std::string> items;
+};
+
+// The lines of a bundled key;item[;item] file, split at every ";", as UTF-8.
+std::map<int, Line> Lines(const char* file_name) {
+  std::map<int, Line> lines;
+  for (const std::string& raw : testing::SplitLines(testing::ReadBundledBytes("bazy", file_name))) {
+    const std::string text = Cp852ToUtf8(raw);
+    Line line;
+    std::size_t at = text.find(';');
+    line.key = text.substr(0, at);
+    while (at != std::string::npos) {
+      const std::size_t next = text.find(';', at + 1);
+      line.items.push_back(text.substr(at + 1, next == std::string::npos ? next : next - at - 1));
+      at = next;
+    }
+    lines[std::stoi(line.key)] = line;
+  }
+  return lines;
+}
+
+// The energy-supply matrix, one row per supply: the voltages a coach takes from the train line
+// (with the matrix's own notes on them), and whether steam heating is written in the cell.
+enum class Heating { kNone, kSteam, kAutonomous, kAutonomousOrLine };
+
+struct Supply {
+  std::string_view codes;  // digits 7-8, space-separated
+  std::string_view voltages;
+  Heating heating;
+};
+
+constexpr Supply kSupplies[] = {
+    {"00 30 70 71 91", "wszystkie napięcia", Heating::kNone},
+    {"90", "wszystkie napięcia (międzynar.)", Heating::kNone},
+    {"02 46 62 64 82 86", "3000 V~ + 3000 V=", Heating::kNone},
+    {"03 35 73 75 94 95", "1000 V~", Heating::kNone},
+    {"33 34", "1000 V~ (ruch kraj.)", Heating::kNone},
+    {"05 76", "1500 V~", Heating::kNone},
+    {"06 56 87", "inne napięcia niż 1000/1500/3000 V", Heating::kNone},
+    {"07 37 44 74 77 97", "1500 V~ + 1500 V=", Heating::kNone},
+    {"08 38 39 78 79 98", "3000 V=", Heating::kNone},
+    {"32", "1000 V~ + 3000 V=", Heating::kNone},
+    {"36", "1000 V~ + 1500 V~ + 1500 V=", Heating::kNone},
+    {"93", "1000 V~ + 1500 V~", Heating::kNone},
+    {"72", "1500 V~ + 3000 V= (ruch kraj.) / wszystkie napięcia (międzynar.)", Heating::kNone},
+    {"10 40 41 42 50 51 52 80 81 84 88 92", "wszystkie napięcia", Heating::kSteam},
+    {"11 12 13 14 15 45 53 85", "1000 V~", Heating::kSteam},
+    {"43", "1000 V~ (ruch kraj.)", Heating::kSteam},
+    {"17 47 57", "1500 V~ + 1500 V=", Heating::kSteam},
+    {"18 19 48", "3000 V=", Heating::kSteam},
+    {"22 24", "3000 V~ + 3000 V=", Heating::kSteam},
+    {"26", "3000 V~ + 3000 V= + 1500 V~", Heating::kSteam},
+    {"27 28 55", "1500 V~", Heating::kSteam},
+    {"20 21 23 25 60 66", "", Heating::kSteam},
+    {"29 69", "", Heating::kAutonomous},
+    {"89 99", "", Heating::kAutonomousOrLine},
+};
+constexpr std::string_view kReserved = "01 04 09 16 31 49 54 58 59 61 63 65 67 68 83 96";
+
+bool Lists(std::string_view codes, int code) {
+  const std::string two = {char('0' + code / 10), char('0' + code % 10)};
+  for (std::size_t at = 0; at < codes.size(); at += 3) {
+    if (codes.substr(at, 2) == two) return true;
+  }
+  return false;
+}
+
+// What the heating item must say. Steam heating, always for domestic traffic only, is certain
+// only where no voltage is written: beside voltages the code is also used by coaches without it.
+std::string HeatingText(const Supply& s) {
+  switch (s.heating) {
+    case Heating::kNone: return std::string(s.voltages);
+    case Heating::kSteam:
+      return s.voltages.empty() ? "ogrzewanie parowe (ruch kraj.)"
+                                : std::string(s.voltages) + ", możliwe też parowe (ruch kraj.)";
+    case Heating::kAutonomous:  // note A: no train line at all
+      return "ogrzewanie autonomiczne, bez przewodu zasilania (ruch kraj.)";
+    case Heating::kAutonomousOrLine:  // note A at home, note G (a line for all voltages) abroad
+      return "autonom., bez przewodu (kraj.) / przewód wsz. napięć (międzyn.)";
+  }
+  return "";
+}
+
+std::string SpeedBand(int digit7) {
+  if (digit7 <= 2) return "do 120";
+  if (digit7 <= 6) return "121-140";
+  if (digit7 <= 8) return "141-160";
+  return "ponad 160";
+}
+
+TEST(CoachSpeedAndHeating, EveryCodeSaysWhatTheMatrixAndItsNotesGive) {
+  const auto lines = Lines("pr_og_p.txt");
+  for (int code = 0; code < 100; ++code) {
+    std::string expected = "kod zarezerwowany";
+    int rows = Lists(kReserved, code) ? 1 : 0;
+    for (const Supply& s : kSupplies) {
+      if (!Lists(s.codes, code)) continue;
+      expected = HeatingText(s);
+      ++rows;
+    }
+    ASSERT_EQ(rows, 1) << "code " << code << " is in " << rows << " rows of the matrix";
+    const auto it = lines.find(code);
+    ASSERT_NE(it, lines.end()) << code;
+    ASSERT_EQ(it->second.items.size(), 2u) << code;
+    EXPECT_EQ(it->second.items[0], SpeedBand(code / 10)) << code;
+    EXPECT_EQ(it->second.items[1], expected) << code;
+  }
+}
+
+// Digit 5 of a seated coach is its class; digit 6 the compartments, the axles or, where it is 6,
+// a double-deck coach (and 5 in the second class: one of the OSJD). The class stands alone in the
+// first item, whatever digit 6 says in the second.
+TEST(CoachKindAndClass, TheClassIsTheFirstItemAndDigit6TheSecond) {
+  const std::map<int, std::string> classes = {
+      {1, "miejsca 1 klasy"}, {2, "miejsca 2 klasy"}, {3, "miejsca 1 lub 1/2 klasy"}};
+  const auto lines = Lines("typ.txt");
+  for (int code = 10; code < 40; ++code) {
+    const auto it = lines.find(code);
+    ASSERT_NE(it, lines.end()) << code;
+    const std::vector<std::string>& items = it->second.items;
+    ASSERT_EQ(items.size(), 2u) << code;
+    if (items[0] == "kod zarezerwowany") continue;
+    EXPECT_EQ(items[0], classes.at(code / 10)) << code;
+    const bool double_deck = code % 10 == 6 || code == 25;
+    EXPECT_EQ(items[1].starts_with("wagon piętrowy"), double_deck) << code << " " << items[1];
+  }
+}
+
+// Digits 3-4 are the country of registration; the state railway of that country may be named
+// only as the former administration, and a former company code as what it was.
+TEST(Countries, EveryCodeNamesTheCountryAndARailwayOnlyAsFormer) {
+  for (const auto& [code, line] : Lines("zarz.txt")) {
+    const std::string& text = line.items.at(0);
+    if (text.starts_with("dawny kod kolei ")) continue;
+    std::string country = text;
+    for (std::string_view former : {"; dawniej zarząd ", "; też dawny kod kolei "}) {
+      const auto at = country.find(former);
+      if (at != std::string::npos) country.erase(at);
+    }
+    EXPECT_EQ(country.find_first_of("();"), std::string::npos) << code << " " << text;
+  }
+}
+
+}  // namespace
+}  // namespace trevo
