@@ -344,11 +344,12 @@ constexpr LetterFootnote kSingleWagonFootnotesRows[] = {
     {'E', "(a)", "Klapy: tylko węglarki z płaską podłogą do wyładunku grawit.", "c"},  // L 144/75
     {'E', "(b)", "Tylko wagony na tor 1520 mm", "ll mm p"},                            // L 144/75
     {'F', "(a)", "F z wyładunkiem grawit.: bez płaskiej podłogi i wywrotu",
-     "c cc l ll o oo p pp"},                                                            // L 144/76
-    {'F', "(b)", "Tylko tor 1520 mm", "ppp"},                                           // L 144/76
-    {'G', "(a)", "Tylko tor 1520 mm", "bb ll p"},                                       // L 144/77
-    {'G', "(b)", "Owoce/warzywa: tylko z dodatkowymi otworami przy podłodze", "h"},     // L 144/77
-    {'H', "(a)", "2-osiowe z f lub fff mogą mieć poniżej 70 m³", "b f fff"},            // L 144/78
+     "c cc l ll o oo p pp"},                                                         // L 144/76
+    {'F', "(b)", "Tylko tor 1520 mm", "ppp"},                                        // L 144/76
+    {'G', "(a)", "Tylko tor 1520 mm", "bb ll p"},                                    // L 144/77
+    {'G', "(b)", "Owoce/warzywa: tylko z dodatkowymi otworami przy podłodze", "h"},  // L 144/77
+    // Printed on b, f and fff; what may fall short is the capacity, which b and o state.
+    {'H', "(a)", "2-osiowe z f lub fff mogą mieć poniżej 70 m³", "b f fff o"},          // L 144/78
     {'H', "(b)", "Tylko tor 1520 mm", "dd gg hh ll mm p"},                              // L 144/78
     {'H', "(c)", "Owoce/warzywa: tylko z dodatkowymi otworami przy podłodze", "h"},     // L 144/78
     {'H', "(d)", "Tylko tor 1435 mm", "ii"},                                            // L 144/78
@@ -409,7 +410,8 @@ constexpr LetterFootnote kUnitWagonFootnotesRows[] = {
     {'S', "(c)", "Wyłącznie kontenery lub nadwozia (chwytak/spreader)", "g gg"},       // L 144/92
     {'S', "(d)", "Wyłącznie do kręgów blach", "h hh"},                                 // L 144/92
     {'S', "(e)", "Tylko tor 1435 mm", "ii"},                                           // L 144/92
-    {'T', "(a)", "Nie łączyć b z d,dd,i,l,ll,o,oo,p,pp", "dd i l ll o oo p pp"},       // L 144/93
+    // A ban limits both sides: b too, and d, which the table leaves unmarked.
+    {'T', "(a)", "Nie łączyć b z d,dd,i,l,ll,o,oo,p,pp", "b d dd i l ll o oo p pp"},  // L 144/93
     {'T', "(b)", "T z wyład. grawit.: dach/właz na całej długości, bez wywrotu",
      "b d dd l ll o oo p pp"},  // L 144/93
     {'U', "(a)", "U z wyład. grawit.: kryty, załadunek otworami w dachu",

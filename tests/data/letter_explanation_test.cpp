@@ -15,6 +15,7 @@
 #include "marking/reference_index.h"
 #include "series/series_record.h"
 #include "tests/data/bundled_data.h"
+#include "tests/data/letter_footnotes.h"
 #include "tests/data/letter_rules.h"
 
 namespace trevo {
@@ -103,6 +104,55 @@ TEST(LetterExplanations, ReadEveryMarkingOfTheDataAsTheRulesDo) {
             << "' lacks the rules' " << figure;
     }
   }
+}
+
+}  // namespace
+}  // namespace trevo
+
+namespace trevo {
+namespace {
+
+// A marking of `category` that carries `letter`, of an articulated wagon for that build.
+std::string MarkingWith(char category, testing::WagonBuild build, std::string_view letter) {
+  std::string marking(1, category);
+  if (build == testing::WagonBuild::kArticulated) marking += category == 'L' ? "aa" : "rr";
+  return marking + std::string(letter);
+}
+
+bool HasSign(const LetterMeaning& meaning, char sign) {
+  const std::string wanted = std::string("(") + sign + ")";
+  for (const std::string& note : meaning.footnotes)
+    if (note.starts_with(wanted)) return true;
+  return false;
+}
+
+// Every footnote the rules read from the tables stands beside each letter it speaks of.
+TEST(LetterExplanations, ShowTheFootnotesThatLimitALetter) {
+  std::size_t shown = 0;
+  for (const char category : std::string_view("EFGHIKLORSTUZ")) {
+    for (const auto build : {testing::WagonBuild::kSingle, testing::WagonBuild::kArticulated}) {
+      for (const testing::LetterFootnote& note : testing::FootnotesOf(category, build)) {
+        std::string letters(note.letters);
+        if (note.kind != testing::FootnoteKind::kGauge1520 &&
+            note.kind != testing::FootnoteKind::kGauge1435 &&
+            note.kind != testing::FootnoteKind::kExplains)
+          letters += " " + std::string(note.together);
+        for (std::size_t at = 0; at < letters.size();) {
+          const std::size_t end = std::min(letters.find(' ', at), letters.size());
+          const std::string letter = letters.substr(at, end - at);
+          at = end + 1;
+          if (letter.empty()) continue;
+          LetterMarking marking;
+          marking.international = MarkingWith(category, build, letter);
+          const LetterExplanation explanation = ExplainLetters(marking, false);
+          EXPECT_TRUE(HasSign(explanation.letters.back(), note.sign))
+              << marking.international << ": no footnote (" << note.sign << ") " << note.text;
+          ++shown;
+        }
+      }
+    }
+  }
+  EXPECT_GT(shown, 100u);
 }
 
 }  // namespace

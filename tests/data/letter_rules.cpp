@@ -634,18 +634,6 @@ DecodedMarking DecodeCategoryOnly(int category_digit) {
 
 namespace trevo::testing {
 
-namespace {
-
-// A length letter of an articulated or multiple wagon, which the single wagon's table lacks.
-bool IsUnitLength(std::string_view marking, const std::string& run) {
-  if (!IsUnitsWagonByRules(marking)) return false;
-  for (const UnitLengthRule& rule : kUnitLengthRules)
-    if (In(rule.categories, marking[0]) && run == rule.run) return true;
-  return false;
-}
-
-}  // namespace
-
 std::vector<StoodRun> StandingOfRuns(int category_digit, std::string_view marking) {
   const DecodedMarking decoded = DecodeMarking(category_digit, marking);
   std::vector<StoodRun> stood;
@@ -654,9 +642,9 @@ std::vector<StoodRun> StandingOfRuns(int category_digit, std::string_view markin
     if (std::find(decoded.unexplained.begin(), decoded.unexplained.end(), run) !=
         decoded.unexplained.end())
       standing = RunStanding::kUnexplained;
-    else if (run[0] >= 't')
+    else if (IsNationalLetter(run))
       standing = RunStanding::kNational;
-    else if (LeftOutOnPurpose(marking[0], run) && !IsUnitLength(marking, run))
+    else if (UndefinedByTheTable(marking[0], IsUnitsWagonByRules(marking), run))
       standing = RunStanding::kUndefined;
     stood.push_back({std::move(run), standing});
   }
