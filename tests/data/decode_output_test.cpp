@@ -61,16 +61,8 @@ Kind KindOfNumber(std::string_view number) {
   return code >= 50 && code < 80 ? Kind::kPassenger : Kind::kFreight;
 }
 
-// Each number once, with its kind's screen; a tractive unit is typed into the freight screen,
-// whose exchange system file says what such a code is.
-std::vector<std::string> Numbers() {
-  std::set<std::string> seen;
-  std::vector<std::string> numbers;
-  for (const testing::PublishedNumber& published : testing::PublishedNumbers())
-    if (seen.insert(std::string(published.number)).second) numbers.emplace_back(published.number);
-  return numbers;
-}
-
+// The screen of the number's kind; a tractive unit is typed into the freight screen, whose
+// exchange system file says what such a code is.
 TextPage ScreenOf(const std::string& number) {
   return testing::CompletedScreen(
       KindOfNumber(number) == Kind::kPassenger ? PassengerWagonScreen : FreightWagonScreen, number);
@@ -181,7 +173,8 @@ TEST_P(DecodeOutput, JsonReadsBackAsTheText) {
   EXPECT_EQ(lines, text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Published, DecodeOutput, ::testing::ValuesIn(Numbers()),
+INSTANTIATE_TEST_SUITE_P(Published, DecodeOutput,
+                         ::testing::ValuesIn(testing::DistinctPublishedNumbers()),
                          [](const ::testing::TestParamInfo<std::string>& p) {
                            return "N" + p.param;
                          });
