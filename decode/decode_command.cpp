@@ -90,6 +90,7 @@ class Session {
   void Decode(const Input& in, bool over_long, InputFault fault = InputFault::kNone) {
     // A termination noted while the last number was decoded: no other is started.
     EndIfTerminating();
+    decoder_.KeepWithinBudget();
     NumberInput input;
     if (fault == InputFault::kNone)
       input = ReadNumberInput(in.given, over_long);

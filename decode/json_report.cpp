@@ -173,6 +173,11 @@ void JsonReport::AppendNumber(std::string& out, const DecodedNumber& number) {
   constexpr std::string_view kEmptyLast = "[]}";
   out.resize(out.size() - kEmptyLast.size());
   out += '[';
+  // The items the kept groups were made of are gone, and their addresses may come again.
+  if (number.memory_generation != groups_generation_) {
+    groups_.clear();
+    groups_generation_ = number.memory_generation;
+  }
   bool first = true;
   for (const DecodedItem* item : number.Items()) {
     if (!first) out += ',';

@@ -1,8 +1,10 @@
 #pragma once
 // Decodes complete numbers with the screens' own items, their lines kept as data. An item's
-// lines depend on its digits alone, so each item runs once per run for each value of its
-// digits and is answered from memory after that: a list of any length reads each reference
-// file a bounded number of times and holds a bounded amount.
+// lines depend on its digits alone, so each item runs once for each value of its digits and is
+// answered from memory after that. The memory has a budget: a list that runs through more
+// values than it holds (every series of every category, say) starts it afresh between two
+// numbers, so a list of any length holds a bounded amount, and reads a reference file at most
+// once a number, as the screens do, however many values it meets.
 #include <array>
 #include <memory>
 #include <string>
@@ -34,11 +36,18 @@ class NumberDecoder {
   const DecodedItem& Item(NumberKind kind, std::size_t index, const WagonDigits& digits);
   // True when every item of the number's kind is known to the reference data.
   bool FullyKnown(const WagonDigits& digits);
+  // Between two numbers: past its budget the memory starts afresh, and every item handed out
+  // before is gone.
+  void KeepWithinBudget();
+  // Counts the times the memory started afresh, for those who keep something by an item.
+  unsigned Generation() const { return generation_; }
 
  private:
   // Items by the value of their digits; an item reads at most four digits.
   using ItemMemo = std::vector<std::unique_ptr<DecodedItem>>;
   std::array<std::vector<ItemMemo>, kNumberKindCount> memos_;
+  std::size_t memo_bytes_ = 0;
+  unsigned generation_ = 0;
 };
 
 }  // namespace trevo

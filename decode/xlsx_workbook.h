@@ -3,12 +3,12 @@
 // goes to a temporary file until the workbook is closed): every cell text, so that a number
 // keeps its leading zeros and never turns into 3.15E+11; a bold header row that stays in view;
 // marked rows in red; columns as wide as what they hold.
-#include <xlsxwriter.h>
-
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "decode/xlsx_library.h"
 
 namespace trevo {
 
@@ -30,15 +30,18 @@ class XlsxWorkbook {
   std::string Close();
 
  private:
+  lxw_format* AddFormat();
   void FitColumns();
   void Note(lxw_error error);
 
-  lxw_workbook* workbook_;
+  std::string load_error_;
+  const XlsxLibrary* lib_;
+  lxw_workbook* workbook_ = nullptr;
   lxw_worksheet* sheet_ = nullptr;
-  lxw_format* header_format_;
-  lxw_format* marked_format_;
-  lxw_format* text_format_;
-  lxw_format* marked_text_format_;
+  lxw_format* header_format_ = nullptr;
+  lxw_format* marked_format_ = nullptr;
+  lxw_format* text_format_ = nullptr;
+  lxw_format* marked_text_format_ = nullptr;
   std::size_t text_column_ = static_cast<std::size_t>(-1);
   lxw_row_t next_row_ = 0;
   std::vector<std::size_t> widths_;
