@@ -12,8 +12,8 @@
 
 namespace trevo {
 
-enum class NumberKind : std::uint8_t { kFreight, kPassenger, kTractive };
-inline constexpr std::size_t kNumberKindCount = 3;
+enum class NumberKind : std::uint8_t { kFreight, kPassenger, kTractive, kSpecial };
+inline constexpr std::size_t kNumberKindCount = 4;
 
 struct NumberLayout {
   std::string_view json_name;
@@ -25,7 +25,8 @@ struct NumberLayout {
   std::span<const DigitSpan> item_digits;
 };
 
-// 00 to 49 and 80 to 89 freight, 50 to 79 passenger, 90 to 99 tractive and special vehicles.
+// 00 to 49 and 80 to 89 freight, 50 to 79 passenger, 90 to 99 tractive units, and special
+// vehicles where digit 5 of a 90 to 99 number is 9.
 NumberKind KindOf(const WagonDigits& digits);
 const NumberLayout& LayoutOf(NumberKind kind);
 

@@ -28,7 +28,7 @@ struct DecodedNumber {
   const NumberInput& input;
   NumberKind kind;
   const NumberLayout& layout;
-  // The items of the layout in print order; each stays valid as long as its decoder.
+  // The items of the layout in print order, valid until the decoder decodes the next number.
   std::array<const DecodedItem*, kEntryItemCount> items{};
   std::size_t item_count = 0;
   CheckDigitResult check_digit;
