@@ -7,6 +7,10 @@ namespace trevo {
 namespace {
 
 constexpr std::size_t kWidestMemoisedSpan = 4;
+// The items of a few thousand values, text and JSON (which keeps as much again): a list of
+// real wagons stays within it, one through every series of every category starts afresh a few
+// times.
+constexpr std::size_t kMemoBudget = std::size_t{3} << 20;
 
 std::size_t SpanWidth(DigitSpan span) {
   return static_cast<std::size_t>(span.last - span.first + 1);
@@ -17,6 +21,18 @@ std::size_t SpanValue(DigitSpan span, const WagonDigits& digits) {
   for (int k = span.first; k <= span.last; ++k)
     value = value * 10 + static_cast<std::size_t>(digits[static_cast<std::size_t>(k - 1)] - '0');
   return value;
+}
+
+// What an item holds, near enough to keep the memory within its budget.
+std::size_t BytesOf(const DecodedItem& item) {
+  std::size_t bytes = sizeof item + item.digits.capacity() + item.plain.capacity() +
+                      item.coloured.capacity() + item.lines.capacity() * sizeof(DecodedLine);
+  for (const DecodedLine& kept : item.lines) {
+    const ItemLine line = kept.Line();
+    bytes += line.id.size() + line.label.size() + line.value.size() + line.unit.size() +
+             line.note.size() + line.series_field.size();
+  }
+  return bytes;
 }
 
 std::size_t PowerOfTen(std::size_t exponent) {
@@ -71,6 +87,7 @@ const DecodedItem& NumberDecoder::Item(NumberKind kind, std::size_t index,
   if (slot && memoised) return *slot;
 
   auto item = std::make_unique<DecodedItem>();
+  item->kept = memoised;
   RecordingSink sink(item->lines);
   item->known = layout.items[index](sink, SlotsOf(digits));
   item->digits.assign(digits.begin() + span.first - 1, digits.begin() + span.last);
@@ -81,8 +98,18 @@ const DecodedItem& NumberDecoder::Item(NumberKind kind, std::size_t index,
     AppendPartsText(item->coloured, parts, true);
     item->coloured += '\n';
   }
+  if (memoised) memo_bytes_ += BytesOf(*item);
   slot = std::move(item);
   return *slot;
+}
+
+void NumberDecoder::KeepWithinBudget() {
+  if (memo_bytes_ <= kMemoBudget) return;
+  for (std::vector<ItemMemo>& kind : memos_)
+    for (ItemMemo& memo : kind)
+      for (std::unique_ptr<DecodedItem>& item : memo) item.reset();
+  memo_bytes_ = 0;
+  ++generation_;
 }
 
 bool NumberDecoder::FullyKnown(const WagonDigits& digits) {

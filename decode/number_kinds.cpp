@@ -81,13 +81,6 @@ const Layouts& AllLayouts() {
 
 }  // namespace
 
-NumberKind KindOf(const WagonDigits& digits) {
-  const int code = (digits[0] - '0') * 10 + (digits[1] - '0');
-  if (code >= 90) return digits[4] == '9' ? NumberKind::kSpecial : NumberKind::kTractive;
-  if (code >= 50 && code < 80) return NumberKind::kPassenger;
-  return NumberKind::kFreight;
-}
-
 const NumberLayout& LayoutOf(NumberKind kind) {
   return AllLayouts().by_kind[static_cast<std::size_t>(kind)];
 }

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string_view>
 
-#include "console/text_page.h"
 #include "helpviewer/viewer_session.h"
 #include "terminal/curses_terminal.h"
 #include "terminal/startup_failure.h"
@@ -18,10 +17,7 @@ int main(int argc, char** argv) {
     // Over the page of the program that started it: that page is no history of the user's.
     trevo::CursesTerminal terminal(trevo::CursesTerminal::Start::kPaintOver);
     const int exit_code = trevo::viewer::RunViewer(terminal, file_name);
-    // The program that started the viewer paints its own page again; leave a blank one.
-    trevo::TextPage blank;
-    blank.HideCursor();
-    terminal.Close(blank);
+    terminal.CloseOverParent();
     return exit_code;
   } catch (...) {
     return trevo::ReportStartupFailure("text.exe");

@@ -47,6 +47,10 @@ class CursesTerminal final : public TerminalPort {
   // The normal end: `last_page` is shown, then the terminal is given back with the cursor
   // where the page has it.
   void Close(const TextPage& last_page);
+  // The end of a program started over another's page (Start::kPaintOver): what it showed
+  // stays, for the other program paints every cell again, and a cleared screen would go into
+  // many terminals' history.
+  void CloseOverParent();
 
  private:
   void StartCurses();

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 
+#include "terminal/terminal_strings.h"
 #include "terminal/too_small_notice.h"
 
 namespace trevo {
@@ -41,20 +43,37 @@ void PutGlyph(int row, int column, wchar_t glyph, attr_t attributes, short pair)
   mvwadd_wch(stdscr, row, column, &shown);
 }
 
+bool BlankThroughout(const TextPage& page) {
+  const PageCells& cells = page.Cells();
+  const Cell first = cells.front();
+  return (first.ch == ' ' || first.ch == 0) &&
+         std::all_of(cells.begin(), cells.end(), [&](const Cell& cell) { return cell == first; });
+}
+
 }  // namespace
 
-PagePainter::PagePainter(Palette palette, GlyphSet glyphs) : palette_(palette), glyphs_(glyphs) {
+PagePainter::PagePainter(Palette palette, GlyphSet glyphs, FILE* stream)
+    : palette_(palette), glyphs_(glyphs), stream_(stream) {
   DefinePairs(palette);
 }
 
+// Curses' own way, a clear of the whole screen, would make many terminals (tmux, VTE) keep
+// what was shown in their history: every cell is written again instead.
 void PagePainter::Forget() {
   shown_.reset();
   notice_shown_ = false;
-  clearok(curscr, TRUE);
+  redrawwin(stdscr);
 }
 
 void PagePainter::Paint(const TextPage& page, TerminalSize size) {
   if (size.HoldsPage()) {
+    // Curses would show a page that moved up by scrolling the terminal, and a scroll that
+    // takes the top row off pushes it into the terminal's history; the moved rows are drawn
+    // where they now stand instead. The closing effect moves the page, and so does a line
+    // written below the last row.
+    if (shown_ && *shown_ != page.Cells() && BlankThroughout(page))
+      EraseRowsOneByOne(std::min(size.rows, kRows - size.HiddenRows()));
+    if (shown_ && MovedUp(page, size.HiddenRows())) redrawwin(stdscr);
     if (notice_shown_) {
       werase(stdscr);
       notice_shown_ = false;
@@ -66,6 +85,36 @@ void PagePainter::Paint(const TextPage& page, TerminalSize size) {
     PaintNotice(size);
   }
   wrefresh(stdscr);
+}
+
+bool PagePainter::MovedUp(const TextPage& page, int hidden_rows) const {
+  const auto row = [](const PageCells& cells, int index) {
+    return cells.begin() + static_cast<std::ptrdiff_t>(index) * kColumns;
+  };
+  for (int shift = 1; hidden_rows + shift < kRows; ++shift) {
+    bool moved = true;
+    for (int r = hidden_rows; moved && r + shift < kRows; ++r)
+      moved = std::equal(row(page.Cells(), r), row(page.Cells(), r + 1), row(*shown_, r + shift));
+    if (moved) return true;
+  }
+  return false;
+}
+
+// tmux keeps a screen cleared from its top left corner in its history (its option
+// scroll-on-clear), and curses clears so when the whole page goes blank, at the end; rows
+// erased one by one beforehand leave it nothing to keep. Curses learns nothing of it: the
+// cursor goes back to where it believes it to be, the colours stay as they were.
+void PagePainter::EraseRowsOneByOne(int rows) {
+  doupdate();  // passes on what curses holds back, so that the bytes below come after it
+  int cursor_row = 0;
+  int cursor_column = 0;
+  getyx(stdscr, cursor_row, cursor_column);
+  std::string bytes;
+  const std::string erase = Capability("el");
+  for (int row = 0; row < rows; ++row) bytes += CursorAddress(row, 0) + erase;
+  bytes += CursorAddress(cursor_row, cursor_column);
+  std::fputs(bytes.c_str(), stream_);
+  std::fflush(stream_);
 }
 
 void PagePainter::PaintCells(const TextPage& page, int hidden_rows) {

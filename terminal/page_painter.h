@@ -3,6 +3,7 @@
 // the page at the top left of a larger terminal, without its title bar on a terminal one row
 // short, a notice on a smaller one.
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "console/text_page.h"
@@ -24,8 +25,8 @@ struct TerminalSize {
 
 class PagePainter {
  public:
-  // Defines the colour pairs of `palette`; curses must be running.
-  PagePainter(Palette palette, GlyphSet glyphs);
+  // Defines the colour pairs of `palette`; curses must be running and write to `stream`.
+  PagePainter(Palette palette, GlyphSet glyphs, FILE* stream);
 
   // Draws into curses' screen and refreshes it; the caller passes the output on.
   void Paint(const TextPage& page, TerminalSize size);
@@ -34,12 +35,16 @@ class PagePainter {
   void Forget();
 
  private:
+  // Whether the page shows what was shown, moved up by some rows (the rows below aside).
+  bool MovedUp(const TextPage& page, int hidden_rows) const;
+  void EraseRowsOneByOne(int rows);
   void PaintCells(const TextPage& page, int hidden_rows);
   void PaintNotice(TerminalSize size);
   void PlaceCursor(const TextPage& page, TerminalSize size);
 
   Palette palette_;
   GlyphSet glyphs_;
+  FILE* stream_;
   std::optional<PageCells> shown_;
   bool notice_shown_ = false;
 };

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "decode/number_decoder.h"
+#include "decode/number_input.h"
 #include "entry/wagon_screens.h"
 #include "tests/data/bundled_data.h"
 #include "tests/data/decode_run.h"
@@ -61,16 +63,8 @@ Kind KindOfNumber(std::string_view number) {
   return code >= 50 && code < 80 ? Kind::kPassenger : Kind::kFreight;
 }
 
-// Each number once, with its kind's screen; a tractive unit or special vehicle is typed into
-// the freight screen, whose exchange system file says what such a code is.
-std::vector<std::string> Numbers() {
-  std::set<std::string> seen;
-  std::vector<std::string> numbers;
-  for (const testing::PublishedNumber& published : testing::PublishedNumbers())
-    if (seen.insert(std::string(published.number)).second) numbers.emplace_back(published.number);
-  return numbers;
-}
-
+// The screen of the number's kind; a tractive unit or special vehicle is typed into the freight
+// screen, whose exchange system file says what such a code is.
 TextPage ScreenOf(const std::string& number) {
   return testing::CompletedScreen(
       KindOfNumber(number) == Kind::kPassenger ? PassengerWagonScreen : FreightWagonScreen, number);
@@ -171,10 +165,60 @@ TEST_P(DecodeOutput, JsonReadsBackAsTheText) {
   EXPECT_EQ(lines, text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Published, DecodeOutput, ::testing::ValuesIn(Numbers()),
+INSTANTIATE_TEST_SUITE_P(Published, DecodeOutput,
+                         ::testing::ValuesIn(testing::DistinctPublishedNumbers()),
                          [](const ::testing::TestParamInfo<std::string>& p) {
                            return "N" + p.param;
                          });
+
+// What a run wrote, each JSON line without its line number, so that runs over different
+// stretches of one list compare.
+std::string WithoutLineNumbers(std::string out) {
+  for (std::size_t at = 0; (at = out.find("{\"line\":", at)) != std::string::npos;) {
+    const std::size_t comma = out.find(',', at);
+    out.erase(at + 1, comma - at);
+  }
+  return out;
+}
+
+// A list that runs through more values than the decoder keeps in memory (three thousand series,
+// some with a wrong check digit and their suggestions) is decoded as the short lists that stay
+// within it decode the same numbers.
+TEST(DecodeMemory, ListBeyondTheMemoryDecodesAsShortLists) {
+  testing::BundledDataDir dir;
+  std::vector<std::string> lines;
+  for (int series = 5000; series < 8000; ++series)
+    lines.push_back("3151" + std::to_string(series) + std::to_string(100 + series % 900) +
+                    (series % 7 == 0 ? std::to_string(series % 10) : ""));
+  NumberDecoder decoder;
+  for (const std::string& line : lines) {
+    decoder.KeepWithinBudget();
+    const NumberInput input = ReadNumberInput(line);
+    for (std::size_t i = 0; i < LayoutOf(KindOf(input.digits)).items.size(); ++i)
+      decoder.Item(KindOf(input.digits), i, input.digits);
+  }
+  ASSERT_GT(decoder.Generation(), 0u) << "the list stays within the memory";
+
+  constexpr std::size_t kShort = 300;
+  for (const bool json : {false, true}) {
+    DecodeOptions options;
+    options.json = json;
+    std::string list;
+    std::string shorts;
+    std::string part;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      list += lines[i] + "\n";
+      part += lines[i] + "\n";
+      if ((i + 1) % kShort != 0 && i + 1 != lines.size()) continue;
+      if (!json && !shorts.empty()) shorts += '\n';
+      shorts += testing::RunDecodeOn(part, options).out;
+      part.clear();
+    }
+    const std::string whole = testing::RunDecodeOn(list, options).out;
+    EXPECT_TRUE(WithoutLineNumbers(whole) == WithoutLineNumbers(shorts))
+        << (json ? "JSON" : "text") << " differs";
+  }
+}
 
 }  // namespace
 }  // namespace trevo

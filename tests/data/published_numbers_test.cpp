@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -419,6 +420,20 @@ std::vector<testing::PublishedNumber> testing::PublishedNumbers() {
     numbers.push_back({n.number, PassengerWagonScreen});
   for (const ScreenCase& c : kScreenCases) numbers.push_back({c.number, c.screen});
   return numbers;
+}
+
+std::vector<std::string> testing::DistinctPublishedNumbers() {
+  std::set<std::string_view> seen;
+  std::vector<std::string> numbers;
+  for (const PublishedNumber& published : PublishedNumbers())
+    if (seen.insert(published.number).second) numbers.emplace_back(published.number);
+  return numbers;
+}
+
+std::string testing::WithWrongCheckDigit(std::string_view number) {
+  std::string wrong(number);
+  wrong[11] = static_cast<char>('0' + (wrong[11] - '0' + 1) % 10);
+  return wrong;
 }
 
 }  // namespace trevo

@@ -35,6 +35,42 @@ TEST(TerminalHistory, LinesShownBeforeTheStartCanBeScrolledBackTo) {
             shell_lines);
 }
 
+// The history holds what the user had before the start, once: a help visit (the viewer's
+// start and the way back) and the closing effect repaint the terminal, they never scroll it or
+// clear it into the history. On a terminal of the page's height every scroll would take a row
+// off the top, and one of 50 rows has room below the page that a clear would not respect.
+TEST(TerminalHistory, HelpVisitsAndTheClosingEffectAddNothing) {
+  for (const int rows : {25, 50}) {
+    SCOPED_TRACE(std::to_string(rows) + " rows");
+    SessionOptions options;
+    options.rows = rows;
+    std::vector<std::string> shell_lines;
+    for (int i = 1; i <= 30; ++i) {
+      shell_lines.push_back("$ polecenie " + std::to_string(i));
+      options.shown_before += shell_lines.back() + "\r\n";
+    }
+    PtySession session(options);
+    ASSERT_TRUE(session.WaitUntil([&] { return MenuShown(session); })) << session.ScreenText();
+    session.Press(Key::kEnter);
+    ASSERT_TRUE(session.WaitForText(3, " Podaj numer wagonu:")) << session.ScreenText();
+    for (int visit = 1; visit <= 3; ++visit) {
+      session.Press(Key::kF1);
+      ASSERT_TRUE(session.WaitForText(1, " Pomoc: sw_t.txt")) << session.ScreenText();
+      session.Press(Key::kEsc);
+      ASSERT_TRUE(session.WaitForText(1, " Trevolankusmirado v2.0")) << session.ScreenText();
+    }
+    session.Settle();
+    EXPECT_EQ(session.History(), shell_lines) << session.History().size() << " lines";
+    session.Press(Key::kEsc);
+    ASSERT_TRUE(session.WaitUntil([&] { return MenuShown(session); })) << session.ScreenText();
+    session.Press(Key::kEsc);
+    const auto status = session.WaitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->code, 0);
+    EXPECT_EQ(session.History(), shell_lines) << session.History().size() << " lines";
+  }
+}
+
 // Without colours the light grey bars and the highlight are reverse video, the blue page
 // normal video: each stands out of the page.
 TEST(MonochromeTerminal, BarsAndHighlightStandOutOfThePage) {
