@@ -4,6 +4,9 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <string_view>
+
+#include "app/usage_error.h"
 
 namespace trevo {
 
@@ -54,6 +57,12 @@ void TranslateLabels(CLI::App& app) {
   formatter->label("Subcommands", "Polecenia");
   formatter->label("TEXT", "TEKST");
   formatter->label("REQUIRED", "WYMAGANE");
+}
+
+bool DataGivenEmpty(int argc, const char* const* argv) {
+  for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i)
+    if (std::string_view(argv[i]) == "--data=") return true;
+  return false;
 }
 
 }  // namespace
@@ -129,7 +138,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     command.exit_code = app.exit(asked_for, out, err);
     return command;
   } catch (const CLI::ParseError& error) {
-    err << "trevolankusmirado: błędne wywołanie: " << error.what() << "\n" << kUsage;
+    err << "trevolankusmirado: " << UsageErrorText(error, app) << "\n"
+        << kUsage << UsageHint(decode->parsed()) << "\n";
     command.action = CommandLine::Action::kEnd;
     command.exit_code = kUsageError;
     return command;
@@ -141,6 +151,14 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     if (!delimiter.empty()) command.decode.delimiter = delimiter.size() == 1 ? delimiter[0] : '\t';
     if (!decode->get_option("--column")->empty()) command.decode.column = column;
     if (!decode->get_option("--output")->empty()) command.decode.output_file = output;
+    // An empty name would be taken for the current folder by some and for none by others; the
+    // parser takes the argument after "--data=" for its value.
+    if ((command.decode.data_directory && data.empty()) || DataGivenEmpty(argc, argv)) {
+      err << "trevolankusmirado: opcja „--data” z pustą nazwą katalogu\n"
+          << UsageHint(true) << "\n";
+      command.action = CommandLine::Action::kEnd;
+      command.exit_code = kUsageError;
+    }
   }
   return command;
 }

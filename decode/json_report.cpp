@@ -65,11 +65,7 @@ void AppendLine(std::string& out, const json& object) {
   out += '\n';
 }
 
-}  // namespace
-
-const std::string& JsonReport::Group(const DecodedItem& item) {
-  auto [at, made] = groups_.try_emplace(&item);
-  if (!made) return at->second;
+std::string GroupText(const DecodedItem& item) {
   json group;
   group["key"] = GroupKey(item);
   group["digits"] = item.digits;
@@ -77,7 +73,16 @@ const std::string& JsonReport::Group(const DecodedItem& item) {
   json lines = json::array();
   for (const DecodedLine& line : item.lines) lines.push_back(LineObject(line.Line()));
   group["lines"] = std::move(lines);
-  at->second = group.dump(-1, ' ', false, json::error_handler_t::replace);
+  return group.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+}  // namespace
+
+const std::string& JsonReport::Group(const DecodedItem& item) {
+  // An item made for one number alone is not kept: its address may come again for another.
+  if (!item.kept) return unkept_group_ = GroupText(item);
+  auto [at, made] = groups_.try_emplace(&item);
+  if (made) at->second = GroupText(item);
   return at->second;
 }
 

@@ -1,7 +1,5 @@
 #include "decode/number_decoder.h"
 
-#include <stdexcept>
-
 #include "entry/digit_entry.h"
 
 namespace trevo {
@@ -49,6 +47,12 @@ DigitSlots SlotsOf(const WagonDigits& digits) {
   return slots;
 }
 
+// Takes the lines and keeps none, for an item asked only whether it is known.
+class DiscardingSink final : public ItemSink {
+ public:
+  void Line(const ItemLine&) override {}
+};
+
 // Keeps each line as the item hands it on.
 class RecordingSink final : public ItemSink {
  public:
@@ -65,10 +69,10 @@ NumberDecoder::NumberDecoder() {
   for (std::size_t kind = 0; kind < kNumberKindCount; ++kind) {
     const NumberLayout& layout = LayoutOf(static_cast<NumberKind>(kind));
     for (const DigitSpan span : layout.item_digits) {
-      // A wider item would make the memory grow with the list; no table has one.
+      // A wider item would make the memory grow with the list: it is run anew every time, into
+      // one slot of its own.
       const std::size_t width = SpanWidth(span);
-      if (width > kWidestMemoisedSpan) throw std::logic_error("item reads too many digits");
-      memos_[kind].emplace_back(PowerOfTen(width));
+      memos_[kind].emplace_back(width > kWidestMemoisedSpan ? 1 : PowerOfTen(width));
     }
   }
 }
@@ -77,11 +81,13 @@ const DecodedItem& NumberDecoder::Item(NumberKind kind, std::size_t index,
                                        const WagonDigits& digits) {
   const NumberLayout& layout = LayoutOf(kind);
   const DigitSpan span = layout.item_digits[index];
+  const bool memoised = SpanWidth(span) <= kWidestMemoisedSpan;
   std::unique_ptr<DecodedItem>& slot =
-      memos_[static_cast<std::size_t>(kind)][index][SpanValue(span, digits)];
-  if (slot) return *slot;
+      memos_[static_cast<std::size_t>(kind)][index][memoised ? SpanValue(span, digits) : 0];
+  if (slot && memoised) return *slot;
 
   auto item = std::make_unique<DecodedItem>();
+  item->kept = memoised;
   RecordingSink sink(item->lines);
   item->known = layout.items[index](sink, SlotsOf(digits));
   item->digits.assign(digits.begin() + span.first - 1, digits.begin() + span.last);
@@ -92,7 +98,7 @@ const DecodedItem& NumberDecoder::Item(NumberKind kind, std::size_t index,
     AppendPartsText(item->coloured, parts, true);
     item->coloured += '\n';
   }
-  memo_bytes_ += BytesOf(*item);
+  if (memoised) memo_bytes_ += BytesOf(*item);
   slot = std::move(item);
   return *slot;
 }
@@ -108,8 +114,18 @@ void NumberDecoder::KeepWithinBudget() {
 
 bool NumberDecoder::FullyKnown(const WagonDigits& digits) {
   const NumberKind kind = KindOf(digits);
-  for (std::size_t i = 0; i < LayoutOf(kind).items.size(); ++i)
-    if (!Item(kind, i, digits).known) return false;
+  const NumberLayout& layout = LayoutOf(kind);
+  for (std::size_t i = 0; i < layout.items.size(); ++i) {
+    // An item run anew each time is asked apart from its slot, which a number being reported
+    // may still show.
+    const bool known = SpanWidth(layout.item_digits[i]) <= kWidestMemoisedSpan
+                           ? Item(kind, i, digits).known
+                           : [&] {
+                               DiscardingSink sink;
+                               return layout.items[i](sink, SlotsOf(digits));
+                             }();
+    if (!known) return false;
+  }
   return true;
 }
 

@@ -4,7 +4,8 @@
 // answered from memory after that. The memory has a budget: a list that runs through more
 // values than it holds (every series of every category, say) starts it afresh between two
 // numbers, so a list of any length holds a bounded amount, and reads a reference file at most
-// once a number, as the screens do, however many values it meets.
+// once a number, as the screens do, however many values it meets. A wider item (a tractive
+// unit's national block, which reads no file) is not kept: it runs anew for every number.
 #include <array>
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@ namespace trevo {
 // What one item found for one value of its digits.
 struct DecodedItem {
   bool known = false;
+  // Answered from memory for every number with these digits; false for a wider item, made
+  // anew for one number, whose place the next one may take.
+  bool kept = true;
   std::string digits;
   std::vector<DecodedLine> lines;
   // The lines as UTF-8, each with its line end: plain, and in terminal colours.
@@ -32,7 +36,8 @@ class NumberDecoder {
   NumberDecoder(const NumberDecoder&) = delete;
   NumberDecoder& operator=(const NumberDecoder&) = delete;
 
-  // Item `index` of the kind's layout, run the first time its digits come.
+  // Item `index` of the kind's layout, run the first time its digits come; an item of more
+  // than four digits is valid until the next number of its kind is decoded.
   const DecodedItem& Item(NumberKind kind, std::size_t index, const WagonDigits& digits);
   // True when every item of the number's kind is known to the reference data.
   bool FullyKnown(const WagonDigits& digits);
@@ -43,7 +48,7 @@ class NumberDecoder {
   unsigned Generation() const { return generation_; }
 
  private:
-  // Items by the value of their digits; an item reads at most four digits.
+  // Items by the value of their digits; a wider item has one slot.
   using ItemMemo = std::vector<std::unique_ptr<DecodedItem>>;
   std::array<std::vector<ItemMemo>, kNumberKindCount> memos_;
   std::size_t memo_bytes_ = 0;

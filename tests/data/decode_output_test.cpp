@@ -55,16 +55,16 @@ std::vector<std::string> AsRows(const std::vector<std::string>& lines) {
   return rows;
 }
 
-enum class Kind { kFreight, kPassenger, kTractive };
+enum class Kind { kFreight, kPassenger, kTractive, kSpecial };
 
 Kind KindOfNumber(std::string_view number) {
   const int code = (number[0] - '0') * 10 + (number[1] - '0');
-  if (code >= 90) return Kind::kTractive;
+  if (code >= 90) return number[4] == '9' ? Kind::kSpecial : Kind::kTractive;
   return code >= 50 && code < 80 ? Kind::kPassenger : Kind::kFreight;
 }
 
-// The screen of the number's kind; a tractive unit is typed into the freight screen, whose
-// exchange system file says what such a code is.
+// The screen of the number's kind; a tractive unit or special vehicle is typed into the freight
+// screen, whose exchange system file says what such a code is.
 TextPage ScreenOf(const std::string& number) {
   return testing::CompletedScreen(
       KindOfNumber(number) == Kind::kPassenger ? PassengerWagonScreen : FreightWagonScreen, number);
@@ -89,19 +89,7 @@ class DecodeOutput : public ::testing::TestWithParam<std::string> {
 TEST_P(DecodeOutput, TextIsTheWorkAreaOfItsScreen) {
   const std::string& number = GetParam();
   const std::vector<std::string> text = AsRows(DecodedLines(number));
-  const std::vector<std::string> screen = WorkArea(ScreenOf(number));
-  if (KindOfNumber(number) != Kind::kTractive) {
-    EXPECT_EQ(text, screen);
-    return;
-  }
-  // No screen decodes digits 5 to 8 of a tractive unit; the rest is the freight screen's.
-  ASSERT_EQ(text.size(), 5u);
-  ASSERT_GE(screen.size(), 4u);
-  EXPECT_EQ(text[0], screen[0]);
-  EXPECT_EQ(text[1], screen[1]);
-  EXPECT_EQ(text[2], " ■ Cyfry 5-8: " + number.substr(4, 4) + " (według przepisów krajowych)");
-  EXPECT_EQ(text[3], screen[screen.size() - 2]);
-  EXPECT_EQ(text[4], screen.back());
+  EXPECT_EQ(text, WorkArea(ScreenOf(number)));
 }
 
 // The labelled line a JSON line stands for.
@@ -119,7 +107,8 @@ std::vector<GroupSpan> GroupsOf(Kind kind) {
   switch (kind) {
     case Kind::kFreight: return {{1, 2}, {3, 4}, {5, 6}, {5, 8}, {9, 11}};
     case Kind::kPassenger: return {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 11}};
-    case Kind::kTractive: return {{1, 2}, {3, 4}, {5, 8}, {9, 11}};
+    case Kind::kTractive: return {{1, 2}, {3, 4}, {5, 11}};
+    case Kind::kSpecial: return {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 11}};
   }
   return {};
 }
@@ -138,9 +127,8 @@ TEST_P(DecodeOutput, JsonReadsBackAsTheText) {
   EXPECT_EQ(object["input"], number);
   EXPECT_EQ(object["number"], number);
   const Kind kind = KindOfNumber(number);
-  EXPECT_EQ(object["kind"], kind == Kind::kFreight     ? "freight"
-                            : kind == Kind::kPassenger ? "passenger"
-                                                       : "tractive");
+  constexpr const char* kKindNames[] = {"freight", "passenger", "tractive", "special"};
+  EXPECT_EQ(object["kind"], kKindNames[static_cast<int>(kind)]);
 
   std::vector<std::string> lines;
   const std::vector<GroupSpan> spans = GroupsOf(kind);
@@ -156,9 +144,11 @@ TEST_P(DecodeOutput, JsonReadsBackAsTheText) {
         EXPECT_TRUE(fields.insert(line["field"]).second) << line;
       }
     }
-    // The series sheet says which field each of its lines is; nothing else does.
-    const bool sheet = kind == Kind::kFreight && g == 3;
-    EXPECT_EQ(fields.size(), sheet ? group["lines"].size() : 0u) << group;
+    // The series sheet says which field each of its lines is, and so do a vehicle's own
+    // groups (the national block, a special vehicle's digits 6 to 8); nothing else does.
+    const bool named = (kind == Kind::kFreight && g == 3) || (kind == Kind::kTractive && g == 2) ||
+                       (kind == Kind::kSpecial && (g == 2 || g == 3));
+    EXPECT_EQ(fields.size(), named ? group["lines"].size() : 0u) << group;
   }
 
   const nlohmann::json& check = object["check_digit"];
