@@ -25,13 +25,7 @@ bool PrintNationalType(ItemSink& sink, const DigitSlots& slots) {
 constexpr std::string_view kTractiveMask = "Numer pojazdu:                     - ";
 constexpr std::array<std::uint8_t, kWagonDigitCount> kTractiveColumns = {22, 23, 25, 26, 28, 29,
                                                                          30, 31, 33, 34, 35, 39};
-static_assert([] {
-  for (const std::uint8_t column : kTractiveColumns) {
-    const std::size_t at = column - 2u;
-    if (at < kTractiveMask.size() && kTractiveMask[at] != ' ') return false;
-  }
-  return kTractiveMask[37 - 2] == '-';
-}());
+static_assert(DigitCellsFitMask(kTractiveMask, kTractiveColumns) && kTractiveMask[37 - 2] == '-');
 constexpr std::array<DigitSpan, 4> kTractiveDigits = {{{1, 2}, {3, 4}, {5, 8}, {9, 11}}};
 
 struct Layouts {
