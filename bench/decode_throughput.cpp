@@ -183,7 +183,7 @@ int RunBench(int argc, char** argv) {
   const std::size_t count = std::stoul(Option(argc, argv, "--numbers", "100000"));
   const int runs = std::stoi(Option(argc, argv, "--runs", "3"));
 
-  const trevo::testing::TempDir temp("decode-throughput");
+  const trevo::scratch::TempDir temp("decode-throughput");
   const fs::path& dir = temp.Path();
   const List list = WriteList(dir / "numbers.txt", count);
   const std::size_t short_list_count = std::max<std::size_t>(count / 100, 1);

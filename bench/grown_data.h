@@ -44,7 +44,7 @@ class DataDirectory {
   const std::filesystem::path& Path() const { return dir_.Path(); }
 
  private:
-  testing::TempDir dir_{"bench"};
+  scratch::TempDir dir_{"bench"};
 };
 
 // Megabytes from the environment variable `name`, or `fallback`: the CI's brief runs use

@@ -32,7 +32,7 @@ constexpr LookupLine kOther{"kind", kOtherLabel.view()};
 // its end; the file itself is named by a path to a memory file, so that no input touches the
 // disk.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static const trevo::testing::TempDir directory("lookup-fuzz");
+  static const trevo::scratch::TempDir directory("lookup-fuzz");
   if (::chdir(directory.Path().c_str()) != 0 || ::mkdir("bazy", 0700) != 0) __builtin_trap();
   return 0;
 }

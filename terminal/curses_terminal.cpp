@@ -34,10 +34,20 @@ bool DescriptorLeft() {
   return probe.Valid() || (errno != EMFILE && errno != ENFILE);
 }
 
-TerminalSize MeasuredSize(TerminalSize fallback) {
+// The size the terminal reports; 0 in a direction it does not know (a serial console, some
+// containers: `stty rows 0 cols 0`).
+TerminalSize ReportedSize() {
   winsize size{};
-  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return fallback;
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return {0, 0};
   return {size.ws_col, size.ws_row};
+}
+
+// A direction the terminal does not know keeps the size it had: at the start curses' own
+// (LINES and COLUMNS, else terminfo, else 80 x 24), so that the page is shown and its keys work.
+TerminalSize KnownSize(TerminalSize reported, TerminalSize known) {
+  if (reported.columns > 0) known.columns = reported.columns;
+  if (reported.rows > 0) known.rows = reported.rows;
+  return known;
 }
 
 // Curses writes into a socket of ours, not the terminal, so it cannot ask the terminal for
@@ -48,10 +58,10 @@ class SizeForCurses {
   explicit SizeForCurses(TerminalSize size) {
     Save("LINES", lines_);
     Save("COLUMNS", columns_);
-    // A terminal that reports no size at all gets curses' own guess from terminfo.
-    if (size.rows <= 0 || size.columns <= 0) return;
-    ::setenv("LINES", std::to_string(size.rows).c_str(), 1);
-    ::setenv("COLUMNS", std::to_string(size.columns).c_str(), 1);
+    // A direction the terminal does not report is left to the user's LINES or COLUMNS, then
+    // to terminfo.
+    if (size.rows > 0) ::setenv("LINES", std::to_string(size.rows).c_str(), 1);
+    if (size.columns > 0) ::setenv("COLUMNS", std::to_string(size.columns).c_str(), 1);
   }
   ~SizeForCurses() {
     Restore("LINES", lines_);
@@ -79,7 +89,6 @@ class SizeForCurses {
 CursesTerminal::CursesTerminal(Start start) {
   if (g_active != nullptr) throw std::logic_error("one terminal at a time");
   user_modes_ = CurrentModes(STDIN_FILENO);
-  size_ = MeasuredSize(size_);
   StartCurses();
   keys_ = std::make_unique<KeyReader>(STDIN_FILENO, EscapeDelayFrom(std::getenv("ESCDELAY")));
   g_active = this;
@@ -110,10 +119,12 @@ void CursesTerminal::EnterRawModes() {
 
 void CursesTerminal::StartCurses() {
   output_ = std::make_unique<CursesOutput>(STDOUT_FILENO);
+  const TerminalSize reported = ReportedSize();
   {
-    const SizeForCurses size(size_);
+    const SizeForCurses size(reported);
     screen_ = newterm(nullptr, output_->Stream(), stdin);
   }
+  if (screen_ != nullptr) size_ = KnownSize(reported, {COLS, LINES});
   const char* name = std::getenv("TERM");
   // Shown escaped when it is told: see ReportStartupFailure.
   const std::string quoted = std::string("\"") + (name != nullptr ? name : "") + "\"";
@@ -168,9 +179,9 @@ void CursesTerminal::LeaveCurses() {
 // be scrolled back to after the program has painted over the screen.
 void CursesTerminal::ScrollIntoHistory() {
   if (::isatty(STDOUT_FILENO) != 1) return;
-  const int rows = size_.rows > 0 ? size_.rows : LINES;
-  if (rows < 2) return;
-  if (const int error = output_->WriteDirect(std::string(static_cast<std::size_t>(rows - 1), '\n'));
+  if (size_.rows < 2) return;
+  if (const int error =
+          output_->WriteDirect(std::string(static_cast<std::size_t>(size_.rows - 1), '\n'));
       error != 0) {
     output_failed_ = true;
     RuntimeErrorFromErrno(FileStep::kWrite, error, places::kTerminalWrite);
@@ -184,8 +195,8 @@ void CursesTerminal::RememberEmergencyReset() {
 }
 
 void CursesTerminal::RefreshSize() {
-  size_ = MeasuredSize(size_);
-  if (size_.rows > 0 && size_.columns > 0) resizeterm(size_.rows, size_.columns);
+  size_ = KnownSize(ReportedSize(), size_);
+  resizeterm(size_.rows, size_.columns);
   painter_->Forget();
   RememberEmergencyReset();
 }

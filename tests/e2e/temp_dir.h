@@ -7,7 +7,7 @@
 
 namespace trevo::e2e {
 
-using testing::TempDir;
+using scratch::TempDir;
 
 // `cmake --install` of the build tree into `prefix`; the launcher it puts on PATH.
 std::filesystem::path InstallInto(const std::filesystem::path& prefix);

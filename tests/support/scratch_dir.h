@@ -22,7 +22,7 @@ class ScratchDir {
   void MakeDir(const std::string& relative) const;
 
  private:
-  TempDir dir_;
+  scratch::TempDir dir_;
   std::filesystem::path previous_;
 };
 

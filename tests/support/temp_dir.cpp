@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace trevo::testing {
+namespace trevo::scratch {
 
 TempDir::TempDir(std::string_view purpose) {
   std::string pattern =
@@ -22,4 +22,4 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-}  // namespace trevo::testing
+}  // namespace trevo::scratch

@@ -1,10 +1,11 @@
 #pragma once
 // A fresh directory of one test or benchmark, with a name no other run can have, removed with
 // everything in it (a folder the test closed to its owner included) when the object goes.
+// In a namespace of its own: the end-to-end tests take "testing" for GoogleTest's.
 #include <filesystem>
 #include <string_view>
 
-namespace trevo::testing {
+namespace trevo::scratch {
 
 class TempDir {
  public:
@@ -20,4 +21,4 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-}  // namespace trevo::testing
+}  // namespace trevo::scratch
