@@ -59,4 +59,12 @@ constexpr Utf8Sequence ReadUtf8(std::string_view s) {
   return {Status::kValid, code_point, length};
 }
 
+// How many characters `utf8` holds: its bytes that are no continuation bytes, as a page of
+// one cell a character shows them.
+constexpr std::size_t CodePointCount(std::string_view utf8) {
+  std::size_t count = 0;
+  for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
 }  // namespace trevo
