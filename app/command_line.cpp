@@ -1,14 +1,17 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <memory>
 #include <ostream>
 #include <string>
+
+#include "app/version_text.h"
+#include "app/wrapped_text.h"
 
 namespace trevo {
 
 namespace {
 
-constexpr const char* kVersion = "trevolankusmirado 2.0";
 constexpr const char* kUsage =
     "Użycie: trevolankusmirado [--help] [--version]\n"
     "        trevolankusmirado decode [--json] [--data KATALOG] [NUMER…]\n";
@@ -38,8 +41,35 @@ constexpr const char* kDecodeFooter =
     "odczytać danych z bazy/; 4 gdy nie można czytać standardowego wejścia; 101 gdy nie można "
     "pisać na standardowe wyjście.";
 
+// Where the option descriptions start, and what is left of the 80 columns for them.
+constexpr std::size_t kOptionColumn = 24;
+constexpr std::size_t kDescriptionWidth = kHelpWidth - kOptionColumn;
+
+// Names of an option as GNU tools list them ("-h, --help"), descriptions wrapped beside them,
+// texts wrapped to the terminal's width.
+class HelpFormatter : public CLI::Formatter {
+ public:
+  std::string make_option_name(const CLI::Option* option, bool is_positional) const override {
+    std::string names = CLI::Formatter::make_option_name(option, is_positional);
+    for (std::size_t at = 0; (at = names.find(',', at)) != std::string::npos; at += 2)
+      names.insert(at + 1, " ");
+    return names;
+  }
+  std::string make_option_desc(const CLI::Option* option) const override {
+    return WrappedText(CLI::Formatter::make_option_desc(option), kDescriptionWidth);
+  }
+  std::string make_description(const CLI::App* app) const override {
+    return WrappedText(CLI::Formatter::make_description(app), kHelpWidth);
+  }
+  std::string make_footer(const CLI::App* app) const override {
+    return WrappedText(CLI::Formatter::make_footer(app), kHelpWidth);
+  }
+};
+
 void TranslateLabels(CLI::App& app) {
-  const auto formatter = app.get_formatter();
+  auto formatter = std::make_shared<HelpFormatter>();
+  formatter->column_width(kOptionColumn);
+  app.formatter(formatter);
   formatter->label("Usage", "Użycie");
   formatter->label("OPTIONS", "OPCJE");
   formatter->label("Options", "Opcje");
@@ -60,7 +90,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   TranslateLabels(app);
   app.option_defaults()->group("Opcje");
   app.set_help_flag("-h,--help", "pokazuje tę pomoc i kończy");
-  app.set_version_flag("--version", kVersion, "pokazuje wersję i kończy");
+  const auto version = [] { return VersionText(""); };
+  app.set_version_flag("--version", version, "pokazuje wersję, licencję i wydanie danych");
   app.require_subcommand(0, 1);
 
   CLI::App* decode = app.add_subcommand("decode", kDecodeSummary);
@@ -68,6 +99,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   // The list of commands shows the summary; the command's own help says it all.
   decode->footer(std::string(kDecodeDescription) + "\n\n" + kDecodeFooter);
   decode->set_help_flag("-h,--help", "pokazuje tę pomoc i kończy");
+  decode->set_version_flag("--version", version, "pokazuje wersję, licencję i wydanie danych");
   decode->add_flag("--json", command.decode.json,
                    "jeden obiekt JSON w wierszu (JSON Lines) na każdy wiersz wejścia");
   std::string data;

@@ -42,13 +42,14 @@ void ReportReferenceFailure(const RuntimeErrorReport& report) {
   ::_exit(kReferenceDataFailure);
 }
 
-bool ColoursWanted(int output_fd) {
-  return ::isatty(output_fd) == 1 && std::getenv("NO_COLOR") == nullptr;
+bool ColoursWanted(const DecodeOptions& options, int output_fd) {
+  return options.terminal_has_colours && ::isatty(output_fd) == 1 &&
+         std::getenv("NO_COLOR") == nullptr;
 }
 
 std::unique_ptr<NumberReport> ReportFor(const DecodeOptions& options, int output_fd) {
   if (options.json) return std::make_unique<JsonReport>();
-  return std::make_unique<TextReport>(ColoursWanted(output_fd));
+  return std::make_unique<TextReport>(ColoursWanted(options, output_fd));
 }
 
 class Session {

@@ -15,6 +15,9 @@ struct DecodeOptions {
   std::optional<std::string> data_directory;
   // "-" stands for standard input; none at all means standard input alone.
   std::vector<std::string> numbers;
+  // Whether a terminal on standard output can show colours, as its terminfo entry says; the
+  // program asks, below it nothing knows terminfo.
+  bool terminal_has_colours = true;
 };
 
 // Writes to the descriptors given and returns the exit status (decode/exit_status.h); ends the
