@@ -4,7 +4,9 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 
+#include "app/usage_error.h"
 #include "app/version_text.h"
 #include "app/wrapped_text.h"
 
@@ -81,6 +83,12 @@ void TranslateLabels(CLI::App& app) {
   formatter->label("REQUIRED", "WYMAGANE");
 }
 
+bool DataGivenEmpty(int argc, const char* const* argv) {
+  for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i)
+    if (std::string_view(argv[i]) == "--data=") return true;
+  return false;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
@@ -116,7 +124,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     command.exit_code = app.exit(asked_for, out, err);
     return command;
   } catch (const CLI::ParseError& error) {
-    err << "trevolankusmirado: błędne wywołanie: " << error.what() << "\n" << kUsage;
+    err << "trevolankusmirado: " << UsageErrorText(error, app) << "\n"
+        << kUsage << UsageHint(decode->parsed()) << "\n";
     command.action = CommandLine::Action::kEnd;
     command.exit_code = kUsageError;
     return command;
@@ -124,6 +133,14 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   if (decode->parsed()) {
     command.action = CommandLine::Action::kDecode;
     if (!decode->get_option("--data")->empty()) command.decode.data_directory = data;
+    // An empty name would be taken for the current folder by some and for none by others; the
+    // parser takes the argument after "--data=" for its value.
+    if ((command.decode.data_directory && data.empty()) || DataGivenEmpty(argc, argv)) {
+      err << "trevolankusmirado: opcja „--data” z pustą nazwą katalogu\n"
+          << UsageHint(true) << "\n";
+      command.action = CommandLine::Action::kEnd;
+      command.exit_code = kUsageError;
+    }
   }
   return command;
 }

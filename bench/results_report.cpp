@@ -141,6 +141,16 @@ int Report(int argc, char** argv) {
       << Verdict(echo >= 0 && menu - echo <= 5) << " |\n";
   out << "| Peak resident memory of a session | " << Fixed(resident, 2) << " MB | under 8 MB | | "
       << Verdict(resident >= 0 && resident < 8) << " |\n";
+  const double four_unknown = Time("BM_FourUnknownWithLetters", 1e3);
+  const double marking = Time("BM_MarkingSearch", 1e3);
+  out << "| Four unreadable digits beside letters and a keeper, bundled data read included | "
+      << Fixed(four_unknown, 2)
+      << " ms | under 50 ms | the data read alone: " << Fixed(Time("BM_MarkingDataRead", 1e3), 2)
+      << " ms; the completion alone: " << Fixed(Time("BM_FourUnknownCompletionOnly", 1e3), 2)
+      << " ms | " << Verdict(four_unknown >= 0 && four_unknown < 50) << " |\n";
+  out << "| Letters explained and their codes found, bundled data read included | "
+      << Fixed(marking, 2) << " ms | under 20 ms | | " << Verdict(marking >= 0 && marking < 20)
+      << " |\n";
   out << "\nHow each is measured: `bench/README.md`.\n";
 
   std::ofstream file(argv[1]);

@@ -62,6 +62,7 @@ class Session {
   void Decode(InputPlace place, std::string_view given, bool over_long) {
     // A termination noted while the last number was decoded: no other is started.
     EndIfTerminating();
+    decoder_.KeepWithinBudget();
     const NumberInput input = ReadNumberInput(given, over_long);
     if (input.fault != InputFault::kNone) {
       Fault(place, given, input);

@@ -45,18 +45,23 @@ void AppendLine(std::string& out, const json& object) {
   out += '\n';
 }
 
-}  // namespace
-
-const std::string& JsonReport::Group(const DecodedItem& item) {
-  auto [at, made] = groups_.try_emplace(&item);
-  if (!made) return at->second;
+std::string GroupText(const DecodedItem& item) {
   json group;
   group["digits"] = item.digits;
   group["known"] = item.known;
   json lines = json::array();
   for (const DecodedLine& line : item.lines) lines.push_back(LineObject(line.Line()));
   group["lines"] = std::move(lines);
-  at->second = group.dump(-1, ' ', false, json::error_handler_t::replace);
+  return group.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+}  // namespace
+
+const std::string& JsonReport::Group(const DecodedItem& item) {
+  // An item made for one number alone is not kept: its address may come again for another.
+  if (!item.kept) return unkept_group_ = GroupText(item);
+  auto [at, made] = groups_.try_emplace(&item);
+  if (made) at->second = GroupText(item);
   return at->second;
 }
 
@@ -145,6 +150,11 @@ void JsonReport::AppendNumber(std::string& out, const DecodedNumber& number) {
   constexpr std::string_view kEmptyLast = "[]}";
   out.resize(out.size() - kEmptyLast.size());
   out += '[';
+  // The items the kept groups were made of are gone, and their addresses may come again.
+  if (number.memory_generation != groups_generation_) {
+    groups_.clear();
+    groups_generation_ = number.memory_generation;
+  }
   bool first = true;
   for (const DecodedItem* item : number.Items()) {
     if (!first) out += ',';

@@ -9,11 +9,9 @@
 
 #include "checkdigit/check_digit.h"
 #include "entry/entry_table.h"
+#include "marking/number_kind.h"
 
 namespace trevo {
-
-enum class NumberKind : std::uint8_t { kFreight, kPassenger, kTractive };
-inline constexpr std::size_t kNumberKindCount = 3;
 
 struct NumberLayout {
   std::string_view json_name;
@@ -25,8 +23,6 @@ struct NumberLayout {
   std::span<const DigitSpan> item_digits;
 };
 
-// 00 to 49 and 80 to 89 freight, 50 to 79 passenger, 90 to 99 tractive and special vehicles.
-NumberKind KindOf(const WagonDigits& digits);
 const NumberLayout& LayoutOf(NumberKind kind);
 
 // The number as its screen's mask shows it, "31 51 530 0 123 - 7", as UTF-8.

@@ -12,6 +12,7 @@ DecodedNumber DecodeNumber(NumberDecoder& decoder, InputPlace place, std::string
                        .input = input,
                        .kind = kind,
                        .layout = layout,
+                       .memory_generation = decoder.Generation(),
                        .check_digit = check,
                        .check_digit_wrong = input.check_digit_given && !check.valid,
                        .suggestions = suggestions};

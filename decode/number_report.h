@@ -28,8 +28,10 @@ struct DecodedNumber {
   const NumberInput& input;
   NumberKind kind;
   const NumberLayout& layout;
-  // The items of the layout in print order; each stays valid as long as its decoder.
+  // The items of the layout in print order; each stays valid until the decoder's memory
+  // starts afresh, in `memory_generation` no more.
   std::array<const DecodedItem*, kEntryItemCount> items{};
+  unsigned memory_generation = 0;
   std::size_t item_count = 0;
   CheckDigitResult check_digit;
   // A check digit was given, and it is wrong.

@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <string>
 
 #include "tests/data/bundled_data.h"
@@ -25,17 +24,12 @@ std::filesystem::path GoldenPath(const std::string& name) {
 // suggestions; then each without its check digit and grouped by blanks; then lines that are
 // no numbers.
 std::string ListOfEveryCase() {
-  std::set<std::string_view> seen;
   std::string right;
   std::string wrong;
   std::string eleven;
-  for (const testing::PublishedNumber& published : testing::PublishedNumbers()) {
-    if (!seen.insert(published.number).second) continue;
-    const std::string number(published.number);
+  for (const std::string& number : testing::DistinctPublishedNumbers()) {
     right += number + "\n";
-    std::string off = number;
-    off[11] = static_cast<char>('0' + (off[11] - '0' + 1) % 10);
-    wrong += off + "\n";
+    wrong += testing::WithWrongCheckDigit(number) + "\n";
     eleven += number.substr(0, 2) + " " + number.substr(2, 2) + " " + number.substr(4, 7) + "\n";
   }
   return right + wrong + eleven + "\n# a comment\n31 80 abc\n1234\n-318053776148\n";

@@ -631,3 +631,33 @@ DecodedMarking DecodeCategoryOnly(int category_digit) {
 }
 
 }  // namespace trevo::testing
+
+namespace trevo::testing {
+
+std::vector<StoodRun> StandingOfRuns(int category_digit, std::string_view marking) {
+  const DecodedMarking decoded = DecodeMarking(category_digit, marking);
+  std::vector<StoodRun> stood;
+  for (std::string& run : IndexLetterRuns(marking)) {
+    RunStanding standing = RunStanding::kSpelled;
+    if (std::find(decoded.unexplained.begin(), decoded.unexplained.end(), run) !=
+        decoded.unexplained.end())
+      standing = RunStanding::kUnexplained;
+    else if (IsNationalLetter(run))
+      standing = RunStanding::kNational;
+    else if (UndefinedByTheTable(marking[0], IsUnitsWagonByRules(marking), run))
+      standing = RunStanding::kUndefined;
+    stood.push_back({std::move(run), standing});
+  }
+  return stood;
+}
+
+bool IsUnitsWagonByRules(std::string_view marking) {
+  for (const Category& c : kCategoryRules) {
+    if (c.letter != marking[0] || c.articulated == nullptr) continue;
+    const std::vector<std::string> runs = IndexLetterRuns(marking);
+    return Has(runs, c.articulated) || Has(runs, std::string(2, c.articulated[0]));
+  }
+  return false;
+}
+
+}  // namespace trevo::testing

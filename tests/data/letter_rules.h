@@ -39,3 +39,22 @@ std::string CategoryOfGroup(int group);
 DecodedMarking DecodeCategoryOnly(int category_digit);
 
 }  // namespace trevo::testing
+
+namespace trevo::testing {
+
+// How the rules stand to each group of a marking's index letters: spelled out by a rule, a
+// national letter, or left undefined on purpose (no table has it). Runs no rule spells out are
+// a fault the series check already reports.
+enum class RunStanding { kSpelled, kNational, kUndefined, kUnexplained };
+
+struct StoodRun {
+  std::string run;
+  RunStanding standing;
+};
+
+std::vector<StoodRun> StandingOfRuns(int category_digit, std::string_view marking);
+
+// By the rules: the marking is that of an articulated or multiple wagon.
+bool IsUnitsWagonByRules(std::string_view marking);
+
+}  // namespace trevo::testing

@@ -1,6 +1,7 @@
 #pragma once
 // Every published number of the data tests, with the screen it is typed into there: what a
 // second way of decoding must answer exactly as the screens do.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,5 +15,11 @@ struct PublishedNumber {
 };
 
 std::vector<PublishedNumber> PublishedNumbers();
+
+// Each number once, in the order of PublishedNumbers.
+std::vector<std::string> DistinctPublishedNumbers();
+
+// The number with its check digit one higher, 9 becoming 0: wrong, and one slip away.
+std::string WithWrongCheckDigit(std::string_view number);
 
 }  // namespace trevo::testing

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "tests/e2e/pty_session.h"
-#include "tests/e2e/shell_command.h"
+#include "tests/e2e/shell_run.h"
 #include "tests/support/scratch_dir.h"
 
 namespace trevo::e2e {
@@ -30,7 +30,9 @@ std::set<std::string> OptionsIn(const std::string& text) {
 // The option names of a help text: those that begin its lines of options, in the column of
 // names.
 std::set<std::string> OptionsOfHelp(const std::string& arguments) {
-  std::istringstream lines(RunCommand(Quoted(ProgramPath()) + " " + arguments).output);
+  const testing::ScratchDir scratch;
+  std::istringstream lines(
+      RunInShell(WithPath("PROGRAM " + arguments, "PROGRAM", ProgramPath()), scratch.Path()).out);
   std::set<std::string> found;
   for (std::string line; std::getline(lines, line);) {
     if (!line.starts_with("  -")) continue;
@@ -85,20 +87,22 @@ TEST(ManualPages, ListTheOptionsOfTheHelp) {
 // What bash offers for the words typed so far, through the completion script as installed.
 std::set<std::string> Completions(const std::string& words, const fs::path& folder) {
   const std::string script =
-      "source " + Quoted(TREVO_E2E_BASH_COMPLETION) + "; source " +
-      Quoted(fs::path(TREVO_E2E_SOURCE_DIR) / "packaging/bash-completion") + "; COMP_WORDS=(" +
-      words + "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1));" +
-      " COMP_LINE=\"${COMP_WORDS[*]}\"; COMP_POINT=${#COMP_LINE};" +
-      " $(complete -p trevolankusmirado | sed 's/.*-F \\([^ ]*\\) .*/\\1/')" +
-      " trevolankusmirado \"${COMP_WORDS[COMP_CWORD]}\" \"${COMP_WORDS[COMP_CWORD-1]}\";" +
+      "source BASH_COMPLETION; source SCRIPT; COMP_WORDS=(" + words +
+      "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); COMP_LINE=\"${COMP_WORDS[*]}\";"
+      " COMP_POINT=${#COMP_LINE};"
+      " $(complete -p trevolankusmirado | sed 's/.*-F \\([^ ]*\\) .*/\\1/')"
+      " trevolankusmirado \"${COMP_WORDS[COMP_CWORD]}\" \"${COMP_WORDS[COMP_CWORD-1]}\";"
       " printf '%s\\n' \"${COMPREPLY[@]}\"";
   const fs::path script_file = folder.parent_path() / "complete.sh";
-  std::ofstream(script_file) << script;
+  std::ofstream(script_file) << WithPath(
+      WithPath(script, "BASH_COMPLETION", TREVO_E2E_BASH_COMPLETION), "SCRIPT",
+      fs::path(TREVO_E2E_SOURCE_DIR) / "packaging/bash-completion");
   std::istringstream lines(
-      RunCommand("cd " + Quoted(folder) + " && bash " + Quoted(script_file)).output);
+      RunInShell(WithPath("bash COMPLETE", "COMPLETE", script_file), folder).out);
   std::set<std::string> offered;
+  // The shell run's own output files lie in the folder too.
   for (std::string line; std::getline(lines, line);)
-    if (!line.empty()) offered.insert(line);
+    if (!line.empty() && line != ".out" && line != ".err") offered.insert(line);
   return offered;
 }
 

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,13 +19,36 @@
 #include <vector>
 
 #include "tests/e2e/pty_session.h"
-#include "tests/e2e/shell_command.h"
 #include "tests/support/scratch_dir.h"
 
 namespace trevo::e2e {
 namespace {
 
 namespace fs = std::filesystem;
+
+struct CommandResult {
+  int status = -1;  // the exit code, or -1 if the command did not end normally
+  std::string output;
+};
+
+// Runs `command` through the shell, its standard error joined to its output.
+CommandResult RunCommand(const std::string& command) {
+  CommandResult result;
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return result;
+  std::array<char, 4096> buffer{};
+  std::size_t count = 0;
+  while ((count = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+    result.output.append(buffer.data(), count);
+  }
+  const int status = ::pclose(pipe);
+  if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+  return result;
+}
+
+std::string Quoted(const fs::path& path) {
+  return "'" + path.string() + "'";
+}
 
 std::string Packaged(const std::string& path) {
   return "./" + path;

@@ -1,0 +1,136 @@
+#include "marking/reference_index.h"
+
+#include "console/cp852_utf8.h"
+#include "console/runtime_error.h"
+#include "lookup/reference_file.h"
+#include "marking/number_kind.h"
+#include "series/category_layouts.h"
+#include "series/series_file.h"
+
+namespace trevo {
+
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The two-digit code a key field is, or -1: only a key of exactly two digits can ever equal
+// the code of two digits that a lookup asks for.
+int TwoDigitKey(std::string_view key) {
+  if (key.size() != 2 || !IsDigit(key[0]) || !IsDigit(key[1])) return -1;
+  return (key[0] - '0') * 10 + (key[1] - '0');
+}
+
+int CodeOf(char tens, char ones) {
+  return (tens - '0') * 10 + (ones - '0');
+}
+
+}  // namespace
+
+ReferenceIndex::ReferenceIndex() {
+  struct CodeFileName {
+    CodeFile file;
+    std::string_view name;
+    int fields;
+    std::uint16_t segment;
+  };
+  constexpr CodeFileName kCodeFiles[] = {
+      {kFreightExchange, "swm_t.txt", 2, places::kReferenceLookup},
+      {kCoachExchange, "swm_p.txt", 2, places::kReferenceLookup},
+      {kAdministration, "zarz.txt", 2, places::kReferenceLookup},
+      {kKind, "rodz_t.txt", 2, places::kReferenceLookup},
+      {kCoachType, "typ.txt", 3, places::kPairLookup},
+      {kCoachSpeed, "pr_og_p.txt", 3, places::kPairLookup},
+      {kSpecialRunning, "spec_6.txt", 2, places::kReferenceLookup},
+      {kSpecialKind, "spec_78.txt", 2, places::kReferenceLookup},
+  };
+  for (const CodeFileName& code_file : kCodeFiles) {
+    ReferenceFile file(code_file.name, code_file.segment);
+    TextFile& reader = file.Reader();
+    // Field by field as a lookup reads them, so that a line without its ";" runs on alike; the
+    // first line of a key is the one a lookup finds.
+    while (!reader.AtEndOfData()) {
+      const int key = TwoDigitKey(ReadField(reader));
+      Text first;
+      if (code_file.fields == 3) first = ReadField(reader);
+      ReadRestOfLine(reader);
+      if (key < 0 || codes_[code_file.file][static_cast<std::size_t>(key)]) continue;
+      codes_[code_file.file].set(static_cast<std::size_t>(key));
+      if (code_file.file == kCoachType)
+        coach_types_[static_cast<std::size_t>(key)] = Cp852ToUtf8(first);
+    }
+    file.Close();
+  }
+
+  for (std::size_t category = 0; category < lines_.size(); ++category) {
+    const CategoryLayout& layout = kCategoryLayouts[category];
+    covering_[category].fill(kNoLine);
+    ReferenceFile file(layout.FileName, places::kSeriesSheet);
+    while (!file.Reader().AtEndOfData()) {
+      const SeriesRecord record = ReadSeriesRecord(file.Reader(), layout);
+      const std::string_view code = record.LetterCode;
+      SeriesLine line;
+      line.low = record.RangeLow;
+      line.high = record.RangeHigh;
+      line.marking = std::string(code.substr(0, code.find(' ')));
+      line.types = Cp852ToUtf8(record.WagonTypes);
+      const auto first = static_cast<std::int32_t>(category) * kTypesPerCategory;
+      line.whole_category = line.low <= first && line.high >= first + kTypesPerCategory - 1;
+      if (line.whole_category) line.marking.clear();
+      // The first line in file order that covers a type number is its series.
+      const auto index = static_cast<std::int16_t>(lines_[category].size());
+      for (std::int32_t type = std::max(line.low, first);
+           type <= std::min(line.high, first + kTypesPerCategory - 1); ++type) {
+        std::int16_t& covering = covering_[category][static_cast<std::size_t>(type - first)];
+        if (covering == kNoLine) covering = index;
+      }
+      lines_[category].push_back(std::move(line));
+    }
+    file.Close();
+  }
+}
+
+bool ReferenceIndex::Carries(CodeFile file, char tens, char ones) const {
+  return codes_[file][static_cast<std::size_t>(CodeOf(tens, ones))];
+}
+
+const SeriesLine* ReferenceIndex::SeriesOf(const WagonDigits& digits) const {
+  return SeriesOfType(CodeOf(digits[4], digits[5]) * 100 + CodeOf(digits[6], digits[7]));
+}
+
+const SeriesLine* ReferenceIndex::SeriesOfType(int type_number) const {
+  const auto category = static_cast<std::size_t>(type_number / kTypesPerCategory);
+  const auto type = static_cast<std::size_t>(type_number % kTypesPerCategory);
+  const std::int16_t index = covering_[category][type];
+  return index == kNoLine ? nullptr : &lines_[category][static_cast<std::size_t>(index)];
+}
+
+std::string_view ReferenceIndex::CoachType(const WagonDigits& digits) const {
+  return coach_types_[static_cast<std::size_t>(CodeOf(digits[4], digits[5]))];
+}
+
+bool ReferenceIndex::Known(const WagonDigits& digits) const {
+  const bool administration = Carries(kAdministration, digits[2], digits[3]);
+  switch (KindOf(digits)) {
+    case NumberKind::kFreight: {
+      const SeriesLine* series = SeriesOf(digits);
+      return administration && Carries(kFreightExchange, digits[0], digits[1]) &&
+             Carries(kKind, digits[4], digits[5]) && series != nullptr && !series->whole_category;
+    }
+    case NumberKind::kPassenger:
+      return administration && Carries(kCoachExchange, digits[0], digits[1]) &&
+             Carries(kCoachType, digits[4], digits[5]) &&
+             Carries(kCoachSpeed, digits[6], digits[7]);
+    case NumberKind::kTractive:
+      // Digits 5-11 of a tractive unit are its country's own; the data never knows them.
+      return false;
+    case NumberKind::kSpecial:
+      return administration && Carries(kFreightExchange, digits[0], digits[1]) &&
+             Carries(kSpecialRunning, digits[4], digits[5]) &&
+             Carries(kSpecialKind, digits[6], digits[7]);
+  }
+  return false;
+}
+
+}  // namespace trevo

@@ -1,0 +1,68 @@
+#pragma once
+// The reference data held in memory for the questions a whole number asks of it at once: which
+// codes each file carries, and every series line of the ten series files. Read once from bazy/
+// with the program's own readers, so it answers as the screens' lookups do; a completion of four
+// unknown digits asks it some thousand times.
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "checkdigit/check_digit.h"
+
+namespace trevo {
+
+struct SeriesLine {
+  std::int32_t low = 0;
+  std::int32_t high = 0;
+  std::string marking;  // the letter marking, without a note after it
+  std::string types;    // the wagon types, UTF-8
+  // The last line of a file stands for its whole category: no series of the table.
+  bool whole_category = false;
+};
+
+class ReferenceIndex {
+ public:
+  // Reads bazy/ of the current directory; a file that cannot be read ends the program as a
+  // lookup's would.
+  ReferenceIndex();
+
+  // Every group of the number is known to the data, as the screens' items tell it: digits 1-2,
+  // the administration, and a series line of its own (freight), both coach codes, or both
+  // codes of a special vehicle; never a tractive unit's national block.
+  bool Known(const WagonDigits& digits) const;
+
+  // The line that covers digits 5-8 of a freight number, as the series sheet finds it; null
+  // when none does.
+  const SeriesLine* SeriesOf(const WagonDigits& digits) const;
+  // The same for a type number, digits 5-8 as a number from 0 to 9999.
+  const SeriesLine* SeriesOfType(int type_number) const;
+  // The kind or class of a coach's digits 5-6 (the first item of typ.txt), UTF-8; "" unknown.
+  std::string_view CoachType(const WagonDigits& digits) const;
+
+ private:
+  enum CodeFile {
+    kFreightExchange,
+    kCoachExchange,
+    kAdministration,
+    kKind,
+    kCoachType,
+    kCoachSpeed,
+    kSpecialRunning,
+    kSpecialKind,
+    kCodeFileCount
+  };
+  static constexpr std::int16_t kNoLine = -1;
+  static constexpr int kTypesPerCategory = 1000;
+
+  bool Carries(CodeFile file, char tens, char ones) const;
+
+  std::array<std::bitset<100>, kCodeFileCount> codes_;
+  std::array<std::string, 100> coach_types_;
+  std::array<std::vector<SeriesLine>, 10> lines_;
+  std::array<std::array<std::int16_t, kTypesPerCategory>, 10> covering_{};
+};
+
+}  // namespace trevo

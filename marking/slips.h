@@ -1,0 +1,46 @@
+#pragma once
+// What a number with a wrong check digit most likely was: every number one typing slip away
+// (one digit changed, or two different neighbouring digits swapped) whose check digit is right,
+// ranked by what is known of the wagon.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "checkdigit/check_digit.h"
+#include "marking/painted_word.h"
+#include "marking/reference_index.h"
+
+namespace trevo {
+
+struct Slip {
+  WagonDigits digits{};
+  // One digit (position from 1, the digit typed and the one suggested) or a swap of the digits
+  // at `position` and `position + 1`.
+  enum class Change { kDigit, kSwap } change = Change::kDigit;
+  int position = 0;
+  char typed = 0;
+  char suggested = 0;
+  bool consistent = true;  // agrees with the letters, keeper and marks painted
+  bool same_kind = true;   // the kind of the number typed: a slip does not make a coach
+  bool known = false;      // every group known to the reference data
+};
+
+struct RankedSlips {
+  // The check digit alone set right: the typed number, if the rest was read right.
+  Slip check_digit_fix;
+  // The other slips, best first: consistent with what was painted (the inconsistent ones left
+  // out while any consistent one remains), then of the kind typed, then known to the data, and
+  // within each rank by the place of the slip.
+  std::vector<Slip> ranked;
+  std::size_t inconsistent_left_out = 0;
+};
+
+// `parts` as painted, not yet settled for a kind.
+RankedSlips RankSlips(const WagonDigits& typed, const PaintedParts& parts,
+                      const ReferenceIndex& index);
+
+// "cyfra 7: 3 → 8", "zamiana cyfr 7 i 8".
+std::string ChangeText(const Slip& slip);
+
+}  // namespace trevo

@@ -1,0 +1,209 @@
+// Numbers found from what can be read, over the published numbers and the bundled data: the
+// data's own answer to "is every group known" the same as the screens' items give; completions
+// of hidden digits that always hold the true number; slips ranked by the letters painted.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "decode/number_decoder.h"
+#include "marking/completions.h"
+#include "marking/consistency.h"
+#include "marking/number_kind.h"
+#include "marking/reference_index.h"
+#include "marking/slips.h"
+#include "tests/data/bundled_data.h"
+#include "tests/data/published_numbers.h"
+
+namespace trevo {
+namespace {
+
+WagonDigits DigitsOf(std::string_view number) {
+  WagonDigits digits{};
+  std::copy(number.begin(), number.end(), digits.begin());
+  return digits;
+}
+
+std::string NumberOf(const WagonDigits& digits) {
+  return {digits.begin(), digits.end()};
+}
+
+class NumberSearch : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    testing::BundledDataDir dir;
+    index_ = new ReferenceIndex();
+  }
+  static void TearDownTestSuite() {
+    delete index_;
+    index_ = nullptr;
+  }
+  // What is painted beside a published freight number: the letters its code has in the data
+  // and the keeper's country of digits 3-4.
+  static PaintedParts PaintedBeside(const WagonDigits& digits) {
+    PaintedParts parts;
+    if (KindOf(digits) == NumberKind::kFreight) {
+      const SeriesLine* line = index_->SeriesOf(digits);
+      if (line != nullptr && !line->whole_category) AddPaintedWord(parts, line->marking);
+    }
+    const int country = (digits[2] - '0') * 10 + (digits[3] - '0');
+    for (const Country& c : kCountries)
+      if (c.number == country) {
+        AddPaintedWord(parts, std::string(c.code) + "-XYZ");
+        break;
+      }
+    return parts;
+  }
+  static inline ReferenceIndex* index_ = nullptr;
+};
+
+TEST_F(NumberSearch, KnownAsTheScreensItemsTellIt) {
+  testing::BundledDataDir dir;
+  NumberDecoder decoder;
+  std::size_t compared = 0;
+  for (const testing::PublishedNumber& published : testing::PublishedNumbers()) {
+    const WagonDigits truth = DigitsOf(published.number);
+    // The number and every number one digit away: known and unknown groups of every kind.
+    for (std::size_t at = 0; at < truth.size(); ++at) {
+      for (char d = '0'; d <= '9'; ++d) {
+        WagonDigits digits = truth;
+        digits[at] = d;
+        EXPECT_EQ(index_->Known(digits), decoder.FullyKnown(digits)) << NumberOf(digits);
+        ++compared;
+      }
+    }
+  }
+  EXPECT_GT(compared, 1000u);
+}
+
+// Hidden digits by where they stand: together, and spread over the groups.
+std::vector<std::vector<std::size_t>> HiddenPlaces(std::size_t count) {
+  std::vector<std::vector<std::size_t>> places;
+  for (std::size_t first = 0; first + count <= 12; ++first) {
+    std::vector<std::size_t> together;
+    std::vector<std::size_t> spread;
+    for (std::size_t k = 0; k < count; ++k) {
+      together.push_back(first + k);
+      spread.push_back((first + 3 * k) % 12);
+    }
+    places.push_back(together);
+    std::sort(spread.begin(), spread.end());
+    if (std::unique(spread.begin(), spread.end()) == spread.end()) places.push_back(spread);
+  }
+  return places;
+}
+
+TEST_F(NumberSearch, CompletionsHoldTheTrueNumber) {
+  for (const testing::PublishedNumber& published : testing::PublishedNumbers()) {
+    const WagonDigits truth = DigitsOf(published.number);
+    if (!index_->Known(truth)) continue;
+    // Letters of the data that the number itself contradicts (an example of the check digit
+    // with no wagon behind it) were never painted beside it.
+    const PaintedParts painted = PaintedBeside(truth);
+    const bool painted_fits = CheckAgainstDigits(painted, truth, *index_).Agrees();
+    for (std::size_t count = 1; count <= kMostUnknownDigits; ++count) {
+      for (const std::vector<std::size_t>& places : HiddenPlaces(count)) {
+        WagonDigits pattern = truth;
+        for (const std::size_t at : places) pattern[at] = kUnknownDigit;
+        SCOPED_TRACE(NumberOf(pattern));
+        for (const PaintedParts& parts :
+             {PaintedParts{}, painted_fits ? painted : PaintedParts{}}) {
+          const std::vector<Completion> found = Complete(pattern, true, parts, *index_);
+          const auto it = std::find_if(found.begin(), found.end(),
+                                       [&](const Completion& c) { return c.digits == truth; });
+          ASSERT_NE(it, found.end());
+          for (const Completion& c : found) {
+            EXPECT_TRUE(ComputeCheckDigit(c.digits).valid) << NumberOf(c.digits);
+            EXPECT_TRUE(index_->Known(c.digits)) << NumberOf(c.digits);
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(NumberSearch, LettersLeaveTheOneNumberThatFits) {
+  // 33 80 78?? 123-8 with Zacns: of the codes 7800 to 7899 with a right check digit, only one
+  // is marked so.
+  PaintedParts parts;
+  AddPaintedWord(parts, "Zacns");
+  const std::vector<Completion> found = Complete(DigitsOf("338078??1238"), true, parts, *index_);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(NumberOf(found[0].digits), "338078291238");
+  EXPECT_EQ(found[0].series->marking, "Zacns");
+  EXPECT_GT(Complete(DigitsOf("338078??1238"), true, {}, *index_).size(), 1u);
+}
+
+TEST_F(NumberSearch, CheckDigitUnknownOrNotGivenIsWorkedOut) {
+  const std::vector<Completion> unknown = Complete(DigitsOf("3151530012??"), true, {}, *index_);
+  const std::vector<Completion> eleven = Complete(DigitsOf("3151530012?0"), false, {}, *index_);
+  ASSERT_EQ(unknown.size(), 10u);
+  ASSERT_EQ(eleven.size(), 10u);
+  for (std::size_t i = 0; i < unknown.size(); ++i) EXPECT_EQ(unknown[i].digits, eleven[i].digits);
+}
+
+// A slip in digits 5-8 to a code of other letters: the true number is first, or shares the
+// first rank (consistent, of the kind typed, known) with numbers that nothing painted tells
+// apart from it, and every one before it is of that rank.
+TEST_F(NumberSearch, SlipsInTheLettersCodeRankTheTrueNumberFirst) {
+  std::size_t slips = 0;
+  std::size_t first = 0;
+  for (const testing::PublishedNumber& published : testing::PublishedNumbers()) {
+    const WagonDigits truth = DigitsOf(published.number);
+    if (KindOf(truth) != NumberKind::kFreight || !index_->Known(truth)) continue;
+    const PaintedParts painted = PaintedBeside(truth);
+    if (!CheckAgainstDigits(painted, truth, *index_).Agrees()) continue;
+    for (std::size_t at = 4; at < 8; ++at) {
+      for (char d = '0'; d <= '9'; ++d) {
+        WagonDigits typed = truth;
+        typed[at] = d;
+        const SeriesLine* line = index_->SeriesOf(typed);
+        // A slip to a code of the same marking the letters cannot see.
+        if (ComputeCheckDigit(typed).valid ||
+            (line != nullptr && line->marking == index_->SeriesOf(truth)->marking))
+          continue;
+        SCOPED_TRACE(NumberOf(typed));
+        const RankedSlips ranked = RankSlips(typed, painted, *index_);
+        const auto at_truth = std::find_if(ranked.ranked.begin(), ranked.ranked.end(),
+                                           [&](const Slip& s) { return s.digits == truth; });
+        ASSERT_NE(at_truth, ranked.ranked.end());
+        EXPECT_TRUE(at_truth->consistent && at_truth->same_kind && at_truth->known);
+        for (auto before = ranked.ranked.begin(); before != at_truth; ++before)
+          EXPECT_TRUE(before->consistent && before->same_kind && before->known)
+              << NumberOf(before->digits);
+        if (at_truth == ranked.ranked.begin()) ++first;
+        ++slips;
+      }
+    }
+  }
+  EXPECT_GT(slips, 100u);
+  // Most of the time the letters alone pick the number out.
+  EXPECT_GT(first * 2, slips);
+}
+
+TEST_F(NumberSearch, TheCheckDigitFixStandsApartAndInconsistentSlipsGo) {
+  PaintedParts parts;
+  AddPaintedWord(parts, "Eaos");
+  const RankedSlips ranked = RankSlips(DigitsOf("315153001238"), parts, *index_);
+  EXPECT_EQ(NumberOf(ranked.check_digit_fix.digits), "315153001237");
+  EXPECT_GT(ranked.inconsistent_left_out, 0u);
+  for (const Slip& slip : ranked.ranked) {
+    EXPECT_TRUE(slip.consistent) << NumberOf(slip.digits);
+    EXPECT_NE(slip.position, 12) << NumberOf(slip.digits);
+  }
+}
+
+TEST_F(NumberSearch, SlipsOfTheKindTypedComeBeforeOthers) {
+  const RankedSlips ranked = RankSlips(DigitsOf("218124012170"), {}, *index_);
+  bool other_kind_seen = false;
+  for (const Slip& slip : ranked.ranked) {
+    if (!slip.same_kind) other_kind_seen = true;
+    if (other_kind_seen) {
+      EXPECT_FALSE(slip.same_kind) << NumberOf(slip.digits);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace trevo

@@ -1,0 +1,123 @@
+// Painted words beside real numbers, checked against the digits with the bundled data: the
+// right letters, letters of another code or category, a national suffix, a keeper of another
+// country, a coach marking on a freight number, axles and marks that the first digit denies.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "marking/completions.h"
+#include "marking/consistency.h"
+#include "marking/number_kind.h"
+#include "marking/reference_index.h"
+#include "tests/data/bundled_data.h"
+#include "tests/support/case_name.h"
+
+namespace trevo {
+namespace {
+
+// Eleven digits and their right check digit.
+WagonDigits Number(std::string_view eleven) {
+  WagonDigits digits{};
+  std::copy(eleven.begin(), eleven.end(), digits.begin());
+  digits[11] = RightCheckDigit(digits);
+  return digits;
+}
+
+struct PaintedCase {
+  const char* name;
+  const char* eleven_digits;
+  std::vector<std::string> words;
+  // Every disagreement, or "" for a line whose words all agree.
+  std::string disagreements;
+};
+
+void PrintTo(const PaintedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PaintedChecks : public ::testing::TestWithParam<PaintedCase> {
+ protected:
+  // The data is read once for the whole table, as a run of the program reads it.
+  static void SetUpTestSuite() {
+    testing::BundledDataDir dir;
+    index_ = new ReferenceIndex();
+  }
+  static void TearDownTestSuite() {
+    delete index_;
+    index_ = nullptr;
+  }
+  static inline ReferenceIndex* index_ = nullptr;
+};
+
+TEST_P(PaintedChecks, NameBothSidesOfEachDisagreement) {
+  const PaintedCase& c = GetParam();
+  PaintedParts parts;
+  for (const std::string& word : c.words)
+    ASSERT_EQ(AddPaintedWord(parts, word).fault, WordFault::kNone) << word;
+  const WagonDigits digits = Number(c.eleven_digits);
+  SettleParts(parts, KindOf(digits) == NumberKind::kPassenger);
+  const Consistency consistency = CheckAgainstDigits(parts, digits, *index_);
+  ASSERT_FALSE(consistency.checks.empty());
+  std::string disagreements;
+  for (const DigitCheck& check : consistency.checks)
+    if (!check.agrees) disagreements += check.text + "\n";
+  EXPECT_EQ(disagreements, c.disagreements);
+  EXPECT_EQ(consistency.Agrees(), c.disagreements.empty());
+}
+
+const PaintedCase kPaintedCases[] = {
+    {"RightLettersKeeperAndMark", "31515300123", {"RIV", "PL-PKPC", "Eaos"}, ""},
+    {"NationalSuffixAside", "31515300123", {"Eaos-x"}, ""},
+    {"LettersInAnotherOrder", "31515300123", {"Eoas"}, ""},
+    {"LettersOfAnotherCode",
+     "33807829123",
+     {"TEN", "D-DB", "Eaos"},
+     "litery Eaos, a cyfry 5-8 7829 to Zacns\n"},
+    {"LettersOfAnotherCodeOfTheCategory",
+     "31515300123",
+     {"Eanos"},
+     "litery Eanos, a cyfry 5-8 5300 to Eaos\n"},
+    {"AnotherCategoryOnACodeTheTableLacks",
+     "31515390123",
+     {"Zacns"},
+     "litery Zacns (kategoria Z), a cyfry 5-6 53 to kategoria E\n"},
+    {"KeeperOfAnotherCountry",
+     "31515300123",
+     {"D-DB"},
+     "dysponent D-DB (Niemcy, kod 80), a cyfry 3-4 51 to Polska\n"},
+    {"FormerCompanyCode", "31635300123", {"CH-BLS"}, ""},
+    {"CoachMarkingOnAFreightNumber",
+     "31515300123",
+     {"WLABmee"},
+     "litery WLABmee to oznaczenie wagonu pasażerskiego, a cyfry 1-2 31 to wagon towarowy\n"},
+    {"FreightMarkingOnACoach",
+     "61807141874",
+     {"Eaos"},
+     "litery Eaos to oznaczenie wagonu towarowego, a cyfry 1-2 61 to wagon pasażerski\n"},
+    {"CoachMarkingOnACoach", "61807141874", {"WLABmee", "D-DB"}, ""},
+    {"BogieLettersOnAnAxleNumber",
+     "21515300123",
+     {"Eaos"},
+     "litery Eaos (wagon na wózkach), a cyfra 1 (2) to wagon na osiach\n"},
+    {"TenOnAWagonOfRestrictedUse",
+     "81515300123",
+     {"TEN"},
+     "znak TEN stoi na wagonach towarowych o cyfrze 1 od 0 do 3, a cyfry 1-2 to 81\n"},
+    {"StatesOnAWagonForAllStates",
+     "31515300123",
+     {"D", "F"},
+     "dopuszczenie tylko w: D, F stoi na wagonach towarowych o cyfrze 1 równej 4 lub 8, a cyfry "
+     "1-2 to 31\n"},
+    {"StatesOnAWagonOfRestrictedUse", "81515300123", {"D", "F"}, ""},
+    {"RicOnAFreightWagon",
+     "31515300123",
+     {"RIC"},
+     "znak RIC stoi na wagonach pasażerskich, a cyfry 1-2 to 31\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Bazy, PaintedChecks, ::testing::ValuesIn(kPaintedCases),
+                         testing::CaseName());
+
+}  // namespace
+}  // namespace trevo
