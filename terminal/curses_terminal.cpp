@@ -17,6 +17,7 @@
 #include "console/runtime_error.h"
 #include "console/termination.h"
 #include "console/unique_fd.h"
+#include "terminal/startup_failure.h"
 #include "terminal/terminal_strings.h"
 #include "terminal/tty_modes.h"
 
@@ -126,12 +127,15 @@ void CursesTerminal::StartCurses() {
   }
   if (screen_ != nullptr) size_ = KnownSize(reported, {COLS, LINES});
   const char* name = std::getenv("TERM");
-  // Shown escaped when it is told: see ReportStartupFailure.
-  const std::string quoted = std::string("\"") + (name != nullptr ? name : "") + "\"";
   if (screen_ == nullptr) {
     // Curses also fails when it finds no descriptor to read the terminfo entry with.
     if (!DescriptorLeft()) throw std::system_error(EMFILE, std::generic_category(), "curses");
-    throw TerminalUnusable("unknown terminal type " + quoted);
+    if (name == nullptr || *name == '\0')
+      throw TerminalUnusable(
+          "zmienna TERM nie jest ustawiona, a ekrany potrzebują typu terminala (na przykład "
+          "TERM=xterm-256color)");
+    throw TerminalUnusable("nieznany typ terminala " + QuotedTerminalType(name) +
+                           " (nie ma go w bazie terminfo)");
   }
   undo_.Push([this] {
     LeaveCurses();
@@ -140,7 +144,8 @@ void CursesTerminal::StartCurses() {
   });
   // The page is drawn by position; a terminal that cannot place its cursor cannot show it.
   if (Capability("cup").empty())
-    throw TerminalUnusable("terminal type " + quoted + " cannot place the cursor");
+    throw TerminalUnusable("terminal typu " + QuotedTerminalType(name != nullptr ? name : "") +
+                           " nie umie ustawiać kursora, a ekrany go potrzebują");
   output_->Hide({Capability("smcup"), Capability("rmcup")});
   // Curses would stop painting to look at waiting keys, which it never reads here.
   typeahead(-1);

@@ -164,7 +164,9 @@ TEST_F(InstalledDecode, HelpVersionAndUsage) {
   run = Run("LAUNCHER decode --nie-ma-takiej 315153001237");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
-  EXPECT_TRUE(run.err.starts_with("trevolankusmirado: błędne wywołanie: ")) << run.err;
+  EXPECT_TRUE(run.err.starts_with("trevolankusmirado: nieznana opcja „--nie-ma-takiej”\n"))
+      << run.err;
+  EXPECT_TRUE(run.err.ends_with("Więcej: „trevolankusmirado decode --help”.\n")) << run.err;
   EXPECT_NE(run.err.find("Użycie: "), std::string::npos) << run.err;
 }
 

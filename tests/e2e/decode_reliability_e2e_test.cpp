@@ -92,7 +92,16 @@ const StatusCase kStatusCases[] = {
     {"AllRight", "PROG decode 315153001237", 0, "", "31 51 530 0 123 - 7\n"},
     {"WrongCheckDigit", "PROG decode 315153001238", 1, "", "niepoprawna(7)"},
     {"LineThatIsNoNumber", "echo x | PROG decode", 1, "trevolankusmirado: wiersz 1: „x” nie"},
-    {"UnknownOption", "PROG decode --bogus 315153001237", 2, "--bogus"},
+    {"UnknownOption", "PROG decode --bogus 315153001237", 2,
+     "trevolankusmirado: nieznana opcja „--bogus”\n"},
+    {"NumbersWithoutTheCommand", "PROG 31 51", 2, "zbędne argumenty „31”, „51”"},
+    {"DataWithoutAFolder", "PROG decode 315153001237 --data", 2,
+     "opcja „--data” wymaga nazwy katalogu"},
+    {"DataEqualsNothing", "PROG decode --data= 315153001237", 2,
+     "opcja „--data” z pustą nazwą katalogu"},
+    {"DataNamedEmpty", "PROG decode --data '' 315153001237", 2,
+     "trevolankusmirado: opcja „--data” z pustą nazwą katalogu\n"
+     "Więcej: „trevolankusmirado decode --help”.\n"},
     {"InputIsOutput",
      "cp lista.txt kopia.txt && PROG decode <kopia.txt >>kopia.txt" + kKeptStatus +
          "; cmp -s lista.txt kopia.txt || echo changed" + kKeptStatusExit,
