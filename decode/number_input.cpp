@@ -125,6 +125,9 @@ std::string FaultMessage(const NumberInput& input) {
       return "ponad " + std::to_string(kLongestNumberLine) + " bajtów, to nie jest numer";
     case InputFault::kNotText:
       return "bajty, które nie są tekstem (znak sterujący, NUL albo niepoprawne UTF-8)";
+    case InputFault::kNoNumberInRow:
+      return "w żadnej komórce wiersza nie ma numeru (kolumnę numeru wybiera --column)";
+    case InputFault::kRowTooLong: return "wiersz arkusza ma ponad 1024 komórki albo ponad 64 KiB";
   }
   return "";
 }
@@ -138,6 +141,8 @@ std::string_view FaultName(InputFault fault) {
     case InputFault::kDigitCount: return "digit_count";
     case InputFault::kTooLong: return "too_long";
     case InputFault::kNotText: return "not_text";
+    case InputFault::kNoNumberInRow: return "no_number_in_row";
+    case InputFault::kRowTooLong: return "row_too_long";
   }
   return "";
 }
