@@ -20,9 +20,11 @@
 #include "decode/number_input.h"
 #include "decode/record_output.h"
 #include "decode/reference_failure.h"
-#include "decode/suggestions.h"
 #include "decode/termination_signals.h"
 #include "decode/text_report.h"
+#include "marking/completions.h"
+#include "marking/reference_index.h"
+#include "marking/slips.h"
 
 namespace trevo {
 
@@ -48,7 +50,7 @@ bool ColoursWanted(int output_fd) {
 
 std::unique_ptr<NumberReport> ReportFor(const DecodeOptions& options, int output_fd) {
   if (options.json) return std::make_unique<JsonReport>();
-  return std::make_unique<TextReport>(ColoursWanted(output_fd));
+  return std::make_unique<TextReport>(TextStyle{ColoursWanted(output_fd), options.all});
 }
 
 class Session {
@@ -66,11 +68,50 @@ class Session {
       Fault(place, given, input);
       return;
     }
+    if (input.unknown_count > 0) {
+      Complete(place, given, input);
+      return;
+    }
     const bool wrong = input.check_digit_given && !ComputeCheckDigit(input.digits).valid;
     if (wrong) status_ = kSomeNumbersWrong;
-    const Suggestions suggestions = wrong ? SuggestFor(input.digits, decoder_) : Suggestions{};
-    report_->AppendNumber(output_.Buffer(),
-                          DecodeNumber(decoder_, place, given, input, suggestions));
+    const bool painted = !input.painted.Empty();
+    // The data in memory only for what needs it: a plain list never reads it.
+    const ReferenceIndex* index = wrong || painted ? &Index() : nullptr;
+    const PaintedView view =
+        painted ? ReadPainted(input.painted, input.digits, *index) : PaintedView{};
+    if (!view.consistency.Agrees()) status_ = kSomeNumbersWrong;
+    std::optional<RankedSlips> slips;
+    if (wrong) slips = RankSlips(input.digits, input.painted, *index);
+    report_->AppendNumber(output_.Buffer(), DecodeNumber(decoder_, place, given, input,
+                                                         slips ? &*slips : nullptr, view, index));
+    output_.EndRecord();
+  }
+
+  // Letters looked up for their codes.
+  void FindMarking(InputPlace place, std::string_view given) {
+    EndIfTerminating();
+    PaintedParts parts;
+    const WordReading reading = AddPaintedWord(parts, given);
+    // A capital alone is a freight category if it can be, else a coach's letter.
+    PaintedParts as_coach = parts;
+    SettleParts(parts, false);
+    SettleParts(as_coach, true);
+    if (!parts.letters) parts = std::move(as_coach);
+    if (reading.fault != WordFault::kNone || !parts.letters) {
+      NumberInput input;
+      input.fault = InputFault::kWord;
+      input.word = reading.fault != WordFault::kNone
+                       ? reading
+                       : WordReading{WordFault::kNotLetters, std::string(given), {}};
+      Fault(place, given, input);
+      return;
+    }
+    const LetterMarking& letters = *parts.letters;
+    const bool coach = letters.form == LetterMarking::Form::kCoach;
+    const LetterExplanation explanation = ExplainByForm(letters);
+    const CodeSearch codes = coach ? CodeSearch{} : FindCodes(letters.international, Index());
+    if (!codes.exact) status_ = kSomeNumbersWrong;
+    report_->AppendMarking(output_.Buffer(), {place, given, letters, explanation, coach, codes});
     output_.EndRecord();
   }
 
@@ -79,6 +120,22 @@ class Session {
   RecordOutput& Out() { return output_; }
 
  private:
+  // Exactly one number fits, or the line is not settled.
+  void Complete(InputPlace place, std::string_view given, const NumberInput& input) {
+    const ReferenceIndex& index = Index();
+    const std::vector<Completion> found =
+        trevo::Complete(input.digits, input.check_digit_given, input.painted, index);
+    if (found.size() != 1) status_ = kSomeNumbersWrong;
+    const PaintedView view = ReadPaintedBesideUnknown(input.painted, input.digits);
+    report_->AppendCompletions(output_.Buffer(), {place, given, input, view, found, index});
+    output_.EndRecord();
+  }
+
+  const ReferenceIndex& Index() {
+    if (!index_) index_ = std::make_unique<ReferenceIndex>();
+    return *index_;
+  }
+
   void Fault(InputPlace place, std::string_view given, const NumberInput& input) {
     status_ = kSomeNumbersWrong;
     std::string& out = output_.Buffer();
@@ -93,6 +150,7 @@ class Session {
   RecordOutput output_;
   int error_fd_;
   NumberDecoder decoder_;
+  std::unique_ptr<ReferenceIndex> index_;
   std::unique_ptr<NumberReport> report_;
   int status_ = kAllNumbersRight;
 };
@@ -127,6 +185,7 @@ std::string DataPrefix(const DecodeOptions& options) {
 }
 
 bool ReadsStandardInput(const DecodeOptions& options) {
+  if (options.subject == DecodeOptions::Subject::kMarkings) return false;
   return options.numbers.empty() ||
          std::find(options.numbers.begin(), options.numbers.end(), "-") != options.numbers.end();
 }
@@ -177,11 +236,14 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
   SetRuntimeErrorReporter(ReportReferenceFailure);
   Session session(options, output_fd, error_fd);
   g_output = &session.Out();
-  if (options.numbers.empty()) DecodeStandardInput(session, input_fd, error_fd);
+  const bool markings = options.subject == DecodeOptions::Subject::kMarkings;
+  if (options.numbers.empty() && !markings) DecodeStandardInput(session, input_fd, error_fd);
   long long argument = 0;
   for (const std::string& number : options.numbers) {
     ++argument;
-    if (number == "-")
+    if (markings)
+      session.FindMarking({InputPlace::From::kArgument, argument}, number);
+    else if (number == "-")
       DecodeStandardInput(session, input_fd, error_fd);
     else
       session.Decode({InputPlace::From::kArgument, argument}, number,

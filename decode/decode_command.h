@@ -10,10 +10,15 @@
 namespace trevo {
 
 struct DecodeOptions {
+  // Numbers, or (`trevolankusmirado marking`) letter markings to find the codes of.
+  enum class Subject { kNumbers, kMarkings } subject = Subject::kNumbers;
   bool json = false;
+  // Every slip, completion and code range in the text, not the first of them.
+  bool all = false;
   // The folder that holds bazy/; the current directory when not given.
   std::optional<std::string> data_directory;
-  // "-" stands for standard input; none at all means standard input alone.
+  // "-" stands for standard input; none at all means standard input alone. For markings, the
+  // letters, each an argument.
   std::vector<std::string> numbers;
 };
 

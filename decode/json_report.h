@@ -24,6 +24,10 @@ class JsonReport final : public NumberReport {
   // The line of an input that is no number: where it came from and what is wrong with it.
   void AppendFault(std::string& out, InputPlace place, std::string_view given,
                    const NumberInput& input) override;
+  // The line of digits that cannot all be read: the numbers that fit, each with its type.
+  void AppendCompletions(std::string& out, const CompletedLine& line) override;
+  // The line of letters looked up: their meanings and the codes that have them.
+  void AppendMarking(std::string& out, const MarkingAnswer& answer) override;
 
  private:
   // The group of an item as nlohmann writes it, made once like the item itself.

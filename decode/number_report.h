@@ -7,12 +7,16 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "checkdigit/check_digit.h"
 #include "decode/number_decoder.h"
 #include "decode/number_input.h"
-#include "decode/suggestions.h"
+#include "decode/painted_view.h"
 #include "entry/entry_table.h"
+#include "marking/code_search.h"
+#include "marking/completions.h"
+#include "marking/slips.h"
 
 namespace trevo {
 
@@ -34,15 +38,39 @@ struct DecodedNumber {
   CheckDigitResult check_digit;
   // A check digit was given, and it is wrong.
   bool check_digit_wrong = false;
-  // What the number most likely was, when its check digit is wrong.
-  const Suggestions& suggestions;
+  // What the number most likely was, when its check digit is wrong; null otherwise.
+  const RankedSlips* slips;
+  const PaintedView& painted;
+  // The reference data in memory, for the slips; null when there are none.
+  const ReferenceIndex* index;
 
   std::span<const DecodedItem* const> Items() const { return {items.data(), item_count}; }
 };
 
 // Every item of the number, from the decoder's memory where it can.
 DecodedNumber DecodeNumber(NumberDecoder& decoder, InputPlace place, std::string_view given,
-                           const NumberInput& input, const Suggestions& suggestions);
+                           const NumberInput& input, const RankedSlips* slips,
+                           const PaintedView& painted, const ReferenceIndex* index);
+
+// A line with digits that cannot be read: the numbers that fit it.
+struct CompletedLine {
+  InputPlace place;
+  std::string_view given;
+  const NumberInput& input;
+  const PaintedView& painted;
+  const std::vector<Completion>& completions;
+  const ReferenceIndex& index;
+};
+
+// Letters looked up for the codes that have them (`trevolankusmirado marking`).
+struct MarkingAnswer {
+  InputPlace place;
+  std::string_view given;
+  const LetterMarking& letters;
+  const LetterExplanation& explanation;
+  bool coach;
+  const CodeSearch& codes;  // empty for coach letters
+};
 
 class NumberReport {
  public:
@@ -53,6 +81,8 @@ class NumberReport {
   // error is the command's.
   virtual void AppendFault(std::string& out, InputPlace place, std::string_view given,
                            const NumberInput& input) = 0;
+  virtual void AppendCompletions(std::string& out, const CompletedLine& line) = 0;
+  virtual void AppendMarking(std::string& out, const MarkingAnswer& answer) = 0;
 };
 
 }  // namespace trevo
