@@ -29,7 +29,8 @@ struct ItemLine {
   // no value.
   bool missing = false;
   std::string_view note{};
-  // The English name of the series field the line shows, on a series sheet only.
+  // The English name of the field the line shows, where an output names it: a series sheet's
+  // field, or a block or field of a tractive unit's or special vehicle's number.
   std::string_view series_field{};
 };
 

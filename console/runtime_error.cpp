@@ -1,9 +1,11 @@
 #include "console/runtime_error.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "console/data_files.h"
 #include "console/termination.h"
@@ -15,6 +17,23 @@ TerminalRestorer g_restorer = nullptr;
 RuntimeErrorReporter g_reporter = nullptr;
 std::string_view g_subject;
 
+bool SameFile(int a, int b) {
+  struct stat first {};
+  struct stat second {};
+  return ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+// A report line that no terminal shows (standard output full, closed, or a file) would leave
+// the user without a word of why the screens stopped: it goes to standard error too, with the
+// system's reason.
+void TellOnStandardError(std::string line, int errno_value) {
+  line.pop_back();
+  if (errno_value != 0) line += std::string(" (") + std::strerror(errno_value) + ")";
+  const std::string told = std::string(program_invocation_short_name) + ": " + line + "\n";
+  [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, told.data(), told.size());
+}
+
 [[noreturn]] void Report(int code, ErrorPlace place, int errno_value, FileStep step) {
   EndRunningChild();
   if (g_restorer != nullptr) g_restorer();
@@ -24,10 +43,12 @@ std::string_view g_subject;
   }
   std::string line = FormatRuntimeError(code, place);
   line += '\n';
-  // Nothing sensible is left to do if standard output is gone too.
-  [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, line.data(), line.size());
+  const ssize_t written = ::write(STDOUT_FILENO, line.data(), line.size());
+  const bool seen = written == static_cast<ssize_t>(line.size()) && ::isatty(STDOUT_FILENO) == 1;
+  if (!seen && !SameFile(STDOUT_FILENO, STDERR_FILENO)) TellOnStandardError(line, errno_value);
   ::_exit(code);
 }
+
 }  // namespace
 
 int DosErrorFor(FileStep step, int errno_value) {

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "decode/marking_json.h"
+#include "decode/number_columns.h"
+#include "decode/painted_number.h"
+#include "decode/train_summary.h"
 
 namespace trevo {
 
@@ -15,16 +18,32 @@ using json = nlohmann::ordered_json;
 // A line that shows no value has the meaning "", as the screen shows it: whether the data
 // knows the group is the group's "known".
 json LineObject(const ItemLine& line) {
-  json object = {{"label", PlainLabel(line.label)}, {"meaning", MeaningOf(line)}};
+  json object = {
+      {"key", ColumnOfLine(line)}, {"label", PlainLabel(line.label)}, {"meaning", MeaningOf(line)}};
   if (!line.series_field.empty()) object["field"] = line.series_field;
   return object;
+}
+
+// The key of a group: that of its first line, "series" for a series sheet.
+std::string_view GroupKey(const DecodedItem& item) {
+  if (item.lines.empty()) return "";
+  const ItemLine first = item.lines.front().Line();
+  if (!first.series_field.empty() || first.id == "series") return "series";
+  return ColumnOfLine(first);
+}
+
+// Which of the kept objects a place's number goes into.
+std::size_t ShapeOf(const InputPlace& place) {
+  if (place.from == InputPlace::From::kArgument) return 1;
+  return place.file.empty() ? 0 : 2;
 }
 
 json Where(InputPlace place, std::string_view given) {
   json object = json::object();
   // An ordered object is a vector of pairs with constant keys, which it copies whenever it
   // grows.
-  object.get_ref<json::object_t&>().reserve(10);
+  object.get_ref<json::object_t&>().reserve(12);
+  if (!place.file.empty()) object["file"] = std::string(place.file);
   object[place.from == InputPlace::From::kLine ? "line" : "argument"] = place.number;
   object["input"] = std::string(given);
   return object;
@@ -36,29 +55,36 @@ void AppendLine(std::string& out, const json& object) {
   out += '\n';
 }
 
-}  // namespace
-
-const std::string& JsonReport::Group(const DecodedItem& item) {
-  auto [at, made] = groups_.try_emplace(&item);
-  if (!made) return at->second;
+std::string GroupText(const DecodedItem& item) {
   json group;
+  group["key"] = GroupKey(item);
   group["digits"] = item.digits;
   group["known"] = item.known;
   json lines = json::array();
   for (const DecodedLine& line : item.lines) lines.push_back(LineObject(line.Line()));
   group["lines"] = std::move(lines);
-  at->second = group.dump(-1, ' ', false, json::error_handler_t::replace);
+  return group.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+}  // namespace
+
+const std::string& JsonReport::Group(const DecodedItem& item) {
+  // An item made for one number alone is not kept: its address may come again for another.
+  if (!item.kept) return unkept_group_ = GroupText(item);
+  auto [at, made] = groups_.try_emplace(&item);
+  if (made) at->second = GroupText(item);
   return at->second;
 }
 
 // The object of a number, kept from number to number: each value is put into the place of the
 // last one, so that no number builds and tears down a tree of its own.
 struct JsonReport::NumberObject {
-  explicit NumberObject(InputPlace::From from) {
-    object = Where({from, 0}, "");
+  explicit NumberObject(const InputPlace& shape) {
+    object = Where(shape, "");
     object["number"] = "";
     object["kind"] = "";
     object["grouped"] = "";
+    object["painted"] = "";
     object["check_digit"] = {{"given", nullptr}, {"computed", 0},
                              {"valid", false},   {"terms", std::array<int, 11>{}},
                              {"sum", 0},         {"total", 0}};
@@ -66,11 +92,13 @@ struct JsonReport::NumberObject {
     object["more_suggestions"] = std::size_t{0};
     object["groups"] = json::array();
     // Taken once the object has all its keys: no later insertion moves the values.
-    place = &object[from == InputPlace::From::kLine ? "line" : "argument"];
+    if (!shape.file.empty()) file = &object["file"].get_ref<std::string&>();
+    place = &object[shape.from == InputPlace::From::kLine ? "line" : "argument"];
     input = &object["input"].get_ref<std::string&>();
     number = &object["number"].get_ref<std::string&>();
     kind = &object["kind"].get_ref<std::string&>();
     grouped = &object["grouped"].get_ref<std::string&>();
+    painted = &object["painted"].get_ref<std::string&>();
     json& check = object["check_digit"];
     given = &check["given"];
     computed = &check["computed"];
@@ -83,11 +111,13 @@ struct JsonReport::NumberObject {
   }
 
   json object;
+  std::string* file = nullptr;
   json* place;
   std::string* input;
   std::string* number;
   std::string* kind;
   std::string* grouped;
+  std::string* painted;
   json* given;
   json* computed;
   json* valid;
@@ -108,15 +138,17 @@ void JsonReport::AppendNumber(std::string& out, const DecodedNumber& number) {
   const InputPlace place = number.place;
   const NumberInput& input = number.input;
   const NumberLayout& layout = number.layout;
-  std::unique_ptr<NumberObject>& kept = objects_[static_cast<std::size_t>(place.from)];
-  if (!kept) kept = std::make_unique<NumberObject>(place.from);
+  std::unique_ptr<NumberObject>& kept = objects_[ShapeOf(place)];
+  if (!kept) kept = std::make_unique<NumberObject>(place);
   NumberObject& o = *kept;
+  if (o.file != nullptr) o.file->assign(place.file);
   *o.place = place.number;
   o.input->assign(number.given);
   o.number->assign(input.digits.begin(), input.digits.end());
   o.kind->assign(layout.json_name);
   o.grouped->clear();
   AppendGroupedNumber(*o.grouped, layout, input.digits);
+  *o.painted = PaintedNumber(input.digits);
 
   const CheckDigitResult& result = number.check_digit;
   *o.given = input.check_digit_given ? json(input.digits[11] - '0') : json(nullptr);
@@ -142,6 +174,11 @@ void JsonReport::AppendNumber(std::string& out, const DecodedNumber& number) {
     out += ',';
   }
   out += "\"groups\":[";
+  // The items the kept groups were made of are gone, and their addresses may come again.
+  if (number.memory_generation != groups_generation_) {
+    groups_.clear();
+    groups_generation_ = number.memory_generation;
+  }
   bool first = true;
   for (const DecodedItem* item : number.Items()) {
     if (!first) out += ',';
@@ -151,7 +188,13 @@ void JsonReport::AppendNumber(std::string& out, const DecodedNumber& number) {
   out += "]}\n";
 }
 
-void JsonReport::AppendCompletions(std::string& out, const CompletedLine& line) {
+void JsonReport::AppendFault(std::string& out, const FaultyInput& fault) {
+  json object = Where(fault.place, fault.given);
+  object["error"] = {{"fault", FaultName(fault.input)}, {"message", FaultMessage(fault.input)}};
+  AppendLine(out, object);
+}
+
+bool JsonReport::AppendCompletions(std::string& out, const CompletedLine& line) {
   json object = Where(line.place, line.given);
   const WagonDigits& pattern = line.input.digits;
   object["pattern"] = std::string(pattern.begin(), pattern.end());
@@ -160,6 +203,7 @@ void JsonReport::AppendCompletions(std::string& out, const CompletedLine& line) 
   object["count"] = line.completions.size();
   object["completions"] = CompletionsJson(line);
   AppendLine(out, object);
+  return true;
 }
 
 void JsonReport::AppendMarking(std::string& out, const MarkingAnswer& answer) {
@@ -170,11 +214,11 @@ void JsonReport::AppendMarking(std::string& out, const MarkingAnswer& answer) {
   AppendLine(out, object);
 }
 
-void JsonReport::AppendFault(std::string& out, InputPlace place, std::string_view given,
-                             const NumberInput& input) {
-  json object = Where(place, given);
-  object["error"] = {{"fault", FaultName(input)}, {"message", FaultMessage(input)}};
-  AppendLine(out, object);
+std::string JsonReport::Finish(std::string& out, const TrainSummary* summary) {
+  if (summary == nullptr) return "";
+  out += SummaryJson(*summary);
+  out += '\n';
+  return "";
 }
 
 }  // namespace trevo

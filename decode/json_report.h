@@ -22,12 +22,13 @@ class JsonReport final : public NumberReport {
   // The line of a number, "groups" last; the groups are written once per item.
   void AppendNumber(std::string& out, const DecodedNumber& number) override;
   // The line of an input that is no number: where it came from and what is wrong with it.
-  void AppendFault(std::string& out, InputPlace place, std::string_view given,
-                   const NumberInput& input) override;
+  void AppendFault(std::string& out, const FaultyInput& fault) override;
   // The line of digits that cannot all be read: the numbers that fit, each with its type.
-  void AppendCompletions(std::string& out, const CompletedLine& line) override;
+  bool AppendCompletions(std::string& out, const CompletedLine& line) override;
   // The line of letters looked up: their meanings and the codes that have them.
   void AppendMarking(std::string& out, const MarkingAnswer& answer) override;
+  // The summary as one more line, an object of its own.
+  std::string Finish(std::string& out, const TrainSummary* summary) override;
 
  private:
   // The group of an item as nlohmann writes it, made once like the item itself.
@@ -36,8 +37,12 @@ class JsonReport final : public NumberReport {
   struct NumberObject;
 
   std::unordered_map<const DecodedItem*, std::string> groups_;
-  // One kept object for the lines of a list and one for the arguments, made when first needed.
-  std::array<std::unique_ptr<NumberObject>, 2> objects_;
+  unsigned groups_generation_ = 0;
+  std::string unkept_group_;  // the group of an item that is not kept, for one number
+  unsigned generation_ = 0;
+  // One kept object for the lines of standard input, one for the arguments and one for the
+  // lines of files, made when first needed.
+  std::array<std::unique_ptr<NumberObject>, 3> objects_;
 };
 
 }  // namespace trevo

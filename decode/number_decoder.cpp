@@ -1,7 +1,5 @@
 #include "decode/number_decoder.h"
 
-#include <stdexcept>
-
 #include "entry/digit_entry.h"
 
 namespace trevo {
@@ -9,6 +7,10 @@ namespace trevo {
 namespace {
 
 constexpr std::size_t kWidestMemoisedSpan = 4;
+// The items of a few thousand values, text and JSON (which keeps as much again): a list of
+// real wagons stays within it, one through every series of every category starts afresh a few
+// times.
+constexpr std::size_t kMemoBudget = std::size_t{3} << 20;
 
 std::size_t SpanWidth(DigitSpan span) {
   return static_cast<std::size_t>(span.last - span.first + 1);
@@ -19,6 +21,18 @@ std::size_t SpanValue(DigitSpan span, const WagonDigits& digits) {
   for (int k = span.first; k <= span.last; ++k)
     value = value * 10 + static_cast<std::size_t>(digits[static_cast<std::size_t>(k - 1)] - '0');
   return value;
+}
+
+// What an item holds, near enough to keep the memory within its budget.
+std::size_t BytesOf(const DecodedItem& item) {
+  std::size_t bytes = sizeof item + item.digits.capacity() + item.plain.capacity() +
+                      item.coloured.capacity() + item.lines.capacity() * sizeof(DecodedLine);
+  for (const DecodedLine& kept : item.lines) {
+    const ItemLine line = kept.Line();
+    bytes += line.id.size() + line.label.size() + line.value.size() + line.unit.size() +
+             line.note.size() + line.series_field.size();
+  }
+  return bytes;
 }
 
 std::size_t PowerOfTen(std::size_t exponent) {
@@ -32,6 +46,12 @@ DigitSlots SlotsOf(const WagonDigits& digits) {
   slots.chars = digits;
   return slots;
 }
+
+// Takes the lines and keeps none, for an item asked only whether it is known.
+class DiscardingSink final : public ItemSink {
+ public:
+  void Line(const ItemLine&) override {}
+};
 
 // Keeps each line as the item hands it on.
 class RecordingSink final : public ItemSink {
@@ -49,10 +69,10 @@ NumberDecoder::NumberDecoder() {
   for (std::size_t kind = 0; kind < kNumberKindCount; ++kind) {
     const NumberLayout& layout = LayoutOf(static_cast<NumberKind>(kind));
     for (const DigitSpan span : layout.item_digits) {
-      // A wider item would make the memory grow with the list; no table has one.
+      // A wider item would make the memory grow with the list: it is run anew every time, into
+      // one slot of its own.
       const std::size_t width = SpanWidth(span);
-      if (width > kWidestMemoisedSpan) throw std::logic_error("item reads too many digits");
-      memos_[kind].emplace_back(PowerOfTen(width));
+      memos_[kind].emplace_back(width > kWidestMemoisedSpan ? 1 : PowerOfTen(width));
     }
   }
 }
@@ -61,11 +81,13 @@ const DecodedItem& NumberDecoder::Item(NumberKind kind, std::size_t index,
                                        const WagonDigits& digits) {
   const NumberLayout& layout = LayoutOf(kind);
   const DigitSpan span = layout.item_digits[index];
+  const bool memoised = SpanWidth(span) <= kWidestMemoisedSpan;
   std::unique_ptr<DecodedItem>& slot =
-      memos_[static_cast<std::size_t>(kind)][index][SpanValue(span, digits)];
-  if (slot) return *slot;
+      memos_[static_cast<std::size_t>(kind)][index][memoised ? SpanValue(span, digits) : 0];
+  if (slot && memoised) return *slot;
 
   auto item = std::make_unique<DecodedItem>();
+  item->kept = memoised;
   RecordingSink sink(item->lines);
   item->known = layout.items[index](sink, SlotsOf(digits));
   item->digits.assign(digits.begin() + span.first - 1, digits.begin() + span.last);
@@ -76,14 +98,34 @@ const DecodedItem& NumberDecoder::Item(NumberKind kind, std::size_t index,
     AppendPartsText(item->coloured, parts, true);
     item->coloured += '\n';
   }
+  if (memoised) memo_bytes_ += BytesOf(*item);
   slot = std::move(item);
   return *slot;
 }
 
+void NumberDecoder::KeepWithinBudget() {
+  if (memo_bytes_ <= kMemoBudget) return;
+  for (std::vector<ItemMemo>& kind : memos_)
+    for (ItemMemo& memo : kind)
+      for (std::unique_ptr<DecodedItem>& item : memo) item.reset();
+  memo_bytes_ = 0;
+  ++generation_;
+}
+
 bool NumberDecoder::FullyKnown(const WagonDigits& digits) {
   const NumberKind kind = KindOf(digits);
-  for (std::size_t i = 0; i < LayoutOf(kind).items.size(); ++i)
-    if (!Item(kind, i, digits).known) return false;
+  const NumberLayout& layout = LayoutOf(kind);
+  for (std::size_t i = 0; i < layout.items.size(); ++i) {
+    // An item run anew each time is asked apart from its slot, which a number being reported
+    // may still show.
+    const bool known = SpanWidth(layout.item_digits[i]) <= kWidestMemoisedSpan
+                           ? Item(kind, i, digits).known
+                           : [&] {
+                               DiscardingSink sink;
+                               return layout.items[i](sink, SlotsOf(digits));
+                             }();
+    if (!known) return false;
+  }
   return true;
 }
 

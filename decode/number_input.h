@@ -26,6 +26,10 @@ enum class InputFault {
   kNotText,       // a NUL, a control byte or bytes that are not UTF-8
   kWord,          // a word that is none of those painted beside a number
   kUnknownCount,  // more digits that cannot be read than can be completed
+  // Rows of a sheet: no cell of the row, nor of any row before it, holds a number; the row is
+  // beyond the bounds of a sheet's row.
+  kNoNumberInRow,
+  kRowTooLong,
 };
 
 struct NumberInput {

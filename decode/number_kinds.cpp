@@ -2,42 +2,49 @@
 
 #include "console/cp852.h"
 #include "console/cp852_utf8.h"
-#include "entry/common_items.h"
+#include "entry/vehicle_items.h"
 #include "entry/wagon_screen.h"
 
 namespace trevo {
 
 namespace {
 
-// Digits 5 to 8 of a tractive unit are its type under the rules of the country that keeps it,
-// which the reference data does not carry: the group is shown, never decoded, and never known.
-bool PrintNationalType(ItemSink& sink, const DigitSlots& slots) {
-  constexpr auto kLabel = " ■ Cyfry 5-8: "_cp852;
-  constexpr auto kUnderNationalRules = " (według przepisów krajowych)"_cp852;
-  sink.Line({.id = "national_type",
-             .label = kLabel.view(),
-             .value = std::string_view(&slots.All()[4], 4),
-             .unit = kUnderNationalRules.view()});
-  return false;
-}
-
 // Groups of 2, 2, 4 and 3 digits, a dash, and the check digit, as such vehicles are marked.
 constexpr std::string_view kTractiveMask = "Numer pojazdu:                     - ";
 constexpr std::array<std::uint8_t, kWagonDigitCount> kTractiveColumns = {22, 23, 25, 26, 28, 29,
                                                                          30, 31, 33, 34, 35, 39};
-static_assert([] {
-  for (const std::uint8_t column : kTractiveColumns) {
-    const std::size_t at = column - 2u;
-    if (at < kTractiveMask.size() && kTractiveMask[at] != ' ') return false;
+static_assert(DigitCellsFitMask(kTractiveMask, kTractiveColumns) && kTractiveMask[37 - 2] == '-');
+
+// A vehicle's items: the freight screen's exchange system (its file says what such a code is)
+// and administration, then the vehicle's own, as both screens print them.
+struct VehicleItems {
+  std::array<EntryItem, 5> items;
+  std::array<DigitSpan, 5> digits;
+  std::size_t count;
+};
+
+VehicleItems ItemsOf(const VehicleDecoding& vehicle, const EntryTable& freight) {
+  VehicleItems built{{freight.items[0], freight.items[1]},
+                     {freight.item_digits[0], freight.item_digits[1]},
+                     2 + std::size_t{vehicle.item_count}};
+  for (std::size_t i = 0; i < vehicle.item_count; ++i) {
+    built.items[2 + i] = vehicle.items[i];
+    built.digits[2 + i] = vehicle.item_digits[i];
   }
-  return kTractiveMask[37 - 2] == '-';
-}());
-constexpr std::array<DigitSpan, 4> kTractiveDigits = {{{1, 2}, {3, 4}, {5, 8}, {9, 11}}};
+  return built;
+}
 
 struct Layouts {
-  std::array<EntryItem, 4> tractive_items;
+  VehicleItems tractive;
+  VehicleItems special;
   std::array<NumberLayout, kNumberKindCount> by_kind;
 };
+
+NumberLayout FromVehicle(std::string_view json_name, const VehicleItems& vehicle) {
+  return {json_name, kTractiveMask, kTractiveColumns,
+          std::span<const EntryItem>(vehicle.items.data(), vehicle.count),
+          std::span<const DigitSpan>(vehicle.digits.data(), vehicle.count)};
+}
 
 NumberLayout FromScreen(std::string_view json_name, const WagonScreenLayout& screen) {
   const EntryTable& entry = screen.entry;
@@ -52,15 +59,15 @@ const Layouts& AllLayouts() {
   static const Layouts layouts = [] {
     Layouts built{};
     const WagonScreenLayout& freight = FreightScreenLayout();
-    // The exchange system of a tractive unit comes from the freight file, which says what
-    // such a code is.
-    built.tractive_items = {freight.entry.items[0], PrintAdministration, PrintNationalType,
-                            PrintSerialNumber};
+    built.tractive = ItemsOf(kTractiveDecoding, freight.entry);
+    built.special = ItemsOf(kSpecialDecoding, freight.entry);
     built.by_kind[static_cast<std::size_t>(NumberKind::kFreight)] = FromScreen("freight", freight);
     built.by_kind[static_cast<std::size_t>(NumberKind::kPassenger)] =
         FromScreen("passenger", PassengerScreenLayout());
-    built.by_kind[static_cast<std::size_t>(NumberKind::kTractive)] = {
-        "tractive", kTractiveMask, kTractiveColumns, built.tractive_items, kTractiveDigits};
+    built.by_kind[static_cast<std::size_t>(NumberKind::kTractive)] =
+        FromVehicle("tractive", built.tractive);
+    built.by_kind[static_cast<std::size_t>(NumberKind::kSpecial)] =
+        FromVehicle("special", built.special);
     return built;
   }();
   return layouts;

@@ -20,10 +20,22 @@
 
 namespace trevo {
 
-// Where an input came from: a line of standard input, or an argument, counted from 1.
+// Where an input came from: a line of standard input or of a file, or an argument, counted
+// from 1.
 struct InputPlace {
   enum class From { kLine, kArgument } from = From::kLine;
   long long number = 0;
+  std::string_view file;  // the file a line is of, as named; empty for standard input
+};
+
+// "lista.csv:3", "wiersz 3", "argument 2": how messages and the summary name a place.
+std::string PlaceText(const InputPlace& place);
+
+// The row of a sheet an input came from: its own cells, and the sheet's header when it has
+// one; neither for a list or an argument.
+struct SheetCells {
+  const std::vector<std::string>* cells = nullptr;
+  const std::vector<std::string>* header = nullptr;
 };
 
 struct DecodedNumber {
@@ -32,8 +44,10 @@ struct DecodedNumber {
   const NumberInput& input;
   NumberKind kind;
   const NumberLayout& layout;
-  // The items of the layout in print order; each stays valid as long as its decoder.
+  // The items of the layout in print order; each stays valid until the decoder's memory
+  // starts afresh, in `memory_generation` no more.
   std::array<const DecodedItem*, kEntryItemCount> items{};
+  unsigned memory_generation = 0;
   std::size_t item_count = 0;
   CheckDigitResult check_digit;
   // A check digit was given, and it is wrong.
@@ -43,6 +57,7 @@ struct DecodedNumber {
   const PaintedView& painted;
   // The reference data in memory, for the slips; null when there are none.
   const ReferenceIndex* index;
+  SheetCells sheet;
 
   std::span<const DecodedItem* const> Items() const { return {items.data(), item_count}; }
 };
@@ -72,6 +87,16 @@ struct MarkingAnswer {
   const CodeSearch& codes;  // empty for coach letters
 };
 
+// An input that is no number.
+struct FaultyInput {
+  InputPlace place;
+  std::string_view given;
+  const NumberInput& input;
+  SheetCells sheet;
+};
+
+class TrainSummary;
+
 class NumberReport {
  public:
   virtual ~NumberReport() = default;
@@ -79,10 +104,17 @@ class NumberReport {
   virtual void AppendNumber(std::string& out, const DecodedNumber& number) = 0;
   // Appends what the format writes for a line that is no number; the message to standard
   // error is the command's.
-  virtual void AppendFault(std::string& out, InputPlace place, std::string_view given,
-                           const NumberInput& input) = 0;
-  virtual void AppendCompletions(std::string& out, const CompletedLine& line) = 0;
-  virtual void AppendMarking(std::string& out, const MarkingAnswer& answer) = 0;
+  virtual void AppendFault(std::string& out, const FaultyInput& fault) = 0;
+  // The numbers that fit a line with unreadable digits; false for a format that has no place
+  // for them (a sheet's row is one number).
+  virtual bool AppendCompletions(std::string& /*out*/, const CompletedLine& /*line*/) {
+    return false;
+  }
+  // Letters and their codes, for the formats of `marking` (text and JSON).
+  virtual void AppendMarking(std::string& /*out*/, const MarkingAnswer& /*answer*/) {}
+  // After the last input: the summary, when it was asked for, ends the output. What went
+  // wrong when an output that is no stream could not be written, or "".
+  virtual std::string Finish(std::string& out, const TrainSummary* summary) = 0;
 };
 
 }  // namespace trevo

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 
 #include "console/termination.h"
 #include "decode/fd_write.h"
@@ -19,15 +18,13 @@ namespace {
 // Large blocks for a file or a pipe; a record is a few kilobytes at most, so the buffer never
 // holds much more than this.
 constexpr std::size_t kWriteAt = std::size_t{1} << 16;
-// After a termination, the record under way gets this long to go out; a reader that takes
-// nothing must not keep the run from ending.
-constexpr std::chrono::milliseconds kLastRecordGrace{50};
+// After a termination the record under way goes on out as long as the reader takes some of it
+// within this time; a reader that takes nothing must not keep the run from ending.
+constexpr int kLastRecordStallMilliseconds = 50;
 // Room for a whole record beside a full block, and the ends of the records in a block (each
 // record is longer than this).
 constexpr std::size_t kBufferRoom = 2 * kWriteAt;
 constexpr std::size_t kShortestRecord = 16;
-
-using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
@@ -55,21 +52,17 @@ void RecordOutput::WriteOut() {
   std::size_t done = 0;
   std::size_t end = record_ends_.empty() ? 0 : record_ends_.back();
   bool finishing = false;
-  Clock::time_point deadline;
   while (done < end) {
     if (!finishing && PendingTermination() != 0) {
       // The record under way goes out whole; the ones after it never start.
       finishing = true;
       end = done == 0 ? 0 : *std::lower_bound(record_ends_.begin(), record_ends_.end(), done);
-      deadline = Clock::now() + kLastRecordGrace;
       continue;
     }
     std::size_t chunk = end - done;
     if (finishing) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
       pollfd room{fd_, POLLOUT, 0};
-      if (left.count() <= 0 || ::poll(&room, 1, static_cast<int>(left.count())) <= 0) break;
+      if (::poll(&room, 1, kLastRecordStallMilliseconds) <= 0) break;
       // No more than a pipe takes at once once it has room, so that the write cannot block.
       chunk = std::min<std::size_t>(chunk, PIPE_BUF);
     } else if (!WaitUnlessTerminating(fd_, POLLOUT)) {

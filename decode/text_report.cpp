@@ -1,5 +1,7 @@
 #include "decode/text_report.h"
 
+#include "decode/train_summary.h"
+
 namespace trevo {
 
 void TextReport::StartBlock(std::string& out) {
@@ -23,14 +25,22 @@ void TextReport::AppendNumber(std::string& out, const DecodedNumber& number) {
   if (number.slips != nullptr) AppendSlipsText(out, *number.slips, *number.index, style_);
 }
 
-void TextReport::AppendCompletions(std::string& out, const CompletedLine& line) {
+bool TextReport::AppendCompletions(std::string& out, const CompletedLine& line) {
   StartBlock(out);
   AppendCompletionsText(out, line, style_);
+  return true;
 }
 
 void TextReport::AppendMarking(std::string& out, const MarkingAnswer& answer) {
   StartBlock(out);
   AppendMarkingText(out, answer, style_);
+}
+
+std::string TextReport::Finish(std::string& out, const TrainSummary* summary) {
+  if (summary == nullptr) return "";
+  if (!first_) out += '\n';
+  AppendSummaryText(out, *summary);
+  return "";
 }
 
 }  // namespace trevo

@@ -15,9 +15,11 @@ class TextReport final : public NumberReport {
   explicit TextReport(TextStyle style) : style_(style) {}
   void AppendNumber(std::string& out, const DecodedNumber& number) override;
   // A line that is no number has only its message, on standard error.
-  void AppendFault(std::string&, InputPlace, std::string_view, const NumberInput&) override {}
-  void AppendCompletions(std::string& out, const CompletedLine& line) override;
+  void AppendFault(std::string&, const FaultyInput&) override {}
+  bool AppendCompletions(std::string& out, const CompletedLine& line) override;
   void AppendMarking(std::string& out, const MarkingAnswer& answer) override;
+  // The summary's table after a blank line.
+  std::string Finish(std::string& out, const TrainSummary* summary) override;
 
  private:
   void StartBlock(std::string& out);

@@ -1,6 +1,7 @@
 #include "entry/entry_loop.h"
 
 #include "checkdigit/check_digit.h"
+#include "entry/vehicle_items.h"
 #include "shell/frame.h"
 #include "shell/help_launch.h"
 
@@ -10,11 +11,22 @@ namespace {
 
 constexpr int kLastTypingCount = kWagonDigitCount - 1;
 
+// A tractive unit or special vehicle keeps the screen's exchange system and administration;
+// no wagon or coach meaning of its later digits is printed.
 void PrintItems(Console& console, const EntryTable& table, const DigitSlots& slots, int count) {
   console.MoveCursor(1, kFirstWorkRow);
-  const std::uint8_t items = table.items_for_count[static_cast<std::size_t>(count)];
   ConsoleSink sink(console);
-  for (std::size_t i = 0; i < items; ++i) table.items[i](sink, slots);
+  const auto at = static_cast<std::size_t>(count);
+  const VehicleDecoding* vehicle = VehicleDecodingOf(slots, count);
+  if (vehicle == nullptr) {
+    for (std::size_t i = 0; i < table.items_for_count[at]; ++i) table.items[i](sink, slots);
+    return;
+  }
+  constexpr std::size_t kScreenItems = 2;
+  for (std::size_t i = 0; i < vehicle->items_for_count[at]; ++i) {
+    const EntryItem item = i < kScreenItems ? table.items[i] : vehicle->items[i - kScreenItems];
+    item(sink, slots);
+  }
 }
 
 void TypeOneKey(Console& console, const EntryTable& table, EntryState& state, DigitSlots& slots) {

@@ -13,11 +13,16 @@ ItemLine FoundLine(const LookupLine& line, std::string_view value) {
           .label = line.label,
           .value = value,
           .unit = line.unit,
-          .blank_before_value = true};
+          .blank_before_value = true,
+          .series_field = line.field};
 }
 
 ItemLine MissingLine(const LookupLine& line, std::string_view note) {
-  return {.id = line.id, .label = line.label, .missing = true, .note = note};
+  return {.id = line.id,
+          .label = line.label,
+          .missing = true,
+          .note = note,
+          .series_field = line.field};
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ struct LookupLine {
   std::string_view id;
   std::string_view label;  // CP852, without the blank before the value (" ■ Zarząd:")
   std::string_view unit = {};
+  std::string_view field = {};  // the decoded field the line names, where outputs name one
 };
 
 // Each tells whether the file carries the code; the screens show either answer alike. A code

@@ -165,7 +165,7 @@ Consistency CheckAgainstDigits(const PaintedParts& parts, const WagonDigits& dig
                                const ReferenceIndex& index) {
   Consistency result;
   const NumberKind kind = KindOf(digits);
-  if (parts.letters && kind != NumberKind::kTractive) {
+  if (parts.letters && !IsVehicle(kind)) {
     const bool coach_number = kind == NumberKind::kPassenger;
     result.checks.push_back(KindCheck(*parts.letters, digits, coach_number));
     const bool freight_letters = result.checks.back().agrees && !coach_number;

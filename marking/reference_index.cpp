@@ -42,6 +42,8 @@ ReferenceIndex::ReferenceIndex() {
       {kKind, "rodz_t.txt", 2, places::kReferenceLookup},
       {kCoachType, "typ.txt", 3, places::kPairLookup},
       {kCoachSpeed, "pr_og_p.txt", 3, places::kPairLookup},
+      {kSpecialRunning, "spec_6.txt", 2, places::kReferenceLookup},
+      {kSpecialKind, "spec_78.txt", 2, places::kReferenceLookup},
   };
   for (const CodeFileName& code_file : kCodeFiles) {
     ReferenceFile file(code_file.name, code_file.segment);
@@ -116,7 +118,8 @@ std::string ReferenceIndex::TypeLine(const WagonDigits& digits) const {
       return series->marking + ", " + series->types;
     }
     case NumberKind::kPassenger: return std::string(CoachType(digits));
-    case NumberKind::kTractive: return "";
+    case NumberKind::kTractive:
+    case NumberKind::kSpecial: return "";
   }
   return "";
 }
@@ -134,8 +137,12 @@ bool ReferenceIndex::Known(const WagonDigits& digits) const {
              Carries(kCoachType, digits[4], digits[5]) &&
              Carries(kCoachSpeed, digits[6], digits[7]);
     case NumberKind::kTractive:
-      // Digits 5-8 of a tractive unit are its country's own; the data never knows them.
+      // Digits 5-11 of a tractive unit are its country's own; the data never knows them.
       return false;
+    case NumberKind::kSpecial:
+      return administration && Carries(kFreightExchange, digits[0], digits[1]) &&
+             Carries(kSpecialRunning, digits[4], digits[5]) &&
+             Carries(kSpecialKind, digits[6], digits[7]);
   }
   return false;
 }

@@ -30,7 +30,8 @@ class ReferenceIndex {
   ReferenceIndex();
 
   // Every group of the number is known to the data, as the screens' items tell it: digits 1-2,
-  // the administration, and a series line of its own (freight) or both coach codes.
+  // the administration, and a series line of its own (freight), both coach codes, or both
+  // codes of a special vehicle; never a tractive unit's national block.
   bool Known(const WagonDigits& digits) const;
 
   // The line that covers digits 5-8 of a freight number, as the series sheet finds it; null
@@ -52,6 +53,8 @@ class ReferenceIndex {
     kKind,
     kCoachType,
     kCoachSpeed,
+    kSpecialRunning,
+    kSpecialKind,
     kCodeFileCount
   };
   static constexpr std::int16_t kNoLine = -1;

@@ -17,6 +17,7 @@
 #include "console/runtime_error.h"
 #include "console/termination.h"
 #include "console/unique_fd.h"
+#include "terminal/startup_failure.h"
 #include "terminal/terminal_strings.h"
 #include "terminal/tty_modes.h"
 
@@ -34,52 +35,27 @@ bool DescriptorLeft() {
   return probe.Valid() || (errno != EMFILE && errno != ENFILE);
 }
 
-TerminalSize MeasuredSize(TerminalSize fallback) {
+// The size the terminal reports; 0 in a direction it does not know (a serial console, some
+// containers: `stty rows 0 cols 0`).
+TerminalSize ReportedSize() {
   winsize size{};
-  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return fallback;
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return {0, 0};
   return {size.ws_col, size.ws_row};
 }
 
-// Curses writes into a socket of ours, not the terminal, so it cannot ask the terminal for
-// its size; it takes it from LINES and COLUMNS instead. They are set only for the moment curses
-// starts, so that the program's children see the environment the user gave.
-class SizeForCurses {
- public:
-  explicit SizeForCurses(TerminalSize size) {
-    Save("LINES", lines_);
-    Save("COLUMNS", columns_);
-    // A terminal that reports no size at all gets curses' own guess from terminfo.
-    if (size.rows <= 0 || size.columns <= 0) return;
-    ::setenv("LINES", std::to_string(size.rows).c_str(), 1);
-    ::setenv("COLUMNS", std::to_string(size.columns).c_str(), 1);
-  }
-  ~SizeForCurses() {
-    Restore("LINES", lines_);
-    Restore("COLUMNS", columns_);
-  }
-  SizeForCurses(const SizeForCurses&) = delete;
-  SizeForCurses& operator=(const SizeForCurses&) = delete;
-
- private:
-  static void Save(const char* name, std::optional<std::string>& value) {
-    if (const char* now = std::getenv(name)) value = now;
-  }
-  static void Restore(const char* name, const std::optional<std::string>& value) {
-    if (value)
-      ::setenv(name, value->c_str(), 1);
-    else
-      ::unsetenv(name);
-  }
-  std::optional<std::string> lines_;
-  std::optional<std::string> columns_;
-};
+// A direction the terminal does not know keeps the size it had: at the start curses' own
+// (LINES and COLUMNS, else terminfo, else 80 x 24), so that the page is shown and its keys work.
+TerminalSize KnownSize(TerminalSize reported, TerminalSize known) {
+  if (reported.columns > 0) known.columns = reported.columns;
+  if (reported.rows > 0) known.rows = reported.rows;
+  return known;
+}
 
 }  // namespace
 
 CursesTerminal::CursesTerminal(Start start) {
   if (g_active != nullptr) throw std::logic_error("one terminal at a time");
   user_modes_ = CurrentModes(STDIN_FILENO);
-  size_ = MeasuredSize(size_);
   StartCurses();
   keys_ = std::make_unique<KeyReader>(STDIN_FILENO, EscapeDelayFrom(std::getenv("ESCDELAY")));
   g_active = this;
@@ -110,17 +86,24 @@ void CursesTerminal::EnterRawModes() {
 
 void CursesTerminal::StartCurses() {
   output_ = std::make_unique<CursesOutput>(STDOUT_FILENO);
-  {
-    const SizeForCurses size(size_);
-    screen_ = newterm(nullptr, output_->Stream(), stdin);
+  screen_ = newterm(nullptr, output_->Stream(), stdin);
+  // Curses writes into a socket of ours, not the terminal, so it cannot ask the terminal for
+  // its size and starts with the user's LINES and COLUMNS, else terminfo's; the size the
+  // terminal reports is then given to it.
+  if (screen_ != nullptr) {
+    size_ = KnownSize(ReportedSize(), {COLS, LINES});
+    if (size_.columns != COLS || size_.rows != LINES) resizeterm(size_.rows, size_.columns);
   }
   const char* name = std::getenv("TERM");
-  // Shown escaped when it is told: see ReportStartupFailure.
-  const std::string quoted = std::string("\"") + (name != nullptr ? name : "") + "\"";
   if (screen_ == nullptr) {
     // Curses also fails when it finds no descriptor to read the terminfo entry with.
     if (!DescriptorLeft()) throw std::system_error(EMFILE, std::generic_category(), "curses");
-    throw TerminalUnusable("unknown terminal type " + quoted);
+    if (name == nullptr || *name == '\0')
+      throw TerminalUnusable(
+          "zmienna TERM nie jest ustawiona, a ekrany potrzebują typu terminala (na przykład "
+          "TERM=xterm-256color)");
+    throw TerminalUnusable("nieznany typ terminala " + QuotedTerminalType(name) +
+                           " (nie ma go w bazie terminfo)");
   }
   undo_.Push([this] {
     LeaveCurses();
@@ -129,7 +112,8 @@ void CursesTerminal::StartCurses() {
   });
   // The page is drawn by position; a terminal that cannot place its cursor cannot show it.
   if (Capability("cup").empty())
-    throw TerminalUnusable("terminal type " + quoted + " cannot place the cursor");
+    throw TerminalUnusable("terminal typu " + QuotedTerminalType(name != nullptr ? name : "") +
+                           " nie umie ustawiać kursora, a ekrany go potrzebują");
   output_->Hide({Capability("smcup"), Capability("rmcup")});
   // Curses would stop painting to look at waiting keys, which it never reads here.
   typeahead(-1);
@@ -168,9 +152,9 @@ void CursesTerminal::LeaveCurses() {
 // be scrolled back to after the program has painted over the screen.
 void CursesTerminal::ScrollIntoHistory() {
   if (::isatty(STDOUT_FILENO) != 1) return;
-  const int rows = size_.rows > 0 ? size_.rows : LINES;
-  if (rows < 2) return;
-  if (const int error = output_->WriteDirect(std::string(static_cast<std::size_t>(rows - 1), '\n'));
+  if (size_.rows < 2) return;
+  if (const int error =
+          output_->WriteDirect(std::string(static_cast<std::size_t>(size_.rows - 1), '\n'));
       error != 0) {
     output_failed_ = true;
     RuntimeErrorFromErrno(FileStep::kWrite, error, places::kTerminalWrite);
@@ -184,8 +168,8 @@ void CursesTerminal::RememberEmergencyReset() {
 }
 
 void CursesTerminal::RefreshSize() {
-  size_ = MeasuredSize(size_);
-  if (size_.rows > 0 && size_.columns > 0) resizeterm(size_.rows, size_.columns);
+  size_ = KnownSize(ReportedSize(), size_);
+  resizeterm(size_.rows, size_.columns);
   painter_->Forget();
   RememberEmergencyReset();
 }

@@ -11,11 +11,21 @@
 namespace trevo {
 
 namespace {
+
+constexpr std::size_t kLongestShownType = 64;
+
+// What is told comes from the program, any text from outside in it already made printable.
 int Tell(const char* program, const char* what, int exit_code) {
-  std::fprintf(stderr, "%s: %s\n", program, PrintableText(what).c_str());
+  std::fprintf(stderr, "%s: %s\n", program, what);
   return exit_code;
 }
+
 }  // namespace
+
+std::string QuotedTerminalType(std::string_view name) {
+  const bool cut = name.size() > kLongestShownType;
+  return "„" + PrintableText(name.substr(0, kLongestShownType)) + (cut ? "…”" : "”");
+}
 
 int ReportStartupFailure(const char* program) {
   try {

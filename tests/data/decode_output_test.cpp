@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "decode/number_decoder.h"
+#include "decode/number_input.h"
 #include "entry/wagon_screens.h"
 #include "tests/data/bundled_data.h"
 #include "tests/data/decode_run.h"
@@ -53,16 +55,16 @@ std::vector<std::string> AsRows(const std::vector<std::string>& lines) {
   return rows;
 }
 
-enum class Kind { kFreight, kPassenger, kTractive };
+enum class Kind { kFreight, kPassenger, kTractive, kSpecial };
 
 Kind KindOfNumber(std::string_view number) {
   const int code = (number[0] - '0') * 10 + (number[1] - '0');
-  if (code >= 90) return Kind::kTractive;
+  if (code >= 90) return number[4] == '9' ? Kind::kSpecial : Kind::kTractive;
   return code >= 50 && code < 80 ? Kind::kPassenger : Kind::kFreight;
 }
 
-// The screen of the number's kind; a tractive unit is typed into the freight screen, whose
-// exchange system file says what such a code is.
+// The screen of the number's kind; a tractive unit or special vehicle is typed into the freight
+// screen, whose exchange system file says what such a code is.
 TextPage ScreenOf(const std::string& number) {
   return testing::CompletedScreen(
       KindOfNumber(number) == Kind::kPassenger ? PassengerWagonScreen : FreightWagonScreen, number);
@@ -71,7 +73,7 @@ TextPage ScreenOf(const std::string& number) {
 // The text of one number, without its first line (the number grouped).
 std::vector<std::string> DecodedLines(const std::string& number) {
   DecodeOptions options;
-  options.numbers = {number};
+  options.operands = {number};
   const testing::DecodeRun run = testing::RunDecodeOn("", options);
   EXPECT_EQ(run.status, 0) << run.err;
   std::vector<std::string> lines = testing::LinesOf(run.out);
@@ -87,19 +89,7 @@ class DecodeOutput : public ::testing::TestWithParam<std::string> {
 TEST_P(DecodeOutput, TextIsTheWorkAreaOfItsScreen) {
   const std::string& number = GetParam();
   const std::vector<std::string> text = AsRows(DecodedLines(number));
-  const std::vector<std::string> screen = WorkArea(ScreenOf(number));
-  if (KindOfNumber(number) != Kind::kTractive) {
-    EXPECT_EQ(text, screen);
-    return;
-  }
-  // No screen decodes digits 5 to 8 of a tractive unit; the rest is the freight screen's.
-  ASSERT_EQ(text.size(), 5u);
-  ASSERT_GE(screen.size(), 4u);
-  EXPECT_EQ(text[0], screen[0]);
-  EXPECT_EQ(text[1], screen[1]);
-  EXPECT_EQ(text[2], " ■ Cyfry 5-8: " + number.substr(4, 4) + " (według przepisów krajowych)");
-  EXPECT_EQ(text[3], screen[screen.size() - 2]);
-  EXPECT_EQ(text[4], screen.back());
+  EXPECT_EQ(text, WorkArea(ScreenOf(number)));
 }
 
 // The labelled line a JSON line stands for.
@@ -117,7 +107,8 @@ std::vector<GroupSpan> GroupsOf(Kind kind) {
   switch (kind) {
     case Kind::kFreight: return {{1, 2}, {3, 4}, {5, 6}, {5, 8}, {9, 11}};
     case Kind::kPassenger: return {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 11}};
-    case Kind::kTractive: return {{1, 2}, {3, 4}, {5, 8}, {9, 11}};
+    case Kind::kTractive: return {{1, 2}, {3, 4}, {5, 11}};
+    case Kind::kSpecial: return {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 11}};
   }
   return {};
 }
@@ -126,8 +117,8 @@ TEST_P(DecodeOutput, JsonReadsBackAsTheText) {
   const std::string& number = GetParam();
   std::vector<std::string> text = DecodedLines(number);
   DecodeOptions options;
-  options.json = true;
-  options.numbers = {number};
+  options.format = OutputFormat::kJson;
+  options.operands = {number};
   const std::vector<nlohmann::json> objects =
       testing::ParsedJsonLines(testing::RunDecodeOn("", options).out);
   ASSERT_EQ(objects.size(), 1u);
@@ -136,9 +127,8 @@ TEST_P(DecodeOutput, JsonReadsBackAsTheText) {
   EXPECT_EQ(object["input"], number);
   EXPECT_EQ(object["number"], number);
   const Kind kind = KindOfNumber(number);
-  EXPECT_EQ(object["kind"], kind == Kind::kFreight     ? "freight"
-                            : kind == Kind::kPassenger ? "passenger"
-                                                       : "tractive");
+  constexpr const char* kKindNames[] = {"freight", "passenger", "tractive", "special"};
+  EXPECT_EQ(object["kind"], kKindNames[static_cast<int>(kind)]);
 
   std::vector<std::string> lines;
   const std::vector<GroupSpan> spans = GroupsOf(kind);
@@ -154,9 +144,11 @@ TEST_P(DecodeOutput, JsonReadsBackAsTheText) {
         EXPECT_TRUE(fields.insert(line["field"]).second) << line;
       }
     }
-    // The series sheet says which field each of its lines is; nothing else does.
-    const bool sheet = kind == Kind::kFreight && g == 3;
-    EXPECT_EQ(fields.size(), sheet ? group["lines"].size() : 0u) << group;
+    // The series sheet says which field each of its lines is, and so do a vehicle's own
+    // groups (the national block, a special vehicle's digits 6 to 8); nothing else does.
+    const bool named = (kind == Kind::kFreight && g == 3) || (kind == Kind::kTractive && g == 2) ||
+                       (kind == Kind::kSpecial && (g == 2 || g == 3));
+    EXPECT_EQ(fields.size(), named ? group["lines"].size() : 0u) << group;
   }
 
   const nlohmann::json& check = object["check_digit"];
@@ -178,6 +170,55 @@ INSTANTIATE_TEST_SUITE_P(Published, DecodeOutput,
                          [](const ::testing::TestParamInfo<std::string>& p) {
                            return "N" + p.param;
                          });
+
+// What a run wrote, each JSON line without its line number, so that runs over different
+// stretches of one list compare.
+std::string WithoutLineNumbers(std::string out) {
+  for (std::size_t at = 0; (at = out.find("{\"line\":", at)) != std::string::npos;) {
+    const std::size_t comma = out.find(',', at);
+    out.erase(at + 1, comma - at);
+  }
+  return out;
+}
+
+// A list that runs through more values than the decoder keeps in memory (three thousand series,
+// some with a wrong check digit and their suggestions) is decoded as the short lists that stay
+// within it decode the same numbers.
+TEST(DecodeMemory, ListBeyondTheMemoryDecodesAsShortLists) {
+  testing::BundledDataDir dir;
+  std::vector<std::string> lines;
+  for (int series = 5000; series < 8000; ++series)
+    lines.push_back("3151" + std::to_string(series) + std::to_string(100 + series % 900) +
+                    (series % 7 == 0 ? std::to_string(series % 10) : ""));
+  NumberDecoder decoder;
+  for (const std::string& line : lines) {
+    decoder.KeepWithinBudget();
+    const NumberInput input = ReadNumberInput(line);
+    for (std::size_t i = 0; i < LayoutOf(KindOf(input.digits)).items.size(); ++i)
+      decoder.Item(KindOf(input.digits), i, input.digits);
+  }
+  ASSERT_GT(decoder.Generation(), 0u) << "the list stays within the memory";
+
+  constexpr std::size_t kShort = 300;
+  for (const bool json : {false, true}) {
+    DecodeOptions options;
+    options.format = json ? OutputFormat::kJson : OutputFormat::kText;
+    std::string list;
+    std::string shorts;
+    std::string part;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      list += lines[i] + "\n";
+      part += lines[i] + "\n";
+      if ((i + 1) % kShort != 0 && i + 1 != lines.size()) continue;
+      if (!json && !shorts.empty()) shorts += '\n';
+      shorts += testing::RunDecodeOn(part, options).out;
+      part.clear();
+    }
+    const std::string whole = testing::RunDecodeOn(list, options).out;
+    EXPECT_TRUE(WithoutLineNumbers(whole) == WithoutLineNumbers(shorts))
+        << (json ? "JSON" : "text") << " differs";
+  }
+}
 
 }  // namespace
 }  // namespace trevo

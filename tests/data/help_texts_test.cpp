@@ -79,7 +79,7 @@ TEST_P(HelpTextTest, EveryExampleDecodesWithoutContradiction) {
     const std::string exchange = testing::ValueAfter(page, " ■ System wymiany: ");
     if (coach) {
       EXPECT_FALSE(exchange.starts_with("numer wagonu") ||
-                   exchange.find("nie wagon") != std::string::npos)
+                   exchange.find("(gdy cyfra 2 to typ)") != std::string::npos)
           << where;
       continue;
     }

@@ -215,15 +215,35 @@ INSTANTIATE_TEST_SUITE_P(Published, PassengerDecoding, ::testing::ValuesIn(kPass
                          CaseName<PassengerNumber>);
 
 // Numbers whose decoding said something false before, typed into the screen they would be
-// typed into. The locomotives are the Official Journal's own examples and the freight wagon and
-// coach published numbers; no published number was found for the other cases, so those are
-// made up with a right check digit around a code of the kind in question.
+// typed into. The locomotives and multiple units are the Official Journal's own examples and
+// the freight wagon and coach published numbers; no published number was found for the other
+// cases (special vehicles among them), so those are made up with a right check digit around a
+// code of the kind in question.
 struct ScreenCase {
   const char* why;
   void (*screen)(Context&);
   const char* number;
   std::vector<std::pair<const char*, const char*>> rows;  // label, value after it
+  std::vector<const char*> absent = {};                   // labels no row may start with
 };
+
+std::vector<const char*> With(std::vector<const char*> labels, const char* label) {
+  labels.push_back(label);
+  return labels;
+}
+// A tractive unit has no serial number, a special vehicle no national block.
+std::vector<const char*> WithSerialNumber(const std::vector<const char*>& labels) {
+  return With(labels, " ■ Numer kolejny w serii: ");
+}
+std::vector<const char*> WithBlock(const std::vector<const char*>& labels) {
+  return With(labels, " ■ Cyfry 5-11: ");
+}
+
+// What a wagon or coach screen says of digits 5 to 11, which a vehicle number never shows.
+const std::vector<const char*> kWagonLabels = {
+    " ■ Rodzaj wagonu: ",    " ■ Oznaczenie literowe: ",
+    " ■ Rodzaj lub klasa: ", " ■ Ilość przedziałów lub osi: ",
+    " ■ Prędkość: ",         " ■ Ogrzewanie: "};
 
 void PrintTo(const ScreenCase& c, std::ostream* os) {
   *os << c.why << " " << c.number;
@@ -257,21 +277,59 @@ const ScreenCase kScreenCases[] = {
     {"DieselLocomotiveOnTheFreightScreen",
      FreightWagonScreen,
      "925100420379",
-     {{" ■ System wymiany: ", "lokomotywa spalinowa; nie wagon, cyfry 5-8 krajowe"},
-      {" ■ Zarząd: ", "Polska; dawniej zarząd PKP"}}},
+     {{" ■ System wymiany: ", "lokomotywa spalinowa (gdy cyfra 2 to typ)"},
+      {" ■ Zarząd: ", "Polska; dawniej zarząd PKP"},
+      {" ■ Cyfry 5-11: ", "0042037, według przepisów krajowych"}},
+     WithSerialNumber(kWagonLabels)},
     {"DieselLocomotiveOnThePassengerScreen",
      PassengerWagonScreen,
      "925100420379",
-     {{" ■ System wymiany: ", "lokomotywa spalinowa; nie wagon, cyfry 5-8 krajowe"}}},
+     {{" ■ System wymiany: ", "lokomotywa spalinowa (gdy cyfra 2 to typ)"},
+      {" ■ Cyfry 5-11: ", "0042037, według przepisów krajowych"}},
+     WithSerialNumber(kWagonLabels)},
     {"ElectricLocomotiveOnThePassengerScreen",
      PassengerWagonScreen,
      "918800013230",
-     {{" ■ System wymiany: ", "lokomotywa elektryczna; nie wagon, cyfry 5-8 krajowe"},
-      {" ■ Zarząd: ", "Belgia; dawniej zarząd SNCB/NMBS"}}},
+     {{" ■ System wymiany: ", "lokomotywa elektryczna (gdy cyfra 2 to typ)"},
+      {" ■ Zarząd: ", "Belgia; dawniej zarząd SNCB/NMBS"},
+      {" ■ Cyfry 5-11: ", "0001323, według przepisów krajowych"}},
+     WithSerialNumber(kWagonLabels)},
     {"MultipleUnitOnTheFreightScreen",
      FreightWagonScreen,
      "948001899996",
-     {{" ■ System wymiany: ", "elektryczny zespół trakcyjny; nie wagon, cyfry 5-8 krajowe"}}},
+     {{" ■ System wymiany: ", "człon EZT, nie dużych prędkości (gdy cyfra 2 to typ)"},
+      {" ■ Cyfry 5-11: ", "0189999, według przepisów krajowych"}},
+     WithSerialNumber(kWagonLabels)},
+    // Appendix Pa's own example (OJ L 144, p. 99).
+    {"FinnishLocomotiveOnTheFreightScreen",
+     FreightWagonScreen,
+     "921011080626",
+     {{" ■ Zarząd: ", "Finlandia; dawniej zarząd VR"},
+      {" ■ Cyfry 5-11: ", "1108062, według przepisów krajowych"}},
+     WithSerialNumber(kWagonLabels)},
+    {"SpecialVehicleOnTheFreightScreen",
+     FreightWagonScreen,
+     "995191210013",
+     {{" ■ System wymiany: ", "pojazd specjalny (gdy cyfra 2 to typ)"},
+      {" ■ Prędkość i skład: ", "w składzie od 100 km/h; samobieżny, od 100 km/h"},
+      {" ■ Rodzaj pojazdu: ", "podbijarka torowa wysokowydajna"},
+      {" ■ Numer kolejny w serii: ", "001"}},
+     WithBlock(kWagonLabels)},
+    {"SpecialVehicleOnThePassengerScreen",
+     PassengerWagonScreen,
+     "998096430017",
+     {{" ■ Prędkość i skład: ", "nie do składu pociągu; samobieżny, poniżej 100 km/h"},
+      {" ■ Rodzaj pojazdu: ", "pomost do kontroli tuneli"}},
+     WithBlock(kWagonLabels)},
+    // Tractive units' blocks end at 8999999: digit 5 = 9 makes a special vehicle whatever
+    // digit 2 says (OJ L 144, p. 59).
+    {"SpecialVehicleWithAnotherSecondDigit",
+     FreightWagonScreen,
+     "928097020012",
+     {{" ■ System wymiany: ", "lokomotywa spalinowa (gdy cyfra 2 to typ)"},
+      {" ■ Prędkość i skład: ", "nie do składu pociągu; niesamobieżny"},
+      {" ■ Rodzaj pojazdu: ", "maszyna szynowo-drogowa kategorii 1"}},
+     WithBlock(kWagonLabels)},
     {"FreightWagonOnThePassengerScreen",
      PassengerWagonScreen,
      "318053776148",
@@ -293,6 +351,11 @@ TEST_P(ScreenDecoding, ShowsWhatTheNumberIs) {
   for (const auto& [label, value] : c.rows) {
     EXPECT_EQ(testing::ValueAfter(page, label), value) << label << "\n" << page.Dump();
   }
+  for (const char* label : c.absent) {
+    EXPECT_TRUE(testing::ValueAfter(page, label).starts_with("(no row")) << label << "\n"
+                                                                         << page.Dump();
+  }
+  EXPECT_NE(page.Dump().find(" jest poprawna"), std::string::npos) << page.Dump();
   EXPECT_TRUE(ComputeCheckDigit(DigitsOf(c.number)).valid);
 }
 
@@ -300,6 +363,46 @@ INSTANTIATE_TEST_SUITE_P(Mended, ScreenDecoding, ::testing::ValuesIn(kScreenCase
                          [](const ::testing::TestParamInfo<ScreenCase>& p) {
                            return std::string(p.param.why);
                          });
+
+// The labels of the work area's rows while a vehicle number is typed into either screen:
+// the exchange system and administration from four digits on, a special vehicle's own lines
+// as their digits come, a tractive unit's block once digit 11 is in, and never a wagon's or
+// coach's meaning of digits 5 to 8.
+TEST(VehicleWhileTyped, ShowsOnlyWhatItsTypedDigitsSay) {
+  testing::BundledDataDir dir;
+  const std::vector<std::string> kTractive[] = {
+      {"System wymiany"}, {"System wymiany", "Zarząd"}, {"System wymiany", "Zarząd", "Cyfry 5-11"}};
+  const std::vector<std::string> kSpecial[] = {
+      {"System wymiany", "Zarząd", "Prędkość i skład"},
+      {"System wymiany", "Zarząd", "Prędkość i skład", "Rodzaj pojazdu"},
+      {"System wymiany", "Zarząd", "Prędkość i skład", "Rodzaj pojazdu", "Numer kolejny w serii"}};
+  auto labels_of = [](const TextPage& page) {
+    std::vector<std::string> labels;
+    for (int row = kFirstRow; row <= kLastRow; ++row) {
+      const std::string text = page.RowText(row);
+      if (text.starts_with(" ■ ") && !text.starts_with(" ■ Cyfra samokontroli"))
+        labels.push_back(
+            text.substr(std::string(" ■ ").size(), text.find(':') - std::string(" ■ ").size()));
+    }
+    return labels;
+  };
+  for (void (*screen)(Context&) : {FreightWagonScreen, PassengerWagonScreen}) {
+    for (std::size_t typed = 2; typed <= 12; ++typed) {
+      const std::string_view tractive = std::string_view("925100420379").substr(0, typed);
+      const std::string_view special = std::string_view("995191210013").substr(0, typed);
+      const std::size_t common = typed < 4 ? 0 : 1;  // before digit 5, both look alike
+      const TextPage tractive_page = testing::CompletedScreen(screen, tractive);
+      EXPECT_EQ(labels_of(tractive_page), kTractive[typed < 11 ? common : 2])
+          << tractive_page.Dump();
+      const TextPage special_page = testing::CompletedScreen(screen, special);
+      EXPECT_EQ(labels_of(special_page), typed < 6 ? kTractive[common]
+                                                   : kSpecial[typed < 8    ? 0
+                                                              : typed < 11 ? 1
+                                                                           : 2])
+          << special_page.Dump();
+    }
+  }
+}
 
 // Printed with a wrong last digit in the same article as 50 63 20-33 704-7.
 TEST(PublishedTypos, FailTheCheckAndShowTheRightDigit) {

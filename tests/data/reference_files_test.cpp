@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "console/cp852.h"
 #include "console/cp852_utf8.h"
+#include "entry/vehicle_items.h"
 #include "entry/wagon_screen.h"
 #include "lookup/reference_file.h"
 #include "lookup/text_file.h"
@@ -63,9 +64,15 @@ void PrintTo(const KeyedFile& f, std::ostream* os) {
 // Both exchange files hold every code: a number of the other screen's kind, or of a tractive
 // unit, must be told for what it is rather than decoded as if it belonged there.
 const KeyedFile kKeyedFiles[] = {
-    {"swm_t.txt", false, Codes(0, 99), true}, {"swm_p.txt", false, Codes(0, 99), true},
-    {"zarz.txt", false, Codes(0, 99), false}, {"rodz_t.txt", false, Codes(0, 99), true},
-    {"typ.txt", true, Codes(0, 99), false},   {"pr_og_p.txt", true, Codes(0, 99), true},
+    {"swm_t.txt", false, Codes(0, 99), true},
+    {"swm_p.txt", false, Codes(0, 99), true},
+    {"zarz.txt", false, Codes(0, 99), false},
+    {"rodz_t.txt", false, Codes(0, 99), true},
+    {"typ.txt", true, Codes(0, 99), false},
+    {"pr_og_p.txt", true, Codes(0, 99), true},
+    // A special vehicle's digits 5 and 6 (5 is always 9), and its digits 7 and 8.
+    {"spec_6.txt", false, Codes(90, 99), true},
+    {"spec_78.txt", false, Codes(0, 99), true},
 };
 
 class KeyedFileTest : public ::testing::TestWithParam<KeyedFile> {
@@ -107,18 +114,19 @@ INSTANTIATE_TEST_SUITE_P(Bazy, KeyedFileTest, ::testing::ValuesIn(kKeyedFiles), 
 struct FileItem {
   const char* file;
   bool pair;
-  const WagonScreenLayout& (*screen)();
-  std::size_t item;
+  EntryItem item;
   int first_digit;
 };
 
 const FileItem kFileItems[] = {
-    {"swm_t.txt", false, FreightScreenLayout, 0, 1},
-    {"zarz.txt", false, FreightScreenLayout, 1, 3},
-    {"rodz_t.txt", false, FreightScreenLayout, 2, 5},
-    {"swm_p.txt", false, PassengerScreenLayout, 0, 1},
-    {"typ.txt", true, PassengerScreenLayout, 2, 5},
-    {"pr_og_p.txt", true, PassengerScreenLayout, 3, 7},
+    {"swm_t.txt", false, FreightScreenLayout().entry.items[0], 1},
+    {"zarz.txt", false, FreightScreenLayout().entry.items[1], 3},
+    {"rodz_t.txt", false, FreightScreenLayout().entry.items[2], 5},
+    {"swm_p.txt", false, PassengerScreenLayout().entry.items[0], 1},
+    {"typ.txt", true, PassengerScreenLayout().entry.items[2], 5},
+    {"pr_og_p.txt", true, PassengerScreenLayout().entry.items[3], 7},
+    {"spec_6.txt", false, PrintSpecialRunning, 5},
+    {"spec_78.txt", false, PrintSpecialKind, 7},
 };
 
 TEST(ReferenceTexts, EveryMeaningFitsOneRowUnderItsLabel) {
@@ -133,7 +141,7 @@ TEST(ReferenceTexts, EveryMeaningFitsOneRowUnderItsLabel) {
       Console console(terminal);
       ConsoleSink sink(console);
       console.MoveCursor(1, 5);
-      f.screen().entry.items[f.item](sink, slots);
+      f.item(sink, slots);
       // A text that runs past column 79 wraps (or, at 80, leaves an empty row behind it).
       EXPECT_EQ(console.CursorRow(), f.pair ? 7 : 6) << f.file << " " << record.key << ":\n"
                                                      << console.Page().Dump();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -158,6 +159,58 @@ TEST(Countries, EveryCodeNamesTheCountryAndARailwayOnlyAsFormer) {
     }
     EXPECT_EQ(country.find_first_of("();"), std::string::npos) << code << " " << text;
   }
+}
+
+// Digit 6 of a special vehicle by its grid (Decision 2011/314/EU, Appendix P, Part 11, OJ
+// L 144, p. 73): each code one cell, the rows whether and how fast it may run in a train (or
+// that it is a rail/road vehicle), the columns whether it moves itself and how fast.
+TEST(SpecialVehicles, Digit6SaysTheCellOfItsGrid) {
+  struct Cell {
+    bool in_train_from_100;  // may run in a train at 100 km/h or more
+    bool not_in_train;
+    bool rail_road;
+    bool self_propelled;
+  };
+  const Cell kGrid[10] = {{false, false, true, false}, {true, false, false, true},
+                          {true, false, false, true},  {true, false, false, false},
+                          {false, false, false, true}, {false, false, false, false},
+                          {false, true, false, true},  {false, true, false, false},
+                          {false, false, true, true},  {false, true, true, true}};
+  const auto lines = Lines("spec_6.txt");
+  ASSERT_EQ(lines.size(), 10u);
+  for (const auto& [code, line] : lines) {
+    ASSERT_EQ(code / 10, 9) << code;  // digit 5 of a special vehicle
+    const Cell& cell = kGrid[code % 10];
+    std::string text;  // the text has ";" of its own
+    for (const std::string& part : line.items) text += (text.empty() ? "" : ";") + part;
+    EXPECT_EQ(text.starts_with("w składzie od 100 km/h"), cell.in_train_from_100) << text;
+    EXPECT_EQ(text.find("nie do składu") != std::string::npos, cell.not_in_train) << text;
+    EXPECT_EQ(text.starts_with("szynowo-drogowy"), cell.rail_road) << text;
+    EXPECT_EQ(text.find("niesamobieżny") == std::string::npos, cell.self_propelled) << text;
+  }
+}
+
+// Digits 7 and 8 (OJ L 144, pp. 73-74): the codes a merged cell covers read alike, the codes
+// printed empty say so, and the 0 of every group is its "other".
+TEST(SpecialVehicles, Digits78FollowTheTablesCells) {
+  const std::vector<std::vector<int>> kMerged = {
+      {15, 16}, {52, 53, 54}, {55, 56, 57}, {81, 82}, {85, 86}, {1, 2}, {3, 4}, {5, 6}, {7, 8}};
+  const std::set<int> kEmpty = {17, 18, 48, 49, 67, 68, 69, 78, 79, 88, 89, 97, 98, 99, 9};
+  const auto lines = Lines("spec_78.txt");
+  ASSERT_EQ(lines.size(), 100u);
+  std::set<std::string> texts;
+  for (const auto& [code, line] : lines) {
+    const std::string& text = line.items.at(0);
+    EXPECT_EQ(text == "kod bez znaczenia w tabeli", kEmpty.contains(code)) << code << " " << text;
+    EXPECT_EQ(text.starts_with("inny"), code % 10 == 0) << code << " " << text;
+    if (!kEmpty.contains(code)) texts.insert(text);
+  }
+  for (const std::vector<int>& cell : kMerged) {
+    for (int code : cell) EXPECT_EQ(lines.at(code).items, lines.at(cell[0]).items) << code;
+  }
+  // 85 codes with a meaning, 20 of them in 9 merged cells; 28 and 31 are the same machine in
+  // two groups, and so 36 and 46 nearly: the groups keep them apart.
+  EXPECT_EQ(texts.size(), 85u - (20u - 9u));
 }
 
 }  // namespace

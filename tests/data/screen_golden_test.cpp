@@ -90,9 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"fixture_passenger", PassengerWagonScreen,
                                std::string(testing::kPassengerNumber), Data::kFixture},
                       PageCase{"fixture_freight_nothing_found", FreightWagonScreen,
-                               WithCheckDigit("99990100999"), Data::kFixture},
+                               WithCheckDigit("89990100999"), Data::kFixture},
                       PageCase{"fixture_passenger_nothing_found", PassengerWagonScreen,
-                               WithCheckDigit("99999999999"), Data::kFixture}),
+                               WithCheckDigit("79999999999"), Data::kFixture}),
     testing::CaseName());
 
 // The page as it stands when a run-time error ends the program, which the terminal paints

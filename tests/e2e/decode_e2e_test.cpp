@@ -1,10 +1,8 @@
 // The decode command as a user runs it: through the installed launcher, from a shell, in
 // pipes and with arguments, from a folder of the user's own.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -14,29 +12,13 @@
 #include <vector>
 
 #include "tests/e2e/pty_session.h"
+#include "tests/e2e/shell_run.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace trevo::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ShellRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-std::string Quoted(const fs::path& path) {
-  return "'" + path.string() + "'";
-}
 
 // One installation for all the tests, and a folder of the user's own to call it from.
 class InstalledDecode : public ::testing::Test {
@@ -51,22 +33,9 @@ class InstalledDecode : public ::testing::Test {
   }
 
   // `command` with "LAUNCHER" standing for the installed launcher, run by sh in the user's
-  // folder; standard input from /dev/null unless the command says otherwise.
+  // folder.
   ShellRun Run(const std::string& command) const {
-    std::string line = command;
-    for (std::size_t at; (at = line.find("LAUNCHER")) != std::string::npos;)
-      line.replace(at, 8, Quoted(launcher_));
-    const fs::path out = user_.Path() / ".out";
-    const fs::path err = user_.Path() / ".err";
-    // The system's reasons in messages are read back in the C locale's words.
-    const std::string shell = "export LC_ALL=C.UTF-8; cd " + Quoted(user_.Path()) + " && { " +
-                              line + "; } <" + "/dev/null >" + Quoted(out) + " 2>" + Quoted(err);
-    const int raw = std::system(shell.c_str());
-    ShellRun run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = ReadFile(out);
-    run.err = ReadFile(err);
-    return run;
+    return RunInShell(WithPath(command, "LAUNCHER", launcher_), user_.Path());
   }
 
   static TempDir* prefix_;
@@ -284,7 +253,9 @@ TEST_F(InstalledDecode, HelpVersionAndUsage) {
   run = Run("LAUNCHER decode --nie-ma-takiej 315153001237");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
-  EXPECT_TRUE(run.err.starts_with("trevolankusmirado: błędne wywołanie: ")) << run.err;
+  EXPECT_TRUE(run.err.starts_with("trevolankusmirado: nieznana opcja „--nie-ma-takiej”\n"))
+      << run.err;
+  EXPECT_TRUE(run.err.ends_with("Więcej: „trevolankusmirado decode --help”.\n")) << run.err;
   EXPECT_NE(run.err.find("Użycie: "), std::string::npos) << run.err;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/e2e/pty_session.h"
@@ -46,6 +47,8 @@ TEST(RuntimeErrorReport, StandsBelowTheLastScreenAndGivesTheTerminalBack) {
   EXPECT_TRUE(session.Cursor().visible);
 }
 
+// Whatever standard output is, the user is told why the screens stopped: a report line that
+// no terminal shows goes to standard error too.
 TEST(RuntimeErrorReport, FailedTerminalWriteEndsWithWriteError) {
   SessionOptions options;
   options.standard_output = "/dev/full";
@@ -53,7 +56,31 @@ TEST(RuntimeErrorReport, FailedTerminalWriteEndsWithWriteError) {
   const auto status = session.WaitForExit();
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(status->code, 101);
+  EXPECT_NE(session.ScreenText().find(
+                "trevolankusmirado: Runtime error 101 at 0001:0010. (No space left on device)"),
+            std::string::npos)
+      << session.ScreenText();
   EXPECT_EQ(ModesDifference(session.ModesAtStart(), session.ModesNow()), "");
+}
+
+TEST(RuntimeErrorReport, OutputIntoAFileIsToldOnStandardError) {
+  const TempDir no_data("no-data-file");
+  const fs::path page = no_data.Path() / "page.out";
+  { std::ofstream touch(page); }
+  SessionOptions options;
+  options.working_directory = no_data.Path();
+  options.standard_output = page;
+  PtySession session(options);
+  session.Settle();
+  session.Press(Key::kEnter);  // "Wagon towarowy", typed blind
+  session.Type("51");
+  const auto status = session.WaitForExit();
+  ASSERT_TRUE(status.has_value()) << session.ScreenText();
+  EXPECT_EQ(status->code, 3);
+  EXPECT_NE(session.ScreenText().find("trevolankusmirado: Runtime error 003 at 0003:0010. (No "
+                                      "such file or directory)"),
+            std::string::npos)
+      << session.ScreenText();
 }
 
 // Signals from outside end the program, never leaving the terminal raw: every signal whose

@@ -152,8 +152,10 @@ void PtySession::Start(const SessionOptions& options) {
   int go[2];
   if (::pipe(go) != 0) throw std::runtime_error("pipe");
   winsize size{};
-  size.ws_col = static_cast<unsigned short>(options.columns);
-  size.ws_row = static_cast<unsigned short>(options.rows);
+  const auto [columns, rows] =
+      options.reported_size.value_or(std::pair{options.columns, options.rows});
+  size.ws_col = static_cast<unsigned short>(columns);
+  size.ws_row = static_cast<unsigned short>(rows);
   std::vector<char*> argv{const_cast<char*>(options.program.c_str())};
   for (const std::string& argument : options.arguments)
     argv.push_back(const_cast<char*>(argument.c_str()));

@@ -32,6 +32,9 @@ struct SessionOptions {
   std::string term = "xterm-256color";
   int columns = 80;
   int rows = 25;
+  // The size the pseudo-terminal tells the program, when it is not the emulator's: a serial
+  // console tells 0 x 0.
+  std::optional<std::pair<int, int>> reported_size;
   // Set in the program's environment besides TERM and a UTF-8 locale.
   std::vector<std::pair<std::string, std::string>> environment;
   // A file to take the program's standard output instead of the terminal (input stays on it).

@@ -226,18 +226,29 @@ TEST(StartupFailure, TooManyOpenFilesGivesFourAndTheTerminalBack) {
   EXPECT_GT(limit, 7);
 }
 
-// A terminal type is echoed as text: its escape sequence neither reaches the terminal nor
-// changes its title.
-TEST(StartupFailure, AnUnknownTerminalTypeIsShownEscaped) {
-  SessionOptions options;
-  options.term = "\x1b]0;X\a";
-  PtySession session(options);
-  const auto status = session.WaitForExit();
-  ASSERT_TRUE(status.has_value());
-  EXPECT_EQ(status->code, 1);
-  EXPECT_TRUE(Shows(session, "trevolankusmirado: unknown terminal type \"\\x1B]0;X\\x07\""))
-      << session.ScreenText();
-  EXPECT_EQ(ModesDifference(session.ModesAtStart(), session.ModesNow()), "");
+// A terminal type the program cannot use is told in one line: an escape sequence in it is
+// echoed as text, neither reaching the terminal nor changing its title, and a long one is cut.
+TEST(StartupFailure, ATerminalTypeThatCannotBeUsedIsTold) {
+  const std::string long_type(100, 'a');
+  const std::pair<std::string, std::string> cases[] = {
+      {"\x1b]0;X\a",
+       "trevolankusmirado: nieznany typ terminala „\\x1B]0;X\\x07” (nie ma go w "
+       "bazie terminfo)"},
+      {"", "trevolankusmirado: zmienna TERM nie jest ustawiona"},
+      {long_type, "„" + std::string(64, 'a') + "…”"},
+      {"dumb", "trevolankusmirado: terminal typu „dumb” nie umie ustawiać kursora"},
+  };
+  for (const auto& [term, told] : cases) {
+    SessionOptions options;
+    options.term = term;
+    options.columns = 200;  // the line whole on one row
+    PtySession session(options);
+    const auto status = session.WaitForExit();
+    ASSERT_TRUE(status.has_value()) << term;
+    EXPECT_EQ(status->code, 1) << term;
+    EXPECT_TRUE(Shows(session, told)) << session.ScreenText();
+    EXPECT_EQ(ModesDifference(session.ModesAtStart(), session.ModesNow()), "") << term;
+  }
 }
 
 // Suspended from a real shell with job control, the program leaves the shell a usable terminal

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/pty_session.h"
@@ -266,6 +267,44 @@ TEST(TinyTerminal, NoticeWrapsAndKeysAreDroppedUntilThePageFits) {
     EXPECT_TRUE(session.Running());
   }
 }
+
+// A terminal that reports 0 x 0 (a serial console, some containers) has a size nobody told:
+// the user's LINES and COLUMNS, else terminfo's 80 x 24. The menu is drawn and Esc ends it.
+struct UnknownSizeCase {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> environment;
+  int rows;  // what the program should take the terminal for
+};
+
+void PrintTo(const UnknownSizeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class UnknownSize : public ::testing::TestWithParam<UnknownSizeCase> {};
+
+TEST_P(UnknownSize, MenuIsDrawnAndEscEndsIt) {
+  const UnknownSizeCase& c = GetParam();
+  SessionOptions options;
+  options.rows = c.rows;
+  options.reported_size = std::pair{0, 0};
+  options.environment = c.environment;
+  PtySession session(options);
+  const int menu_row = c.rows < 25 ? At(9) : 9;
+  ASSERT_TRUE(session.WaitForText(menu_row, "Wybierz opcję:")) << session.ScreenText();
+  EXPECT_EQ(session.ScreenText().find("Trevolankusmirado") != std::string::npos, c.rows == 25)
+      << session.ScreenText();
+  session.Press(Key::kEsc);
+  const auto status = session.WaitForExit();
+  ASSERT_TRUE(status.has_value()) << session.ScreenText();
+  EXPECT_EQ(status->code, 0);
+  EXPECT_EQ(ModesDifference(session.ModesAtStart(), session.ModesNow()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, UnknownSize,
+    ::testing::Values(UnknownSizeCase{"Terminfo", {}, kShortRows},
+                      UnknownSizeCase{"LinesAndColumns", {{"LINES", "25"}, {"COLUMNS", "80"}}, 25}),
+    [](const ::testing::TestParamInfo<UnknownSizeCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace trevo::e2e

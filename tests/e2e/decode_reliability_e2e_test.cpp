@@ -1,0 +1,265 @@
+// The decode command against what scripts and users throw at it, through the real program: each
+// exit status, outputs that cannot be written, its own output as its input, long lines that a
+// list skips, a long list under a memory limit, and signals in the middle of a run into a pipe.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/e2e/pty_session.h"
+#include "tests/e2e/shell_run.h"
+#include "tests/e2e/temp_dir.h"
+
+namespace trevo::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kListLength = 3000;
+
+// A folder to run in: bazy/ beside the list, a folder without bazy/, and one whose zarz.txt is a
+// pipe; made once, as no case changes them.
+class DecodeFolder {
+ public:
+  DecodeFolder() : dir_("decode-reliability") {
+    fs::copy(StageDir() / "bazy", Path() / "bazy", fs::copy_options::recursive);
+    fs::create_directory(Path() / "puste");
+    fs::create_directory(Path() / "potok");
+    fs::copy(StageDir() / "bazy", Path() / "potok" / "bazy", fs::copy_options::recursive);
+    fs::remove(Path() / "potok" / "bazy" / "zarz.txt");
+    ::mkfifo((Path() / "potok" / "bazy" / "zarz.txt").c_str(), 0644);
+    std::ofstream list(Path() / "lista.txt");
+    // Freight numbers of many series, about one in ten with a right check digit.
+    for (int i = 0; i < kListLength; ++i)
+      list << "3151" << 5000 + (i * 7) % 4000 << 100 + i % 900 << i % 10 << "\n";
+  }
+  const fs::path& Path() const { return dir_.Path(); }
+  fs::path List() const { return Path() / "lista.txt"; }
+
+ private:
+  TempDir dir_;
+};
+
+const DecodeFolder& Folder() {
+  static const DecodeFolder folder;
+  return folder;
+}
+
+ShellRun RunDecodeCommand(const std::string& command) {
+  return RunInShell(WithPath(command, "PROG", ProgramPath()), Folder().Path());
+}
+
+struct StatusCase {
+  StatusCase(const char* name_, std::string command_, int status_, std::string message_,
+             std::string output_ = "", bool needs_plain_build_ = false)
+      : name(name_),
+        command(std::move(command_)),
+        status(status_),
+        message(std::move(message_)),
+        output(std::move(output_)),
+        needs_plain_build(needs_plain_build_) {}
+
+  const char* name;
+  std::string command;  // PROG stands for the program
+  int status;
+  std::string message;  // found on standard error; "" for nothing there at all
+  std::string output;   // found on standard output; "" for anything
+  bool needs_plain_build;
+};
+
+void PrintTo(const StatusCase& c, std::ostream* os) {
+  *os << c.name << ": " << c.command;
+}
+
+const std::string kNoRoom = "trevolankusmirado: nie można pisać na standardowe wyjście: ";
+// The status of the program in a pipeline, kept where the shell would lose it.
+const std::string kKeptStatus = "; echo $? >.status";
+const std::string kKeptStatusExit = "; exit $(cat .status)";
+
+const StatusCase kStatusCases[] = {
+    // One meaning per status.
+    {"AllRight", "PROG decode 315153001237", 0, "", "31 51 530 0 123 - 7\n"},
+    {"WrongCheckDigit", "PROG decode 315153001238", 1, "", "niepoprawna(7)"},
+    {"LineThatIsNoNumber", "echo x | PROG decode", 1, "trevolankusmirado: wiersz 1: „x” to ani"},
+    {"UnknownOption", "PROG decode --bogus 315153001237", 2,
+     "trevolankusmirado: nieznana opcja „--bogus”\n"},
+    {"NumbersWithoutTheCommand", "PROG 31 51", 2, "zbędne argumenty „31”, „51”"},
+    {"DataWithoutAFolder", "PROG decode 315153001237 --data", 2,
+     "opcja „--data” wymaga nazwy katalogu"},
+    {"DataEqualsNothing", "PROG decode --data= 315153001237", 2,
+     "opcja „--data” z pustą nazwą katalogu"},
+    {"DataNamedEmpty", "PROG decode --data '' 315153001237", 2,
+     "trevolankusmirado: opcja „--data” z pustą nazwą katalogu\n"
+     "Więcej: „trevolankusmirado decode --help”.\n"},
+    {"InputIsOutput",
+     "cp lista.txt kopia.txt && PROG decode <kopia.txt >>kopia.txt" + kKeptStatus +
+         "; cmp -s lista.txt kopia.txt || echo changed" + kKeptStatusExit,
+     2, "trevolankusmirado: standardowe wyjście to ten sam plik co standardowe wejście", ""},
+    {"InputIsOutputThroughADash",
+     "cp lista.txt kopia.txt && PROG decode 315153001237 - <kopia.txt 1<>kopia.txt" + kKeptStatus +
+         "; cmp -s lista.txt kopia.txt || echo changed" + kKeptStatusExit,
+     2, "ten sam plik", ""},
+    {"NoReferenceFolder", "PROG decode --data puste 315153001237", 3,
+     "bazy: No such file or directory (Runtime error 003 at 0003:0010)\n"},
+    {"ReferenceFileThatIsAPipe", "PROG decode --data potok 315153001237", 3,
+     "zarz.txt: to nie jest zwykły plik, tylko urządzenie, potok lub gniazdo (Runtime error 005 "
+     "at 0003:0020)\n"},
+    {"InputThatIsADirectory", "PROG decode <.", 4, "standardowe wejście to katalog"},
+    {"InputClosed", "PROG decode <&-", 4, "Bad file descriptor"},
+    {"OutputFull", "PROG decode 315153001237 >/dev/full", 101, kNoRoom + "No space left on device"},
+    {"OutputClosed", "PROG decode 315153001237 >&-", 101, kNoRoom + "Bad file descriptor"},
+    // A reader that goes away ends the run as it ends cat: by SIGPIPE, or, where that is
+    // ignored, by the failed write.
+    {"PipeClosedEarly",
+     "{ PROG decode <lista.txt" + kKeptStatus + "; } | head -c 1 >/dev/null" + kKeptStatusExit,
+     128 + SIGPIPE, ""},
+    {"PipeClosedEarlyWithSigpipeIgnored",
+     "trap '' PIPE; { PROG decode <lista.txt" + kKeptStatus + "; } | head -c 1 >/dev/null" +
+         kKeptStatusExit,
+     101, kNoRoom + "Broken pipe"},
+    {"HelpIntoAFullOutput", "PROG --help >/dev/full", 101, kNoRoom + "No space left on device"},
+    {"VersionIntoAFullOutput", "PROG --version >/dev/full", 101, kNoRoom + "No space"},
+    {"DecodeHelpIntoAFullOutput", "PROG decode --help >/dev/full", 101, kNoRoom + "No space"},
+    {"HelpIntoAClosedOutput", "PROG --help >&-", 101, kNoRoom + "Bad file descriptor"},
+    // A rule of "=", a long Polish comment and a line of blanks are skipped, not too long.
+    {"LongSkippedLines",
+     "{ printf '# '; printf '%300s\\n' '' | tr ' ' '='; printf '#'; printf '%130s\\n' '' | "
+     "sed 's/ /ą/g'; printf '%300s\\r\\n' ''; echo 315153001237; } | PROG decode",
+     0, "", "31 51 530 0 123 - 7\n"},
+    {"ByteOrderMark", "printf '\\357\\273\\277315153001237\\n' | PROG decode", 0, "", "123 - 7\n"},
+    // Memory stays flat for any input: a million lines that are no number, and a list of
+    // numbers, each as JSON under a limit of 16 MiB.
+    {"BadLinesUnderAMemoryLimit",
+     "yes x | head -n 1000000 | (ulimit -v 16384; PROG decode --json 2>/dev/null" + kKeptStatus +
+         ") | tail -n 1" + kKeptStatusExit,
+     1, "", "{\"line\":1000000,\"input\":\"x\",\"error\":{\"fault\":\"word\"", true},
+    {"NumbersUnderAMemoryLimit",
+     "(ulimit -v 16384; PROG decode --json <lista.txt" + kKeptStatus + ") | tail -n 1" +
+         kKeptStatusExit,
+     1, "", "{\"line\":" + std::to_string(kListLength) + ",", true},
+};
+
+class DecodeStatus : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(DecodeStatus, EndsAsDocumented) {
+  const StatusCase& c = GetParam();
+#if defined(TREVO_E2E_SANITIZED)
+  // The sanitizers reserve terabytes of address space, which no limit on it allows.
+  if (c.needs_plain_build) GTEST_SKIP() << "an address-space limit under a sanitizer";
+#endif
+  const ShellRun run = RunDecodeCommand(c.command);
+  EXPECT_EQ(run.status, c.status) << run.err;
+  if (c.message.empty())
+    EXPECT_EQ(run.err, "");
+  else
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  EXPECT_NE(run.out.find(c.output), std::string::npos) << run.out.substr(0, 2000);
+  EXPECT_EQ(run.out.find("changed"), std::string::npos) << "the input file was written to";
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, DecodeStatus, ::testing::ValuesIn(kStatusCases),
+                         [](const ::testing::TestParamInfo<StatusCase>& p) {
+                           return std::string(p.param.name);
+                         });
+
+struct Ended {
+  int signal = 0;  // the signal that ended the program, or 0
+  std::string out;
+};
+
+// The program decoding the list into a pipe the test reads: `before` bytes are taken, so that
+// the program is left waiting to write the rest, then `signal_number` comes, and the rest is
+// read to the end.
+Ended DecodeInterrupted(const std::vector<std::string>& arguments, std::size_t before,
+                        int signal_number) {
+  int pipe_fds[2];
+  if (::pipe2(pipe_fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+  std::vector<std::string> words = {ProgramPath().string(), "decode"};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int list = ::open(Folder().List().c_str(), O_RDONLY);
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (list < 0 || null < 0 || ::dup2(list, 0) < 0 || ::dup2(pipe_fds[1], 1) < 0 ||
+        ::dup2(null, 2) < 0 || ::chdir(Folder().Path().c_str()) != 0)
+      ::_exit(126);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(pipe_fds[1]);
+  Ended ended;
+  std::array<char, 4096> block;
+  ssize_t got = 0;
+  while (ended.out.size() < before && (got = ::read(pipe_fds[0], block.data(), block.size())) > 0)
+    ended.out.append(block.data(), static_cast<std::size_t>(got));
+  ::kill(child, signal_number);
+  while ((got = ::read(pipe_fds[0], block.data(), block.size())) > 0)
+    ended.out.append(block.data(), static_cast<std::size_t>(got));
+  ::close(pipe_fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (WIFSIGNALED(status)) ended.signal = WTERMSIG(status);
+  return ended;
+}
+
+// SIGTERM, SIGINT and SIGHUP end a run by themselves, and what went out ends on a whole record:
+// a beginning of the whole run's output, cut where a number's text or JSON line ends.
+TEST(DecodeSignals, EndTheRunOnAWholeRecord) {
+  for (const bool json : {false, true}) {
+    const std::vector<std::string> arguments =
+        json ? std::vector<std::string>{"--json"} : std::vector<std::string>{};
+    const ShellRun whole =
+        RunDecodeCommand(std::string("PROG decode ") + (json ? "--json" : "") + " <lista.txt");
+    ASSERT_EQ(whole.status, 1) << whole.err;
+    for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+      for (const std::size_t before :
+           {std::size_t{1}, std::size_t{100'000}, std::size_t{300'001}}) {
+        SCOPED_TRACE(testing::Message() << (json ? "json" : "text") << ", signal " << signal_number
+                                        << " after " << before << " bytes");
+        const Ended ended = DecodeInterrupted(arguments, before, signal_number);
+        EXPECT_EQ(ended.signal, signal_number);
+        ASSERT_LT(ended.out.size(), whole.out.size()) << "the run was over before the signal";
+        ASSERT_EQ(whole.out.substr(0, ended.out.size()), ended.out);
+        EXPECT_TRUE(ended.out.ends_with('\n')) << ended.out.substr(ended.out.size() - 200);
+        // A number's text is followed by the blank line before the next.
+        if (!json) {
+          EXPECT_EQ(whole.out[ended.out.size()], '\n');
+        }
+      }
+    }
+  }
+}
+
+// Waiting for a line that does not come, the run ends on the signal too.
+TEST(DecodeSignals, EndARunWaitingForInput) {
+  for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+    SessionOptions options;
+    options.arguments = {"decode"};
+    PtySession session(options);
+    session.Type("315153001237\r");
+    ASSERT_TRUE(session.WaitUntil([&] {
+      return session.ScreenText().find("123 - 7") != std::string::npos;
+    })) << session.ScreenText();
+    session.Signal(signal_number);
+    const auto status = session.WaitForExit();
+    ASSERT_TRUE(status.has_value()) << "signal " << signal_number;
+    EXPECT_EQ(status->signal, signal_number);
+  }
+}
+
+}  // namespace
+}  // namespace trevo::e2e
