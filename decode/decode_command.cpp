@@ -110,7 +110,7 @@ class Session {
     report_->AppendNumber(output_.Buffer(), number);
     output_.EndRecord();
     if (summary_wanted_) {
-      FillNumberColumns(columns_, number);
+      filler_.Fill(columns_, number);
       summary_.Add(in.place, wrong, columns_);
     }
   }
@@ -153,6 +153,7 @@ class Session {
   bool summary_wanted_;
   TrainSummary summary_;
   ColumnValues columns_;
+  ColumnFiller filler_;
   int status_ = kAllNumbersRight;
 };
 
