@@ -55,15 +55,28 @@ void AppendLine(std::string& out, const json& object) {
   out += '\n';
 }
 
+// The group of an item without the value of its "digits", which the number gives: an item may
+// answer for many values of its digits (a series sheet for all the type numbers of its line).
+// The digits go where the text ends, before what follows kGroupDigitsEnd.
+constexpr std::string_view kGroupDigitsEnd = "\"";
 std::string GroupText(const DecodedItem& item) {
   json group;
   group["key"] = GroupKey(item);
-  group["digits"] = item.digits;
+  group["digits"] = "";
   group["known"] = item.known;
   json lines = json::array();
   for (const DecodedLine& line : item.lines) lines.push_back(LineObject(line.Line()));
   group["lines"] = std::move(lines);
   return group.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// The group with the number's digits in it.
+void AppendGroup(std::string& out, const std::string& group, std::string_view digits) {
+  constexpr std::string_view kDigits = "\"digits\":\"";
+  const std::size_t at = group.find(kDigits) + kDigits.size();
+  out.append(group, 0, at);
+  out += digits;
+  out.append(group, at, std::string::npos);
 }
 
 }  // namespace
@@ -179,11 +192,12 @@ void JsonReport::AppendNumber(std::string& out, const DecodedNumber& number) {
     groups_.clear();
     groups_generation_ = number.memory_generation;
   }
-  bool first = true;
-  for (const DecodedItem* item : number.Items()) {
-    if (!first) out += ',';
-    first = false;
-    out += Group(*item);
+  for (std::size_t i = 0; i < number.item_count; ++i) {
+    if (i > 0) out += ',';
+    const DigitSpan span = layout.item_digits[i];
+    const std::string_view digits(input.digits.data() + span.first - 1,
+                                  static_cast<std::size_t>(span.last - span.first + 1));
+    AppendGroup(out, Group(*number.items[i]), digits);
   }
   out += "]}\n";
 }

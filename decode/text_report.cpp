@@ -18,7 +18,16 @@ void TextReport::AppendNumber(std::string& out, const DecodedNumber& number) {
   if (coloured) out += kColourReset;
   if (!input.check_digit_given) out += "  (cyfra samokontroli obliczona)";
   out += '\n';
-  for (const DecodedItem* item : number.Items()) out += coloured ? item->coloured : item->plain;
+  for (const DecodedItem* item : number.Items()) {
+    if (!coloured) {
+      out += item->plain;
+      continue;
+    }
+    for (const DecodedLine& line : item->lines) {
+      AppendPartsText(out, LinePartsOf(line.Line()), true);
+      out += '\n';
+    }
+  }
   AppendPartsText(out, CheckDigitLine(input.digits).Parts(), coloured);
   out += '\n';
   AppendPaintedText(out, number.painted, style_);
