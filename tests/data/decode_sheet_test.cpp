@@ -103,6 +103,12 @@ const SheetCase kSheetCases[] = {
          "\n508036810408;c\n",
      {},
      {"|||wiersz", "508036810408|c|508036810408|"}},
+    // A cell holds what is painted on the wagon, read as a list line or an argument is.
+    {"PaintedLineInACell",
+     "l.csv",
+     "numer;stacja\n\"31 RIV 51 PL-PKPC 5300 123-7 Eaos\";Gdynia\n",
+     {},
+     {"31 RIV 51 PL-PKPC 5300 123-7 Eaos|Gdynia|315153001237|"}},
     {"ShortRowFilledUp",
      "i.csv",
      "numer;a;b\n315153001237\n",

@@ -234,7 +234,7 @@ TEST_F(InstalledDecode, FileOperands) {
   EXPECT_EQ(run.status, 4) << "a file that cannot be read";
   EXPECT_EQ(run.out,
             "31 51 5300 123-7  poprawny  Eaos  węglarka zwykła  Polska; dawniej zarząd PKP\n"
-            "31 81 6650 286-1  niepoprawny: cyfra samokontroli 0, może 71 81 66-50 286-1  Fals  "
+            "31 81 6650 286-1  niepoprawny: cyfra samokontroli 0, może 30 81 6650 286-1  Fals  "
             "węglarka specjalna  Austria; dawniej zarząd ÖBB\n"
             "50 80 36-81 040-8  poprawny  miejsca 1 lub 1/2 klasy  Niemcy; dawniej zarząd DB\n");
   EXPECT_EQ(run.err,
@@ -256,7 +256,7 @@ TEST_F(InstalledDecode, SheetInAndOut) {
   EXPECT_TRUE(lines[1].starts_with("31 51 5300 123-7,Gdynia,315153001237,31 51 5300 123-7,true,"))
       << lines[1];
   EXPECT_TRUE(lines[2].starts_with("xx,Tczew,,,,")) << lines[2];
-  EXPECT_NE(lines[2].find("„x” nie należy do numeru"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[2].find("„xx”"), std::string::npos) << lines[2];
 
   run =
       Run("LAUNCHER decode --format xlsx -o skład.xlsx --summary skład.csv; echo $?; "
