@@ -55,10 +55,8 @@ void AppendLine(std::string& out, const json& object) {
   out += '\n';
 }
 
-// The group of an item without the value of its "digits", which the number gives: an item may
-// answer for many values of its digits (a series sheet for all the type numbers of its line).
-// The digits go where the text ends, before what follows kGroupDigitsEnd.
-constexpr std::string_view kGroupDigitsEnd = "\"";
+// The group of an item with its "digits" empty, which the number fills: an item may answer
+// for many values of its digits (a series sheet for all the type numbers of its line).
 std::string GroupText(const DecodedItem& item) {
   json group;
   group["key"] = GroupKey(item);
