@@ -70,7 +70,7 @@ std::string GroupText(const DecodedItem& item) {
 
 // The group with the number's digits in it.
 void AppendGroup(std::string& out, const std::string& group, std::string_view digits) {
-  constexpr std::string_view kDigits = "\"digits\":\"";
+  constexpr std::string_view kDigits = R"("digits":")";
   const std::size_t at = group.find(kDigits) + kDigits.size();
   out.append(group, 0, at);
   out += digits;
