@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace trevo {
@@ -43,6 +44,27 @@ json SuggestionObject(const Suggestion& s) {
 void AppendLine(std::string& out, const json& object) {
   out += object.dump(-1, ' ', false, json::error_handler_t::replace);
   out += '\n';
+}
+
+// U+0085, U+2028 and U+2029 are line ends to some readers of JSON Lines (and to JavaScript
+// before ES2019): an input that holds one is written with it escaped, so that its object
+// stays one line for every reader. Outside strings JSON has no bytes above ASCII.
+void EscapeLineEnds(std::string& out, std::size_t from) {
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kEscapes = {{
+      {"\xC2\x85", "\\u0085"},
+      {"\xE2\x80\xA8", "\\u2028"},
+      {"\xE2\x80\xA9", "\\u2029"},
+  }};
+  for (const auto& [raw, escaped] : kEscapes)
+    for (std::size_t at = from; (at = out.find(raw, at)) != std::string::npos; at += escaped.size())
+      out.replace(at, raw.size(), escaped);
+}
+
+// An input cut at the longest a number line can be, back to the start of a character.
+std::string_view CutInput(std::string_view given) {
+  std::size_t size = kLongestNumberLine;
+  while (size > 0 && (static_cast<unsigned char>(given[size]) & 0xC0) == 0x80) --size;
+  return given.substr(0, size);
 }
 
 std::string GroupText(const DecodedItem& item) {
@@ -166,9 +188,14 @@ void JsonReport::AppendNumber(std::string& out, const DecodedNumber& number) {
 
 void JsonReport::AppendFault(std::string& out, InputPlace place, std::string_view given,
                              const NumberInput& input) {
-  json object = Where(place, given);
+  // A line over the limit is known only as far as it: what is echoed says it was cut.
+  const bool cut = given.size() > kLongestNumberLine;
+  json object = Where(place, cut ? CutInput(given) : given);
+  if (cut) object["input_cut"] = true;
   object["error"] = {{"fault", FaultName(input.fault)}, {"message", FaultMessage(input)}};
+  const std::size_t from = out.size();
   AppendLine(out, object);
+  EscapeLineEnds(out, from);
 }
 
 }  // namespace trevo
