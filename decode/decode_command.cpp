@@ -15,6 +15,7 @@
 #include "decode/fd_write.h"
 #include "decode/input_is_output.h"
 #include "decode/json_report.h"
+#include "decode/line_end_check.h"
 #include "decode/line_reader.h"
 #include "decode/number_decoder.h"
 #include "decode/number_input.h"
@@ -174,6 +175,7 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
       return kReferenceDataFailure;
     }
   }
+  NameFilesWithoutCrLf(error_fd, g_data_prefix);
   const TerminationSignals signals;
   SetRuntimeErrorReporter(ReportReferenceFailure);
   Session session(options, output_fd, error_fd);

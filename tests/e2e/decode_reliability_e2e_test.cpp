@@ -39,6 +39,13 @@ class DecodeFolder {
     fs::copy(StageDir() / "bazy", Path() / "potok" / "bazy", fs::copy_options::recursive);
     fs::remove(Path() / "potok" / "bazy" / "zarz.txt");
     ::mkfifo((Path() / "potok" / "bazy" / "zarz.txt").c_str(), 0644);
+    // zarz.txt with its CRs dropped, as a careless copy leaves it.
+    fs::create_directory(Path() / "lf");
+    fs::copy(StageDir() / "bazy", Path() / "lf" / "bazy", fs::copy_options::recursive);
+    std::ifstream crlf(StageDir() / "bazy" / "zarz.txt", std::ios::binary);
+    std::ofstream lf(Path() / "lf" / "bazy" / "zarz.txt", std::ios::binary | std::ios::trunc);
+    for (char c; crlf.get(c);)
+      if (c != '\r') lf.put(c);
     std::ofstream list(Path() / "lista.txt");
     // Freight numbers of many series, about one in ten with a right check digit.
     for (int i = 0; i < kListLength; ++i)
@@ -115,6 +122,11 @@ const StatusCase kStatusCases[] = {
     {"ReferenceFileThatIsAPipe", "PROG decode --data potok 315153001237", 3,
      "zarz.txt: to nie jest zwykły plik, tylko urządzenie, potok lub gniazdo (Runtime error 005 "
      "at 0003:0020)\n"},
+    // A file whose every lookup fails is named once; the run goes on as the screens do.
+    {"ReferenceFileWithoutCrLf",
+     "PROG decode --data lf 315153001237 315153001237 2>&1 >/dev/null | grep -c 'zarz.txt ma "
+     "wiersze zakończone samym LF, a nie CR LF'",
+     0, "", "1\n"},
     {"InputThatIsADirectory", "PROG decode <.", 4, "standardowe wejście to katalog"},
     {"InputClosed", "PROG decode <&-", 4, "Bad file descriptor"},
     {"OutputFull", "PROG decode 315153001237 >/dev/full", 101, kNoRoom + "No space left on device"},
