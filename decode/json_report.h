@@ -34,7 +34,6 @@ class JsonReport final : public NumberReport {
   std::unordered_map<const DecodedItem*, std::string> groups_;
   unsigned groups_generation_ = 0;
   std::string unkept_group_;  // the group of an item that is not kept, for one number
-  unsigned generation_ = 0;
   // One kept object for the lines of a list and one for the arguments, made when first needed.
   std::array<std::unique_ptr<NumberObject>, 2> objects_;
 };

@@ -2,51 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <pty.h>
-#include <sys/mman.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <stdexcept>
 #include <thread>
 
+#include "tests/support/memory_file.h"
+
 namespace trevo::testing {
-
-namespace {
-
-// A file in memory: no pipe to fill up, whatever the size of the input or the output.
-class MemoryFile {
- public:
-  explicit MemoryFile(const char* name) : fd_(::memfd_create(name, 0)) {
-    if (fd_ < 0) throw std::runtime_error("memfd_create failed");
-  }
-  ~MemoryFile() { ::close(fd_); }
-  MemoryFile(const MemoryFile&) = delete;
-  MemoryFile& operator=(const MemoryFile&) = delete;
-  int Fd() const { return fd_; }
-
-  void Write(std::string_view bytes) const {
-    while (!bytes.empty()) {
-      const ssize_t wrote = ::write(fd_, bytes.data(), bytes.size());
-      if (wrote <= 0) throw std::runtime_error("write to memfd failed");
-      bytes.remove_prefix(static_cast<std::size_t>(wrote));
-    }
-    ::lseek(fd_, 0, SEEK_SET);
-  }
-  std::string Read() const {
-    std::string bytes;
-    char block[65536];
-    ::lseek(fd_, 0, SEEK_SET);
-    ssize_t got = 0;
-    while ((got = ::read(fd_, block, sizeof block)) > 0)
-      bytes.append(block, static_cast<std::size_t>(got));
-    return bytes;
-  }
-
- private:
-  int fd_;
-};
-
-}  // namespace
 
 DecodeRun RunDecodeOn(std::string_view input, const DecodeOptions& options) {
   const MemoryFile in("in");
