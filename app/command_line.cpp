@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <map>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -14,19 +15,23 @@ namespace {
 constexpr const char* kVersion = "trevolankusmirado 2.0";
 constexpr const char* kUsage =
     "Użycie: trevolankusmirado [--help] [--version]\n"
-    "        trevolankusmirado decode [--json] [--data KATALOG] [NUMER…]\n";
+    "        trevolankusmirado decode [OPCJE] [PLIK | NUMER]…\n";
 
 constexpr const char* kDescription =
     "Dekoder dwunastocyfrowych numerów wagonów kolejowych. Bez argumentów otwiera ekrany "
     "programu (potrzebny terminal).";
 
-constexpr const char* kDecodeSummary = "dekoduje numery bez ekranów, jako tekst albo JSON";
+constexpr const char* kDecodeSummary =
+    "dekoduje numery bez ekranów: tekst, JSON, CSV, TSV, skoroszyt, podsumowanie";
 
 constexpr const char* kDecodeDescription =
-    "Dekoduje numery podane jako argumenty albo, gdy ich nie ma lub podano „-”, wiersze "
-    "standardowego wejścia (jeden numer w wierszu). Numer to 12 cyfr, albo 11 bez cyfry "
-    "samokontroli, którą program wtedy oblicza; między cyframi mogą stać spacje, kreski i "
-    "kropki. Puste wiersze i wiersze zaczynające się od „#” są pomijane.";
+    "Dekoduje numery podane jako argumenty, wiersze plików (jeden numer w wierszu) albo, gdy "
+    "nie ma argumentów lub podano „-”, wiersze standardowego wejścia. Argument zapisany jak "
+    "numer jest numerem, każdy inny to nazwa pliku (plik o nazwie jak numer: ./NAZWA). Numer "
+    "to 12 cyfr, albo 11 bez cyfry samokontroli, którą program wtedy oblicza; między cyframi "
+    "mogą stać spacje, kreski i kropki. Puste wiersze i wiersze zaczynające się od „#” są "
+    "pomijane. Plik .csv lub .tsv (albo --input csv) to arkusz: numer stoi w jednej z komórek "
+    "wiersza, a wynik w CSV, TSV i skoroszycie zachowuje komórki wiersza.";
 
 constexpr const char* kDecodeFooter =
     "Cyfry 1-2 decydują o rodzaju: 00-49 i 80-89 wagon towarowy, 50-79 wagon pasażerski, "
@@ -77,14 +82,54 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   // The list of commands shows the summary; the command's own help says it all.
   decode->footer(std::string(kDecodeDescription) + "\n\n" + kDecodeFooter);
   decode->set_help_flag("-h,--help", "pokazuje tę pomoc i kończy");
-  decode->add_flag("--json", command.decode.json,
-                   "jeden obiekt JSON w wierszu (JSON Lines) na każdy wiersz wejścia");
+  bool json = false;
+  decode->add_flag("--json", json, "to samo co --format json");
+  const std::map<std::string, OutputFormat> formats = {
+      {"text", OutputFormat::kText},      {"short", OutputFormat::kShort},
+      {"json", OutputFormat::kJson},      {"csv", OutputFormat::kCsv},
+      {"tsv", OutputFormat::kTsv},        {"xlsx", OutputFormat::kXlsx},
+      {"summary", OutputFormat::kSummary}};
+  decode
+      ->add_option("--format", command.decode.format,
+                   "text (domyślnie), short (wiersz na numer), json (JSON Lines), csv, tsv, xlsx "
+                   "(skoroszyt, z -o) albo summary (samo podsumowanie)")
+      ->type_name("FORMAT")
+      ->transform(CLI::CheckedTransformer(formats));
+  decode->add_flag(
+      "--summary", command.decode.summary,
+      "podsumowanie składu na końcu: liczby numerów, rodzaje, kategorie, zarządy, osie");
+  const std::map<std::string, InputFormat> inputs = {{"list", InputFormat::kList},
+                                                     {"csv", InputFormat::kSheet}};
+  decode
+      ->add_option("--input", command.decode.input,
+                   "list (numer w wierszu) albo csv (arkusz); domyślnie csv dla plików .csv i .tsv")
+      ->type_name("RODZAJ")
+      ->transform(CLI::CheckedTransformer(inputs));
+  std::string delimiter;
+  decode
+      ->add_option("--delimiter", delimiter,
+                   "znak między komórkami arkusza: „,”, „;” albo „tab”; domyślnie rozpoznawany")
+      ->type_name("ZNAK")
+      ->check(CLI::IsMember({",", ";", "tab", "\t"}));
+  decode->add_flag("--header", command.decode.header,
+                   "pierwszy wiersz arkusza to nagłówek (domyślnie rozpoznawany)");
+  std::string column;
+  decode
+      ->add_option("--column", column,
+                   "kolumna numeru: numer kolumny od 1 albo nazwa z nagłówka; domyślnie pierwsza, "
+                   "w której stoi numer")
+      ->type_name("N|NAZWA");
+  std::string output;
+  decode->add_option("-o,--output", output, "plik wyniku zamiast standardowego wyjścia")
+      ->type_name("PLIK");
   std::string data;
   decode->add_option("--data", data, "katalog, w którym leży bazy/ (domyślnie bieżący)")
       ->type_name("KATALOG")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  decode->add_option("NUMER", command.decode.numbers, "numer wagonu; „-” to standardowe wejście")
-      ->type_name("NUMER");
+  decode
+      ->add_option("PLIK|NUMER", command.decode.operands,
+                   "numer wagonu albo plik z numerami; „-” to standardowe wejście")
+      ->type_name("PLIK|NUMER");
 
   try {
     app.parse(argc, argv);
@@ -102,6 +147,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   if (decode->parsed()) {
     command.action = CommandLine::Action::kDecode;
     if (!decode->get_option("--data")->empty()) command.decode.data_directory = data;
+    if (json) command.decode.format = OutputFormat::kJson;
+    if (!delimiter.empty()) command.decode.delimiter = delimiter.size() == 1 ? delimiter[0] : '\t';
+    if (!decode->get_option("--column")->empty()) command.decode.column = column;
+    if (!decode->get_option("--output")->empty()) command.decode.output_file = output;
     // An empty name would be taken for the current folder by some and for none by others; the
     // parser takes the argument after "--data=" for its value.
     if ((command.decode.data_directory && data.empty()) || DataGivenEmpty(argc, argv)) {

@@ -3,6 +3,7 @@
 # from the optimised build). Not a test: nothing here asserts a timing.
 add_executable(decode_throughput ${PROJECT_SOURCE_DIR}/bench/decode_throughput.cpp)
 trevo_target_settings(decode_throughput)
+target_link_libraries(decode_throughput PRIVATE trevo_temp_dir)
 target_compile_definitions(decode_throughput PRIVATE
   TREVO_BENCH_PROGRAM="$<TARGET_FILE:trevolankusmirado>"
   TREVO_BENCH_DATA="${TREVO_STAGE_DIR}")

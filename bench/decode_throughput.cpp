@@ -30,6 +30,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
+
 extern char** environ;
 
 namespace {
@@ -181,9 +183,8 @@ int RunBench(int argc, char** argv) {
   const std::size_t count = std::stoul(Option(argc, argv, "--numbers", "100000"));
   const int runs = std::stoi(Option(argc, argv, "--runs", "3"));
 
-  const fs::path dir =
-      fs::temp_directory_path() / ("decode-throughput-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const trevo::scratch::TempDir temp("decode-throughput");
+  const fs::path& dir = temp.Path();
   const List list = WriteList(dir / "numbers.txt", count);
   const std::size_t short_list_count = std::max<std::size_t>(count / 100, 1);
   const List short_list = WriteList(dir / "short.txt", short_list_count);
@@ -206,7 +207,6 @@ int RunBench(int argc, char** argv) {
   // Memory only: a list ten times as long must not need more of it.
   const Measure text_long = RunOnce(text, long_list.path);
   const Measure json_long = RunOnce(json, long_list.path);
-  fs::remove_all(dir);
 
   const AwkRates awk_rate{static_cast<double>(count) / fastest->second.seconds,
                           static_cast<double>(count) / fastest->second.cpu_seconds};

@@ -1,7 +1,5 @@
 #include "bench/grown_data.h"
 
-#include <stdlib.h>
-
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -94,23 +92,15 @@ std::string GrownFile(std::string_view source, std::size_t bytes, const LineTest
 }
 
 DataDirectory::DataDirectory(std::size_t bytes) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "trevo-bench-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
-  path_ = pattern;
-  std::filesystem::copy(BundledData(), path_ / "bazy");
-  std::filesystem::create_directory_symlink(StagedHelp(), path_ / "pomoc");
+  std::filesystem::copy(BundledData(), Path() / "bazy");
+  std::filesystem::create_directory_symlink(StagedHelp(), Path() / "pomoc");
   if (bytes == 0) return;
   const auto grow = [&](std::string_view name, const LineTest& wanted) {
-    const std::filesystem::path file = path_ / "bazy" / name;
+    const std::filesystem::path file = Path() / "bazy" / name;
     WriteWhole(file, GrownFile(ReadWhole(file), bytes, wanted, false));
   };
   grow("zarz.txt", AdministrationLineMatches);
   grow(kSeriesFile, SeriesLineMatches);
-}
-
-DataDirectory::~DataDirectory() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
 }
 
 std::size_t MegabytesFrom(const char* name, std::size_t fallback) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/temp_dir.h"
+
 namespace trevo::bench {
 
 // The freight number every benchmark decodes: its administration is "51", its category 3 and
@@ -39,13 +41,10 @@ bool SeriesLineMatches(std::string_view line);          // a range over 3320
 class DataDirectory {
  public:
   explicit DataDirectory(std::size_t bytes);
-  ~DataDirectory();
-  DataDirectory(const DataDirectory&) = delete;
-  DataDirectory& operator=(const DataDirectory&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
+  const std::filesystem::path& Path() const { return dir_.Path(); }
 
  private:
-  std::filesystem::path path_;
+  scratch::TempDir dir_{"bench"};
 };
 
 // Megabytes from the environment variable `name`, or `fallback`: the CI's brief runs use

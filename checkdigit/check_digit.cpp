@@ -1,8 +1,7 @@
 #include "checkdigit/check_digit.h"
 
-#include <charconv>
-
 #include "console/cp852.h"
+#include "console/number_text.h"
 
 namespace trevo {
 
@@ -75,11 +74,7 @@ std::string_view CheckDigitLine::Keep(std::string_view text) {
 }
 
 std::string_view CheckDigitLine::KeepNumber(int number) {
-  const std::size_t start = used_;
-  used_ = static_cast<std::size_t>(
-      std::to_chars(texts_.data() + used_, texts_.data() + texts_.size(), number).ptr -
-      texts_.data());
-  return {texts_.data() + start, used_ - start};
+  return Keep(NumberText(number).View());
 }
 
 void ShowCheckDigit(Console& console, const WagonDigits& digits) {

@@ -22,4 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The dependencies (libncursesw6, libtinfo6, libc6, libstdc++6) as dpkg-shlibdeps reads them
 # from the binaries, so they follow whatever the build linked.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The workbook library is loaded by its soname, which dpkg-shlibdeps cannot see: its package,
+# named after the soname as Debian names library packages (libxlsxwriter.so.4: libxlsxwriter4).
+string(REGEX REPLACE "^(lib[a-z]+)\\.so\\.([0-9]+)$" "\\1\\2" xlsxwriter_package
+       "${TREVO_XLSXWRITER_SONAME}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${xlsxwriter_package}")
 include(CPack)

@@ -2,7 +2,11 @@
 // Code page 852, the character set of every byte on the text page and in the data files.
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string_view>
+
+#include "console/utf8.h"
 
 namespace trevo {
 
@@ -67,12 +71,21 @@ inline constexpr std::string_view kCp852ToAscii =
     "-\",^^S/,o\".uRr* ";  // F0 - ˝ ˛ ˇ ˘ § ÷ ¸ ° ¨ ˙ ű Ř ř ■ (no-break space)
 static_assert(kCp852ToAscii.size() == 256);
 
+// The byte of the upper half (0x80 to 0xFF) that shows `code_point`: the letters and lines a
+// UTF-8 terminal sends when one is typed.
+constexpr std::optional<std::uint8_t> UpperCp852ByteOf(char32_t code_point) {
+  for (std::size_t b = 0x80; b < 256; ++b)
+    if (kCp852ToUnicode[b] == code_point) return static_cast<std::uint8_t>(b);
+  return std::nullopt;
+}
+
 namespace cp852_detail {
 
+// A source literal may use any glyph of the page: the symbols of the control bytes and of
+// 0x7F too.
 consteval unsigned char FromCodePoint(char32_t cp) {
   if (cp < 0x80) return static_cast<unsigned char>(cp);
-  for (std::size_t b = 0x80; b < 256; ++b)
-    if (kCp852ToUnicode[b] == cp) return static_cast<unsigned char>(b);
+  if (const auto upper = UpperCp852ByteOf(cp)) return *upper;
   for (std::size_t b = 1; b < 32; ++b)
     if (kCp852ToUnicode[b] == cp) return static_cast<unsigned char>(b);
   if (cp == U'\x2302') return 0x7F;
@@ -99,27 +112,13 @@ struct Cp852Literal {
 template <std::size_t N>
 consteval Cp852Literal<N> Convert(const Utf8Literal<N>& in) {
   Cp852Literal<N> out;
-  std::size_t i = 0;
-  while (i + 1 < N) {  // the last byte is the terminating zero
-    const auto lead = static_cast<unsigned char>(in.bytes[i]);
-    char32_t cp = 0;
-    std::size_t len = 1;
-    if (lead < 0x80)
-      cp = lead;
-    else if ((lead & 0xE0) == 0xC0) {
-      cp = lead & 0x1Fu;
-      len = 2;
-    } else if ((lead & 0xF0) == 0xE0) {
-      cp = lead & 0x0Fu;
-      len = 3;
-    } else {
-      cp = lead & 0x07u;
-      len = 4;
-    }
-    for (std::size_t k = 1; k < len; ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(in.bytes[i + k]) & 0x3Fu);
-    out.bytes[out.size++] = static_cast<char>(FromCodePoint(cp));
-    i += len;
+  // The last byte is the terminating zero.
+  std::string_view rest(in.bytes, N - 1);
+  while (!rest.empty()) {
+    const Utf8Sequence sequence = ReadUtf8(rest);
+    if (sequence.status != Utf8Sequence::Status::kValid) throw "the literal is no valid UTF-8";
+    out.bytes[out.size++] = static_cast<char>(FromCodePoint(sequence.code_point));
+    rest.remove_prefix(sequence.length);
   }
   return out;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A terminal that shows nothing and ends every screen at its first key: for code that only
-// writes pages and never waits for a key (the decode command, the benchmarks).
+// writes pages and never waits for a key (the benchmarks and fuzz targets of the lookups).
 #include "console/terminal_port.h"
 
 namespace trevo {

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <ios>
-#include <limits>
 #include <ostream>
 
 #include "console/cp852.h"
 #include "console/cp852_utf8.h"
+#include "console/number_text.h"
 
 namespace trevo {
 
@@ -42,9 +41,7 @@ void TextPage::WriteText(std::string_view s) {
 }
 
 void TextPage::WriteNumber(long long n) {
-  std::array<char, std::numeric_limits<long long>::digits10 + 2> digits{};  // and a sign
-  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
-  WriteText(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+  WriteText(NumberText(n).View());
 }
 
 void TextPage::NewLine() {

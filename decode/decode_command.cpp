@@ -10,20 +10,31 @@
 #include <memory>
 #include <string_view>
 
+#include "console/data_files.h"
 #include "console/runtime_error.h"
 #include "console/termination.h"
+#include "console/unique_fd.h"
 #include "decode/fd_write.h"
 #include "decode/input_is_output.h"
 #include "decode/json_report.h"
 #include "decode/line_end_check.h"
 #include "decode/line_reader.h"
+#include "decode/number_column.h"
+#include "decode/number_columns.h"
 #include "decode/number_decoder.h"
 #include "decode/number_input.h"
+#include "decode/number_report.h"
+#include "decode/operands.h"
 #include "decode/record_output.h"
 #include "decode/reference_failure.h"
+#include "decode/sheet_reader.h"
+#include "decode/short_report.h"
 #include "decode/suggestions.h"
+#include "decode/table_report.h"
 #include "decode/termination_signals.h"
 #include "decode/text_report.h"
+#include "decode/train_summary.h"
+#include "series/series_index.h"
 
 namespace trevo {
 
@@ -47,103 +58,229 @@ bool ColoursWanted(int output_fd) {
   return ::isatty(output_fd) == 1 && std::getenv("NO_COLOR") == nullptr;
 }
 
-std::unique_ptr<NumberReport> ReportFor(const DecodeOptions& options, int output_fd) {
-  if (options.json) return std::make_unique<JsonReport>();
-  return std::make_unique<TextReport>(ColoursWanted(output_fd));
+std::unique_ptr<NumberReport> ReportFor(const DecodeOptions& options, int output_fd,
+                                        const std::string& output_path) {
+  switch (options.format) {
+    case OutputFormat::kText: return std::make_unique<TextReport>(ColoursWanted(output_fd));
+    case OutputFormat::kShort: return MakeShortReport();
+    case OutputFormat::kJson: return std::make_unique<JsonReport>();
+    case OutputFormat::kCsv: return MakeDelimitedReport(',');
+    case OutputFormat::kTsv: return MakeDelimitedReport('\t');
+    case OutputFormat::kXlsx: return MakeWorkbookReport(output_path);
+    case OutputFormat::kSummary: return MakeSummaryOnlyReport();
+  }
+  return nullptr;
 }
+
+// An input to decode: where it is from, what it says, the sheet row it stands in.
+struct Input {
+  InputPlace place;
+  std::string_view given;
+  SheetCells sheet;
+};
 
 class Session {
  public:
-  Session(const DecodeOptions& options, int output_fd, int error_fd)
+  Session(const DecodeOptions& options, int output_fd, int error_fd, const std::string& output_path)
       : output_(output_fd, error_fd, ::isatty(output_fd) == 1),
         error_fd_(error_fd),
-        report_(ReportFor(options, output_fd)) {}
+        report_(ReportFor(options, output_fd, output_path)),
+        summary_wanted_(options.summary || options.format == OutputFormat::kSummary) {}
 
-  void Decode(InputPlace place, std::string_view given, bool over_long) {
+  // `fault` stands for the reading of an input that is no number whatever it says.
+  void Decode(const Input& in, bool over_long, InputFault fault = InputFault::kNone) {
     // A termination noted while the last number was decoded: no other is started.
     EndIfTerminating();
     decoder_.KeepWithinBudget();
-    const NumberInput input = ReadNumberInput(given, over_long);
+    NumberInput input;
+    if (fault == InputFault::kNone)
+      input = ReadNumberInput(in.given, over_long);
+    else
+      input.fault = fault;
     if (input.fault != InputFault::kNone) {
-      Fault(place, given, input);
+      Fault(in, input);
       return;
     }
     const bool wrong = input.check_digit_given && !ComputeCheckDigit(input.digits).valid;
-    if (wrong) status_ = kSomeNumbersWrong;
+    if (wrong) status_ = std::max(status_, kSomeNumbersWrong);
     const Suggestions suggestions = wrong ? SuggestFor(input.digits, decoder_) : Suggestions{};
-    report_->AppendNumber(output_.Buffer(),
-                          DecodeNumber(decoder_, place, given, input, suggestions));
+    DecodedNumber number = DecodeNumber(decoder_, in.place, in.given, input, suggestions);
+    number.sheet = in.sheet;
+    report_->AppendNumber(output_.Buffer(), number);
     output_.EndRecord();
+    if (summary_wanted_) {
+      FillNumberColumns(columns_, number);
+      summary_.Add(in.place, wrong, columns_);
+    }
   }
 
-  void Finish() { output_.Flush(); }
+  // An input that could not be read at all: the run goes on with the next, and ends with the
+  // input failure's status.
+  void InputFailed(const std::string& message) {
+    output_.Flush();
+    TellUser(error_fd_, message);
+    status_ = kInputFailure;
+  }
+
+  // The summary and the end of an output that is no stream; "" or what went wrong.
+  std::string Finish() {
+    std::string& out = output_.Buffer();
+    const std::size_t before = out.size();
+    std::string failure = report_->Finish(out, summary_wanted_ ? &summary_ : nullptr);
+    if (out.size() != before) output_.EndRecord();
+    output_.Flush();
+    return failure;
+  }
   int Status() const { return status_; }
   RecordOutput& Out() { return output_; }
 
  private:
-  void Fault(InputPlace place, std::string_view given, const NumberInput& input) {
-    status_ = kSomeNumbersWrong;
+  void Fault(const Input& in, const NumberInput& input) {
+    status_ = std::max(status_, kSomeNumbersWrong);
     std::string& out = output_.Buffer();
     const std::size_t before = out.size();
-    report_->AppendFault(out, place, given, input);
+    report_->AppendFault(out, {in.place, in.given, input, in.sheet});
     if (out.size() != before) output_.EndRecord();
-    std::string message = place.from == InputPlace::From::kLine ? "wiersz " : "argument ";
-    message += std::to_string(place.number) + ": " + FaultMessage(input);
-    TellUser(error_fd_, message);
+    if (summary_wanted_) summary_.AddFault(in.place);
+    TellUser(error_fd_, PlaceText(in.place) + ": " + FaultMessage(input));
   }
 
   RecordOutput output_;
   int error_fd_;
   NumberDecoder decoder_;
   std::unique_ptr<NumberReport> report_;
+  bool summary_wanted_;
+  TrainSummary summary_;
+  ColumnValues columns_;
   int status_ = kAllNumbersRight;
 };
 
-void DecodeStandardInput(Session& session, int input_fd, int error_fd) {
-  LineReader reader(input_fd);
+// The lines of a list, one number a line.
+void DecodeList(Session& session, int fd, std::string_view file) {
+  LineReader reader(fd);
   InputLine line;
   long long number = 0;
   while (reader.Next(line)) {
     ++number;
     if (line.skipped) continue;
-    session.Decode({InputPlace::From::kLine, number}, line.text, line.over_long);
+    session.Decode({{InputPlace::From::kLine, number, file}, line.text, {}}, line.over_long);
   }
   if (reader.Error() == 0) return;
-  session.Finish();
-  TellUser(error_fd, reader.Error() == EISDIR
-                         ? std::string("standardowe wejście to katalog, a nie lista numerów")
-                         : std::string("nie można czytać standardowego wejścia: ") +
-                               std::strerror(reader.Error()));
-  std::_Exit(kInputFailure);
+  const std::string name = file.empty() ? std::string("standardowe wejście") : std::string(file);
+  if (reader.Error() == EISDIR) {
+    session.InputFailed(name + " to katalog, a nie lista numerów");
+  } else {
+    session.InputFailed((file.empty() ? std::string("nie można czytać standardowego wejścia")
+                                      : "nie można czytać pliku " + name) +
+                        ": " + std::strerror(reader.Error()));
+  }
 }
 
-// The folder that holds bazy/, as a message names it: the folder given, or the current one in
-// full, which for the installed launcher is not where the user called it.
-std::string DataPrefix(const DecodeOptions& options) {
-  if (options.data_directory) return *options.data_directory + "/";
-  char here[4096];
-  if (::getcwd(here, sizeof here) == nullptr) return "";
-  std::string prefix(here);
-  if (prefix != "/") prefix += '/';
-  return prefix;
+// The rows of a sheet, the number in the cell its column gives.
+void DecodeSheet(Session& session, int fd, std::string_view file, const DecodeOptions& options,
+                 bool tabs) {
+  SheetSettings settings;
+  settings.delimiter = options.delimiter;
+  if (!settings.delimiter && tabs) settings.delimiter = '\t';
+  settings.header = options.header;
+  SheetReader reader(fd, settings);
+  const std::vector<std::string>& header = reader.Header();
+  NumberColumn column;
+  std::string fault;
+  if (!column.Choose(options.column, header, fault)) {
+    session.InputFailed((file.empty() ? std::string("standardowe wejście") : std::string(file)) +
+                        ": " + fault);
+    return;
+  }
+  SheetRow row;
+  while (reader.Next(row)) {
+    Input report{{InputPlace::From::kLine, row.line, file},
+                 {},
+                 {&row.cells, header.empty() ? nullptr : &header}};
+    if (row.over_long) {
+      session.Decode(report, false, InputFault::kRowTooLong);
+      continue;
+    }
+    const std::optional<std::size_t> at = column.For(row);
+    if (!at) {
+      session.Decode(report, false, InputFault::kNoNumberInRow);
+      continue;
+    }
+    static const std::string kNoCell;
+    const std::string& cell = *at < row.cells.size() ? row.cells[*at] : kNoCell;
+    report.given = cell;
+    session.Decode(report, cell.size() > kLongestNumberLine);
+  }
+  if (reader.Error() != 0) {
+    const std::string name = file.empty() ? std::string("standardowe wejście") : std::string(file);
+    session.InputFailed(reader.Error() == EISDIR
+                            ? name + " to katalog, a nie arkusz"
+                            : "nie można czytać " + name + ": " + std::strerror(reader.Error()));
+  }
+}
+
+bool ReadAsSheet(const DecodeOptions& options, std::string_view file) {
+  if (options.input == InputFormat::kByName) return NamesSheet(file);
+  return options.input == InputFormat::kSheet;
+}
+
+void DecodeInput(Session& session, int fd, std::string_view file, const DecodeOptions& options) {
+  if (ReadAsSheet(options, file))
+    DecodeSheet(session, fd, file, options, NamesTabSheet(file));
+  else
+    DecodeList(session, fd, file);
+}
+
+// A file operand, opened from where the command was called.
+void DecodeFile(Session& session, int caller_fd, const std::string& name,
+                const DecodeOptions& options) {
+  const UniqueFd file(::openat(caller_fd, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+  if (!file.Valid()) {
+    // A pipe with no writer yet holds the open until a termination interrupts it.
+    if (errno == EINTR) EndIfTerminating();
+    std::string message = "nie można otworzyć pliku " + name + ": " + std::strerror(errno);
+    if (errno == ENOENT && MayBeMeantAsNumber(name))
+      message += "; jako numer: " + FaultMessage(ReadNumberInput(name));
+    session.InputFailed(message);
+    return;
+  }
+  DecodeInput(session, file.Get(), name, options);
 }
 
 bool ReadsStandardInput(const DecodeOptions& options) {
-  return options.numbers.empty() ||
-         std::find(options.numbers.begin(), options.numbers.end(), "-") != options.numbers.end();
+  return options.operands.empty() ||
+         std::find(options.operands.begin(), options.operands.end(), "-") != options.operands.end();
 }
 
 bool IsOpen(int fd) {
   return ::fcntl(fd, F_GETFD) != -1;
 }
 
+// A file operand that is the output file: the run would read what it writes.
+std::optional<std::string> FileReadAsOutput(const DecodeOptions& options, int caller_fd,
+                                            int output_fd) {
+  for (const std::string& operand : options.operands) {
+    if (KindOfOperand(operand) != OperandKind::kFile) continue;
+    const UniqueFd file(
+        ::openat(caller_fd, operand.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (file.Valid() && IsSameRegularFile(file.Get(), output_fd)) return operand;
+  }
+  return std::nullopt;
+}
+
 // What must hold before anything is read: a descriptor closed by the caller would otherwise be
 // taken by the first data file opened, and read or written as if it were the user's.
-int RefusalBeforeTheRun(const DecodeOptions& options, int input_fd, int output_fd, int error_fd) {
+int RefusalBeforeTheRun(const DecodeOptions& options, int input_fd, int output_fd, int error_fd,
+                        int caller_fd) {
   if (!IsOpen(output_fd)) {
     TellUser(error_fd,
              std::string("nie można pisać na standardowe wyjście: ") + std::strerror(EBADF));
     return kOutputFailure;
+  }
+  if (const std::optional<std::string> same = FileReadAsOutput(options, caller_fd, output_fd)) {
+    TellUser(error_fd, "wyjście to ten sam plik co " + *same +
+                           "; dekodowanie czytałoby własny wynik jako numery");
+    return kUsageError;
   }
   if (!ReadsStandardInput(options)) return kAllNumbersRight;
   if (!IsOpen(input_fd)) {
@@ -160,14 +297,75 @@ int RefusalBeforeTheRun(const DecodeOptions& options, int input_fd, int output_f
   return kAllNumbersRight;
 }
 
+// A usage the command line parser cannot see: a workbook with nowhere to go, a summary inside
+// a sheet of rows.
+std::string MisusedFormat(const DecodeOptions& options) {
+  if (options.format == OutputFormat::kXlsx && !options.output_file)
+    return "skoroszyt (--format xlsx) zapisuje się tylko do pliku: -o PLIK.xlsx";
+  if (options.summary &&
+      (options.format == OutputFormat::kCsv || options.format == OutputFormat::kTsv))
+    return "--summary nie mieści się w arkuszu CSV ani TSV; podsumowanie daje --format summary "
+           "albo --format xlsx --summary (drugi arkusz)";
+  return "";
+}
+
+// `name` from where the command was called: the data folder is the current one from the start
+// of the run on.
+std::string FromCaller(const std::string& name, const std::string& caller_prefix) {
+  return name.starts_with('/') ? name : caller_prefix + name;
+}
+
+std::string CurrentFolderPrefix() {
+  char here[4096];
+  if (::getcwd(here, sizeof here) == nullptr) return "";
+  std::string prefix(here);
+  if (prefix != "/") prefix += '/';
+  return prefix;
+}
+
+// The output file for a stream output; refused when it is an input, before it is emptied.
+UniqueFd OpenOutputFile(const std::string& name, int caller_fd, int error_fd, int& status) {
+  UniqueFd file(::openat(caller_fd, name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
+  if (!file.Valid()) {
+    TellUser(error_fd, "nie można otworzyć pliku wyjścia " + name + ": " + std::strerror(errno));
+    status = kOutputFailure;
+    return file;
+  }
+  return file;
+}
+
 }  // namespace
 
 int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int error_fd) {
-  if (const int refused = RefusalBeforeTheRun(options, input_fd, output_fd, error_fd);
+  if (const std::string misuse = MisusedFormat(options); !misuse.empty()) {
+    TellUser(error_fd, misuse);
+    return kUsageError;
+  }
+  int error = 0;
+  const UniqueFd caller = OpenDirectoryHandle(AT_FDCWD, ".", error);
+  const int caller_fd = caller.Valid() ? caller.Get() : AT_FDCWD;
+  const std::string caller_prefix = CurrentFolderPrefix();
+  UniqueFd output_file;
+  std::string output_path;
+  if (options.output_file) {
+    output_path = FromCaller(*options.output_file, caller_prefix);
+    if (options.format != OutputFormat::kXlsx) {
+      int status = kAllNumbersRight;
+      output_file = OpenOutputFile(*options.output_file, caller_fd, error_fd, status);
+      if (!output_file.Valid()) return status;
+      output_fd = output_file.Get();
+    }
+  }
+  if (const int refused = RefusalBeforeTheRun(options, input_fd, output_fd, error_fd, caller_fd);
       refused != kAllNumbersRight)
     return refused;
+  if (output_file.Valid() && ::ftruncate(output_file.Get(), 0) != 0) {
+    TellUser(error_fd, "nie można opróżnić pliku wyjścia " + *options.output_file + ": " +
+                           std::strerror(errno));
+    return kOutputFailure;
+  }
   g_error_fd = error_fd;
-  g_data_prefix = DataPrefix(options);
+  g_data_prefix = options.data_directory ? *options.data_directory + "/" : caller_prefix;
   if (options.data_directory) {
     if (::chdir(options.data_directory->c_str()) != 0) {
       TellUser(error_fd, "nie można otworzyć katalogu danych " + *options.data_directory + ": " +
@@ -178,21 +376,33 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
   NameFilesWithoutCrLf(error_fd, g_data_prefix);
   const TerminationSignals signals;
   SetRuntimeErrorReporter(ReportReferenceFailure);
-  Session session(options, output_fd, error_fd);
+  // A list of many type numbers reads each series file once, not once for each of them.
+  SeriesIndex series_index;
+  UseSeriesIndex(&series_index);
+  Session session(options, output_fd, error_fd, output_path);
   g_output = &session.Out();
-  if (options.numbers.empty()) DecodeStandardInput(session, input_fd, error_fd);
+  if (options.operands.empty()) DecodeInput(session, input_fd, "", options);
   long long argument = 0;
-  for (const std::string& number : options.numbers) {
+  for (const std::string& operand : options.operands) {
     ++argument;
-    if (number == "-")
-      DecodeStandardInput(session, input_fd, error_fd);
-    else
-      session.Decode({InputPlace::From::kArgument, argument}, number,
-                     number.size() > kLongestNumberLine);
+    switch (KindOfOperand(operand)) {
+      case OperandKind::kStandardInput: DecodeInput(session, input_fd, "", options); break;
+      case OperandKind::kFile: DecodeFile(session, caller_fd, operand, options); break;
+      case OperandKind::kNumber: {
+        session.Decode({{InputPlace::From::kArgument, argument, ""}, operand, {}},
+                       operand.size() > kLongestNumberLine);
+        break;
+      }
+    }
   }
-  session.Finish();
+  const std::string failure = session.Finish();
   g_output = nullptr;
+  UseSeriesIndex(nullptr);
   SetRuntimeErrorReporter(nullptr);
+  if (!failure.empty()) {
+    TellUser(error_fd, "nie można zapisać skoroszytu " + *options.output_file + ": " + failure);
+    return kOutputFailure;
+  }
   return session.Status();
 }
 

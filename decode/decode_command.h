@@ -1,6 +1,7 @@
 #pragma once
-// `trevolankusmirado decode`: numbers from the arguments or from standard input, decoded as
-// the screens decode them, as text or as JSON Lines.
+// `trevolankusmirado decode`: numbers from the arguments, from files and sheets or from standard
+// input, decoded as the screens decode them, written as text, one line a number, JSON Lines, a
+// sheet (CSV, TSV, an Excel workbook) or a summary of the train.
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,12 +10,27 @@
 
 namespace trevo {
 
+enum class OutputFormat { kText, kShort, kJson, kCsv, kTsv, kXlsx, kSummary };
+// A list has a number a line; a sheet has rows of cells, one of which holds the number. Without
+// a choice a file is a sheet when its name ends in .csv or .tsv.
+enum class InputFormat { kByName, kList, kSheet };
+
 struct DecodeOptions {
-  bool json = false;
+  OutputFormat format = OutputFormat::kText;
+  // The counts of the train after the output (the summary format is them alone).
+  bool summary = false;
+  InputFormat input = InputFormat::kByName;
+  // For sheets: the delimiter (told from the first line when not given), a declared header row,
+  // and the column of the number, a place from 1 or a header's name.
+  std::optional<char> delimiter;
+  bool header = false;
+  std::optional<std::string> column;
+  // Where the output goes instead of standard output; required for a workbook.
+  std::optional<std::string> output_file;
   // The folder that holds bazy/; the current directory when not given.
   std::optional<std::string> data_directory;
-  // "-" stands for standard input; none at all means standard input alone.
-  std::vector<std::string> numbers;
+  // Numbers and files, in order: "-" stands for standard input, none at all for it alone.
+  std::vector<std::string> operands;
 };
 
 // Writes to the descriptors given and returns the exit status (decode/exit_status.h); ends the

@@ -15,6 +15,7 @@
 #include "decode/decode_command.h"
 #include "decode/line_reader.h"
 #include "decode/number_input.h"
+#include "decode/operands.h"
 #include "tests/support/memory_file.h"
 
 namespace trevo {
@@ -53,8 +54,7 @@ std::vector<ExpectedLine> SplitList(std::string_view list) {
 }
 
 void CheckLineReader(std::string_view list, const std::vector<ExpectedLine>& expected) {
-  const testing::MemoryFile in("list");
-  in.Write(list);
+  const testing::MemoryFile in("list", list);
   LineReader reader(in.Fd());
   InputLine line;
   std::size_t count = 0;
@@ -78,10 +78,9 @@ struct Run {
 };
 
 Run DecodeOn(std::string_view list, const DecodeOptions& options) {
-  const testing::MemoryFile in("in");
+  const testing::MemoryFile in("in", list);
   const testing::MemoryFile out("out");
   const testing::MemoryFile err("err");
-  in.Write(list);
   Run run{};
   run.status = RunDecode(options, in.Fd(), out.Fd(), err.Fd());
   run.out = out.Read();
@@ -140,18 +139,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<Echoed> echoed;
   std::string_view list;
   if (arguments) {
-    // Each line an argument as it stands; "-" among them reads an empty standard input.
+    // Each line an argument as it stands; "-" among them reads an empty standard input. One
+    // that names a file is left out: the fuzzer must not read /dev/zero.
     long long place = 0;
     for (std::string_view rest = bytes; !rest.empty();) {
       const std::size_t end = rest.find('\n');
       const std::string_view argument = rest.substr(0, end);
-      options.numbers.emplace_back(argument);
-      ++place;
-      if (argument != "-") echoed.push_back({place, argument.size()});
+      const OperandKind kind = KindOfOperand(argument);
+      if (kind != OperandKind::kFile) {
+        options.operands.emplace_back(argument);
+        ++place;
+        if (kind == OperandKind::kNumber) echoed.push_back({place, argument.size()});
+      }
       if (end == std::string_view::npos) break;
       rest.remove_prefix(end + 1);
     }
-    if (options.numbers.empty()) return 0;
+    if (options.operands.empty()) return 0;
   } else {
     list = bytes;
     const std::vector<ExpectedLine> lines = SplitList(list);
@@ -161,10 +164,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         echoed.push_back({static_cast<long long>(i + 1), lines[i].text.size()});
   }
 
-  options.json = true;
+  options.format = OutputFormat::kJson;
   const Run json = DecodeOn(list, options);
   CheckJson(json, echoed, arguments);
-  options.json = false;
+  options.format = OutputFormat::kText;
   const Run text = DecodeOn(list, options);
   Check(text.status == json.status && text.err == json.err);
   return 0;

@@ -5,6 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "decode/number_columns.h"
+#include "decode/painted_number.h"
+#include "decode/train_summary.h"
+
 namespace trevo {
 
 namespace {
@@ -14,16 +18,32 @@ using json = nlohmann::ordered_json;
 // A line that shows no value has the meaning "", as the screen shows it: whether the data
 // knows the group is the group's "known".
 json LineObject(const ItemLine& line) {
-  json object = {{"label", PlainLabel(line.label)}, {"meaning", MeaningOf(line)}};
+  json object = {
+      {"key", ColumnOfLine(line)}, {"label", PlainLabel(line.label)}, {"meaning", MeaningOf(line)}};
   if (!line.series_field.empty()) object["field"] = line.series_field;
   return object;
+}
+
+// The key of a group: that of its first line, "series" for a series sheet.
+std::string_view GroupKey(const DecodedItem& item) {
+  if (item.lines.empty()) return "";
+  const ItemLine first = item.lines.front().Line();
+  if (!first.series_field.empty() || first.id == "series") return "series";
+  return ColumnOfLine(first);
+}
+
+// Which of the kept objects a place's number goes into.
+std::size_t ShapeOf(const InputPlace& place) {
+  if (place.from == InputPlace::From::kArgument) return 1;
+  return place.file.empty() ? 0 : 2;
 }
 
 json Where(InputPlace place, std::string_view given) {
   json object = json::object();
   // An ordered object is a vector of pairs with constant keys, which it copies whenever it
   // grows.
-  object.get_ref<json::object_t&>().reserve(10);
+  object.get_ref<json::object_t&>().reserve(12);
+  if (!place.file.empty()) object["file"] = std::string(place.file);
   object[place.from == InputPlace::From::kLine ? "line" : "argument"] = place.number;
   object["input"] = std::string(given);
   return object;
@@ -69,6 +89,7 @@ std::string_view CutInput(std::string_view given) {
 
 std::string GroupText(const DecodedItem& item) {
   json group;
+  group["key"] = GroupKey(item);
   group["digits"] = item.digits;
   group["known"] = item.known;
   json lines = json::array();
@@ -90,11 +111,12 @@ const std::string& JsonReport::Group(const DecodedItem& item) {
 // The object of a number, kept from number to number: each value is put into the place of the
 // last one, so that no number builds and tears down a tree of its own.
 struct JsonReport::NumberObject {
-  explicit NumberObject(InputPlace::From from) {
-    object = Where({from, 0}, "");
+  explicit NumberObject(const InputPlace& shape) {
+    object = Where(shape, "");
     object["number"] = "";
     object["kind"] = "";
     object["grouped"] = "";
+    object["painted"] = "";
     object["check_digit"] = {{"given", nullptr}, {"computed", 0},
                              {"valid", false},   {"terms", std::array<int, 11>{}},
                              {"sum", 0},         {"total", 0}};
@@ -102,11 +124,13 @@ struct JsonReport::NumberObject {
     object["more_suggestions"] = std::size_t{0};
     object["groups"] = json::array();
     // Taken once the object has all its keys: no later insertion moves the values.
-    place = &object[from == InputPlace::From::kLine ? "line" : "argument"];
+    if (!shape.file.empty()) file = &object["file"].get_ref<std::string&>();
+    place = &object[shape.from == InputPlace::From::kLine ? "line" : "argument"];
     input = &object["input"].get_ref<std::string&>();
     number = &object["number"].get_ref<std::string&>();
     kind = &object["kind"].get_ref<std::string&>();
     grouped = &object["grouped"].get_ref<std::string&>();
+    painted = &object["painted"].get_ref<std::string&>();
     json& check = object["check_digit"];
     given = &check["given"];
     computed = &check["computed"];
@@ -119,11 +143,13 @@ struct JsonReport::NumberObject {
   }
 
   json object;
+  std::string* file = nullptr;
   json* place;
   std::string* input;
   std::string* number;
   std::string* kind;
   std::string* grouped;
+  std::string* painted;
   json* given;
   json* computed;
   json* valid;
@@ -145,15 +171,17 @@ void JsonReport::AppendNumber(std::string& out, const DecodedNumber& number) {
   const NumberInput& input = number.input;
   const NumberLayout& layout = number.layout;
   const Suggestions& suggestions = number.suggestions;
-  std::unique_ptr<NumberObject>& kept = objects_[static_cast<std::size_t>(place.from)];
-  if (!kept) kept = std::make_unique<NumberObject>(place.from);
+  std::unique_ptr<NumberObject>& kept = objects_[ShapeOf(place)];
+  if (!kept) kept = std::make_unique<NumberObject>(place);
   NumberObject& o = *kept;
+  if (o.file != nullptr) o.file->assign(place.file);
   *o.place = place.number;
   o.input->assign(number.given);
   o.number->assign(input.digits.begin(), input.digits.end());
   o.kind->assign(layout.json_name);
   o.grouped->clear();
   AppendGroupedNumber(*o.grouped, layout, input.digits);
+  *o.painted = PaintedNumber(input.digits);
 
   const CheckDigitResult& result = number.check_digit;
   *o.given = input.check_digit_given ? json(input.digits[11] - '0') : json(nullptr);
@@ -186,16 +214,23 @@ void JsonReport::AppendNumber(std::string& out, const DecodedNumber& number) {
   out += "]}\n";
 }
 
-void JsonReport::AppendFault(std::string& out, InputPlace place, std::string_view given,
-                             const NumberInput& input) {
+void JsonReport::AppendFault(std::string& out, const FaultyInput& fault) {
   // A line over the limit is known only as far as it: what is echoed says it was cut.
-  const bool cut = given.size() > kLongestNumberLine;
-  json object = Where(place, cut ? CutInput(given) : given);
+  const bool cut = fault.given.size() > kLongestNumberLine;
+  json object = Where(fault.place, cut ? CutInput(fault.given) : fault.given);
   if (cut) object["input_cut"] = true;
-  object["error"] = {{"fault", FaultName(input.fault)}, {"message", FaultMessage(input)}};
+  object["error"] = {{"fault", FaultName(fault.input.fault)},
+                     {"message", FaultMessage(fault.input)}};
   const std::size_t from = out.size();
   AppendLine(out, object);
   EscapeLineEnds(out, from);
+}
+
+std::string JsonReport::Finish(std::string& out, const TrainSummary* summary) {
+  if (summary == nullptr) return "";
+  out += SummaryJson(*summary);
+  out += '\n';
+  return "";
 }
 
 }  // namespace trevo

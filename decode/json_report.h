@@ -22,8 +22,9 @@ class JsonReport final : public NumberReport {
   // The line of a number, "groups" last; the groups are written once per item.
   void AppendNumber(std::string& out, const DecodedNumber& number) override;
   // The line of an input that is no number: where it came from and what is wrong with it.
-  void AppendFault(std::string& out, InputPlace place, std::string_view given,
-                   const NumberInput& input) override;
+  void AppendFault(std::string& out, const FaultyInput& fault) override;
+  // The summary as one more line, an object of its own.
+  std::string Finish(std::string& out, const TrainSummary* summary) override;
 
  private:
   // The group of an item as nlohmann writes it, made once like the item itself.
@@ -34,8 +35,9 @@ class JsonReport final : public NumberReport {
   std::unordered_map<const DecodedItem*, std::string> groups_;
   unsigned groups_generation_ = 0;
   std::string unkept_group_;  // the group of an item that is not kept, for one number
-  // One kept object for the lines of a list and one for the arguments, made when first needed.
-  std::array<std::unique_ptr<NumberObject>, 2> objects_;
+  // One kept object for the lines of standard input, one for the arguments and one for the
+  // lines of files, made when first needed.
+  std::array<std::unique_ptr<NumberObject>, 3> objects_;
 };
 
 }  // namespace trevo

@@ -3,11 +3,10 @@
 // longer than a number can be is kept only as far as kLongestNumberLine and marked. Whether a
 // line is one a list skips (blank, or a comment) is told from the whole line, however long.
 // A UTF-8 byte-order mark before the first line is no part of it.
-#include <sys/types.h>
-
-#include <array>
 #include <string>
 #include <string_view>
+
+#include "decode/input_blocks.h"
 
 namespace trevo {
 
@@ -20,29 +19,20 @@ struct InputLine {
 
 class LineReader {
  public:
-  explicit LineReader(int fd) : fd_(fd) {}
+  explicit LineReader(int fd) : blocks_(fd) {}
 
   // False at the end of the input; a last line without a line end still counts. A failed read
   // sets `error` to its errno and ends the input. A noted termination ends the run here.
   bool Next(InputLine& line);
-  int Error() const { return error_; }
+  int Error() const { return blocks_.Error(); }
 
  private:
   // What the line's bytes so far say about skipping it.
   enum class LineStart { kBlank, kBlankThenCr, kComment, kOther };
 
-  ssize_t ReadInto(char* at, std::size_t room);
-  bool Fill();
-  void SkipByteOrderMark();
   void ReadStart(std::string_view bytes);
 
-  int fd_;
-  int error_ = 0;
-  std::array<char, 65536> buffer_{};
-  std::size_t position_ = 0;
-  std::size_t size_ = 0;
-  bool at_end_ = false;
-  bool at_start_ = true;
+  InputBlocks blocks_;
   LineStart start_ = LineStart::kBlank;
   std::string line_;
 };

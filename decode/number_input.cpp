@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "console/utf8.h"
+
 namespace trevo {
 
 namespace {
@@ -25,43 +27,6 @@ std::string_view Trimmed(std::string_view s) {
   return s;
 }
 
-// The length of the UTF-8 sequence at the start of `s` and its code point, or 0 when the bytes
-// are no well-formed sequence (overlong forms and surrogates included).
-std::size_t Utf8Sequence(std::string_view s, char32_t& code_point) {
-  const auto lead = static_cast<unsigned char>(s[0]);
-  std::size_t length = 0;
-  char32_t cp = 0;
-  char32_t lowest = 0;
-  if (lead < 0x80) {
-    code_point = lead;
-    return 1;
-  }
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    cp = lead & 0x1Fu;
-    lowest = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    cp = lead & 0x0Fu;
-    lowest = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    cp = lead & 0x07u;
-    lowest = 0x10000;
-  } else {
-    return 0;
-  }
-  if (s.size() < length) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(s[k]);
-    if ((next & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (next & 0x3Fu);
-  }
-  if (cp < lowest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  code_point = cp;
-  return length;
-}
-
 bool IsControl(char32_t cp) {
   return (cp < 0x20 && cp != '\t') || (cp >= 0x7F && cp < 0xA0);
 }
@@ -69,10 +34,10 @@ bool IsControl(char32_t cp) {
 // Text, as far as a number line goes: UTF-8 with no control character but the tab.
 bool IsText(std::string_view line) {
   while (!line.empty()) {
-    char32_t cp = 0;
-    const std::size_t length = Utf8Sequence(line, cp);
-    if (length == 0 || IsControl(cp)) return false;
-    line.remove_prefix(length);
+    const Utf8Sequence sequence = ReadUtf8(line);
+    if (sequence.status != Utf8Sequence::Status::kValid || IsControl(sequence.code_point))
+      return false;
+    line.remove_prefix(sequence.length);
   }
   return true;
 }
@@ -80,8 +45,7 @@ bool IsText(std::string_view line) {
 // A printable ASCII character as itself, anything else by its code point: a message must not
 // carry a character that a terminal would take for something else or not show at all.
 std::string Shown(std::string_view at) {
-  char32_t cp = 0;
-  Utf8Sequence(at, cp);
+  const char32_t cp = ReadUtf8(at).code_point;
   if (cp > 0x20 && cp < 0x7F) return std::string(1, static_cast<char>(cp));
   char name[16];
   std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(cp));
@@ -161,6 +125,9 @@ std::string FaultMessage(const NumberInput& input) {
       return "ponad " + std::to_string(kLongestNumberLine) + " bajtów, to nie jest numer";
     case InputFault::kNotText:
       return "bajty, które nie są tekstem (znak sterujący, NUL albo niepoprawne UTF-8)";
+    case InputFault::kNoNumberInRow:
+      return "w żadnej komórce wiersza nie ma numeru (kolumnę numeru wybiera --column)";
+    case InputFault::kRowTooLong: return "wiersz arkusza ma ponad 1024 komórki albo ponad 64 KiB";
   }
   return "";
 }
@@ -174,6 +141,8 @@ std::string_view FaultName(InputFault fault) {
     case InputFault::kDigitCount: return "digit_count";
     case InputFault::kTooLong: return "too_long";
     case InputFault::kNotText: return "not_text";
+    case InputFault::kNoNumberInRow: return "no_number_in_row";
+    case InputFault::kRowTooLong: return "row_too_long";
   }
   return "";
 }

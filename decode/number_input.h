@@ -20,6 +20,10 @@ enum class InputFault {
   kDigitCount,  // neither eleven nor twelve digits
   kTooLong,
   kNotText,  // a NUL, a control byte or bytes that are not UTF-8
+  // Rows of a sheet: no cell of the row, nor of any row before it, holds a number; the row is
+  // beyond the bounds of a sheet's row.
+  kNoNumberInRow,
+  kRowTooLong,
 };
 
 struct NumberInput {

@@ -13,13 +13,7 @@ namespace {
 constexpr std::string_view kTractiveMask = "Numer pojazdu:                     - ";
 constexpr std::array<std::uint8_t, kWagonDigitCount> kTractiveColumns = {22, 23, 25, 26, 28, 29,
                                                                          30, 31, 33, 34, 35, 39};
-static_assert([] {
-  for (const std::uint8_t column : kTractiveColumns) {
-    const std::size_t at = column - 2u;
-    if (at < kTractiveMask.size() && kTractiveMask[at] != ' ') return false;
-  }
-  return kTractiveMask[37 - 2] == '-';
-}());
+static_assert(DigitCellsFitMask(kTractiveMask, kTractiveColumns) && kTractiveMask[37 - 2] == '-');
 
 // A vehicle's items: the freight screen's exchange system (its file says what such a code is)
 // and administration, then the vehicle's own, as both screens print them.

@@ -2,6 +2,12 @@
 
 namespace trevo {
 
+std::string PlaceText(const InputPlace& place) {
+  if (place.from == InputPlace::From::kArgument) return "argument " + std::to_string(place.number);
+  if (place.file.empty()) return "wiersz " + std::to_string(place.number);
+  return std::string(place.file) + ":" + std::to_string(place.number);
+}
+
 DecodedNumber DecodeNumber(NumberDecoder& decoder, InputPlace place, std::string_view given,
                            const NumberInput& input, const Suggestions& suggestions) {
   const NumberKind kind = KindOf(input.digits);
@@ -15,7 +21,8 @@ DecodedNumber DecodeNumber(NumberDecoder& decoder, InputPlace place, std::string
                        .memory_generation = decoder.Generation(),
                        .check_digit = check,
                        .check_digit_wrong = input.check_digit_given && !check.valid,
-                       .suggestions = suggestions};
+                       .suggestions = suggestions,
+                       .sheet = {}};
   for (std::size_t i = 0; i < layout.items.size(); ++i)
     number.items[number.item_count++] = &decoder.Item(kind, i, input.digits);
   return number;

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "checkdigit/check_digit.h"
 #include "decode/number_decoder.h"
@@ -16,10 +17,22 @@
 
 namespace trevo {
 
-// Where an input came from: a line of standard input, or an argument, counted from 1.
+// Where an input came from: a line of standard input or of a file, or an argument, counted
+// from 1.
 struct InputPlace {
   enum class From { kLine, kArgument } from = From::kLine;
   long long number = 0;
+  std::string_view file;  // the file a line is of, as named; empty for standard input
+};
+
+// "lista.csv:3", "wiersz 3", "argument 2": how messages and the summary name a place.
+std::string PlaceText(const InputPlace& place);
+
+// The row of a sheet an input came from: its own cells, and the sheet's header when it has
+// one; neither for a list or an argument.
+struct SheetCells {
+  const std::vector<std::string>* cells = nullptr;
+  const std::vector<std::string>* header = nullptr;
 };
 
 struct DecodedNumber {
@@ -38,6 +51,7 @@ struct DecodedNumber {
   bool check_digit_wrong = false;
   // What the number most likely was, when its check digit is wrong.
   const Suggestions& suggestions;
+  SheetCells sheet;
 
   std::span<const DecodedItem* const> Items() const { return {items.data(), item_count}; }
 };
@@ -46,6 +60,16 @@ struct DecodedNumber {
 DecodedNumber DecodeNumber(NumberDecoder& decoder, InputPlace place, std::string_view given,
                            const NumberInput& input, const Suggestions& suggestions);
 
+// An input that is no number.
+struct FaultyInput {
+  InputPlace place;
+  std::string_view given;
+  const NumberInput& input;
+  SheetCells sheet;
+};
+
+class TrainSummary;
+
 class NumberReport {
  public:
   virtual ~NumberReport() = default;
@@ -53,8 +77,10 @@ class NumberReport {
   virtual void AppendNumber(std::string& out, const DecodedNumber& number) = 0;
   // Appends what the format writes for a line that is no number; the message to standard
   // error is the command's.
-  virtual void AppendFault(std::string& out, InputPlace place, std::string_view given,
-                           const NumberInput& input) = 0;
+  virtual void AppendFault(std::string& out, const FaultyInput& fault) = 0;
+  // After the last input: the summary, when it was asked for, ends the output. What went
+  // wrong when an output that is no stream could not be written, or "".
+  virtual std::string Finish(std::string& out, const TrainSummary* summary) = 0;
 };
 
 }  // namespace trevo

@@ -1,5 +1,7 @@
 #include "decode/text_report.h"
 
+#include "decode/train_summary.h"
+
 namespace trevo {
 
 namespace {
@@ -45,6 +47,13 @@ void TextReport::AppendNumber(std::string& out, const DecodedNumber& number) {
   AppendPartsText(out, CheckDigitLine(input.digits).Parts(), coloured_);
   out += '\n';
   if (number.check_digit_wrong) AppendSuggestions(out, number.suggestions, coloured_);
+}
+
+std::string TextReport::Finish(std::string& out, const TrainSummary* summary) {
+  if (summary == nullptr) return "";
+  if (!first_) out += '\n';
+  AppendSummaryText(out, *summary);
+  return "";
 }
 
 }  // namespace trevo

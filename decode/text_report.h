@@ -13,7 +13,9 @@ class TextReport final : public NumberReport {
   explicit TextReport(bool coloured) : coloured_(coloured) {}
   void AppendNumber(std::string& out, const DecodedNumber& number) override;
   // A line that is no number has only its message, on standard error.
-  void AppendFault(std::string&, InputPlace, std::string_view, const NumberInput&) override {}
+  void AppendFault(std::string&, const FaultyInput&) override {}
+  // The summary's table after a blank line.
+  std::string Finish(std::string& out, const TrainSummary* summary) override;
 
  private:
   bool coloured_;

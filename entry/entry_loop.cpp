@@ -72,6 +72,15 @@ void EraseLastDigit(Console& console, const EntryTable& table, EntryState& state
   if (state.Count > 0) --state.Count;
 }
 
+// The help text of the digit about to be typed; for digits 5 to 11 of a tractive unit or
+// special vehicle that of its exchange code, which tells what they are, not a wagon's.
+std::string_view HelpFile(const EntryTable& table, const DigitSlots& slots, int count) {
+  constexpr int kFirstVehicleDigitCount = 4;
+  if (count >= kFirstVehicleDigitCount && count < kLastTypingCount && IsVehicleNumber(slots))
+    return table.help_files[0];
+  return table.help_files[static_cast<std::size_t>(count)];
+}
+
 }  // namespace
 
 void RunDigitEntry(Context& context, const EntryTable& table) {
@@ -84,9 +93,7 @@ void RunDigitEntry(Context& context, const EntryTable& table) {
     if (state.Count == kWagonDigitCount) ShowCompletedNumber(console, table, state, slots);
     switch (state.LastKey) {
       case kBackspaceKey: EraseLastDigit(console, table, state); break;
-      case kHelpKey:
-        RunHelpViewer(context, table.help_files[static_cast<std::size_t>(state.Count)]);
-        break;
+      case kHelpKey: RunHelpViewer(context, HelpFile(table, slots, state.Count)); break;
       case kEscKey: return;
       default: break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 // The frame of a wagon number screen, the same for both kinds of wagon but for its tables.
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -17,20 +18,27 @@ struct WagonScreenLayout {
   EntryTable entry;
 };
 
-// A layout whose digit cells are in order and never on a character of the mask (the check
-// digit's cell lies past its end), with the decoding growing as digits come and complete with
-// eleven, each item reading only digits typed by then: a slip in a table fails the build.
-constexpr bool IsConsistent(const WagonScreenLayout& layout) {
-  const EntryTable& entry = layout.entry;
-  const std::size_t mask_end = 1 + layout.mask.size();  // the mask starts in column 2
+// Digit cells in order, on the row, and never on a character of the mask, which starts in
+// column 2 (the check digit's cell may lie past its end).
+constexpr bool DigitCellsFitMask(std::string_view mask,
+                                 const std::array<std::uint8_t, kWagonDigitCount>& columns) {
+  const std::size_t mask_end = 1 + mask.size();
   int previous = 1;
-  for (const std::uint8_t column : entry.digit_columns) {
+  for (const std::uint8_t column : columns) {
     if (column <= previous || column > kColumns) return false;
-    if (column <= mask_end && layout.mask[static_cast<std::size_t>(column - 2)] != ' ')
-      return false;
+    if (column <= mask_end && mask[static_cast<std::size_t>(column - 2)] != ' ') return false;
     previous = column;
   }
-  if (entry.column_after_last != previous + 1) return false;
+  return true;
+}
+
+// A layout whose digit cells fit its mask, with the decoding growing as digits come and
+// complete with eleven, each item reading only digits typed by then: a slip in a table fails
+// the build.
+constexpr bool IsConsistent(const WagonScreenLayout& layout) {
+  const EntryTable& entry = layout.entry;
+  if (!DigitCellsFitMask(layout.mask, entry.digit_columns)) return false;
+  if (entry.column_after_last != entry.digit_columns.back() + 1) return false;
   std::uint8_t items = 0;
   for (std::size_t typed = 0; typed < entry.items_for_count.size(); ++typed) {
     const std::uint8_t count = entry.items_for_count[typed];

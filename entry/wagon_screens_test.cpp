@@ -181,6 +181,26 @@ TEST_P(WagonScreenTest, FullNumberShowsLabelsGreyValuesWhiteAndAGreenVerdict) {
   EXPECT_EQ(session.terminal.Overruns(), 1);  // the script ended on the completed number
 }
 
+// Typing a locomotive, digits 5 to 11 bring the help of the exchange code, which says what they
+// are, rather than a wagon's or coach's.
+TEST_P(WagonScreenTest, HelpOfAVehicleNumberIsThatOfItsExchangeCode) {
+  constexpr std::string_view kLocomotive = "925100420379";
+  WagonSession run;
+  for (int count = 0; count < 12; ++count) {
+    run.terminal.Push(kF1);
+    run.terminal.Push(Char(kLocomotive[static_cast<std::size_t>(count)]));
+  }
+  run.terminal.Push(kEsc);
+  run.Run(screen().screen);
+  ASSERT_EQ(run.runner.Calls().size(), 12u);
+  for (std::size_t count = 0; count < 12; ++count) {
+    const bool vehicle_digits = count >= 4 && count <= 10;
+    EXPECT_EQ(run.runner.Calls()[count].argument,
+              vehicle_digits ? screen().help_files[0] : screen().help_files[count])
+        << count << " digits";
+  }
+}
+
 TEST_P(WagonScreenTest, HelpFollowsTheDigitAboutToBeTyped) {
   for (const PcKey help_key : {kF1, Char(';')}) {
     WagonSession run;

@@ -35,12 +35,12 @@ bool TextFile::Fill() {
 
 char TextFile::Next() {
   if (!Fill()) return kEndOfFileMark;
-  return buffer_[position_++];
+  return chars_[position_++];
 }
 
 bool TextFile::Peek(char& c) {
   if (!Fill()) return false;
-  c = buffer_[position_];
+  c = chars_[position_];
   return true;
 }
 

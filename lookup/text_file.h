@@ -25,6 +25,10 @@ class TextFile {
   static constexpr std::size_t kBlockSize = 64 * 1024;
 
   TextFile(int fd, ErrorPlace read_place) : fd_(fd), read_place_(read_place) {}
+  // The characters of `contents`, read from memory: a file read whole before. The view must
+  // outlive the reader.
+  explicit TextFile(std::string_view contents)
+      : fd_(-1), size_(contents.size()), at_end_(true), chars_(contents.data()) {}
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
 
@@ -40,7 +44,7 @@ class TextFile {
   // member: the readers take whole runs of characters from it instead of one at a time.
   std::string_view Ahead() {
     if (position_ == size_ && !Fill()) return {};
-    return {buffer_.data() + position_, size_ - position_};
+    return {chars_ + position_, size_ - position_};
   }
   // Consumes `count` characters of Ahead(), at most its size.
   void Consume(std::size_t count) { position_ += count; }
@@ -49,12 +53,15 @@ class TextFile {
   bool Fill();
 
   int fd_;
-  ErrorPlace read_place_;
+  ErrorPlace read_place_{};
   std::size_t position_ = 0;
   std::size_t size_ = 0;
   bool at_end_ = false;
-  // Last, and not zeroed: only what a read has filled is ever looked at.
+  // Not zeroed: only what a read has filled is ever looked at. Before `chars_`, which points
+  // into it (clang refuses a member initialised from one declared after it).
   std::array<char, kBlockSize> buffer_;
+  // The characters read ahead: the block above, or the contents of a reader from memory.
+  const char* chars_ = buffer_.data();
 };
 
 // The next field: up to a ";" (consumed, not kept) or up to the end of the line (left unread).

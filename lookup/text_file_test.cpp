@@ -1,8 +1,6 @@
 #include "lookup/text_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <random>
 #include <stdexcept>
@@ -12,6 +10,7 @@
 #include "lookup/line_bits.h"
 #include "tests/support/case_name.h"
 #include "tests/support/fixture_reader.h"
+#include "tests/support/memory_file.h"
 #include "tests/support/scratch_dir.h"
 
 namespace trevo {
@@ -221,18 +220,11 @@ TEST_P(KeySearch, SkipsAndMatchesAsReadingWould) {
 class MemoryReader {
  public:
   explicit MemoryReader(std::string_view bytes)
-      : fd_(::memfd_create("records", MFD_CLOEXEC)), reader_(fd_, {0x00FF, places::kReadStep}) {
-    if (fd_ < 0 || ::write(fd_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-        ::lseek(fd_, 0, SEEK_SET) != 0)
-      throw std::runtime_error("memory file");
-  }
-  ~MemoryReader() { ::close(fd_); }
-  MemoryReader(const MemoryReader&) = delete;
-  MemoryReader& operator=(const MemoryReader&) = delete;
+      : file_("records", bytes), reader_(file_.Fd(), {0x00FF, places::kReadStep}) {}
   TextFile& Reader() { return reader_; }
 
  private:
-  int fd_;
+  testing::MemoryFile file_;
   TextFile reader_;
 };
 

@@ -9,6 +9,8 @@
 #include <limits>
 #include <system_error>
 
+#include "console/number_text.h"
+
 namespace trevo {
 
 std::int32_t ConvertBound(std::string_view text) {
@@ -78,10 +80,10 @@ std::uint64_t WordAt(const char* at) {
 class WantedNumber {
  public:
   explicit WantedNumber(std::int32_t type_number) : type_number_(type_number) {
+    const NumberText number(type_number);
+    if (type_number < 0 || number.View().size() > kMostDigits) return;
     std::array<char, sizeof(std::uint64_t)> text{};
-    const auto [end, error] = std::to_chars(text.data(), text.data() + kMostDigits, type_number);
-    if (error != std::errc{} || type_number < 0) return;
-    digits_ = static_cast<std::size_t>(end - text.data());
+    digits_ = number.View().copy(text.data(), kMostDigits);
     digit_bytes_ = (std::uint64_t{1} << (8 * digits_)) - 1;
     zeros_ = 0x3030303030303030u & digit_bytes_;
     sixes_ = 0x0606060606060606u & digit_bytes_;

@@ -5,6 +5,7 @@
 #include "lookup/reference_file.h"
 #include "series/category_sheet.h"
 #include "series/series_file.h"
+#include "series/series_index.h"
 
 namespace trevo {
 
@@ -16,6 +17,13 @@ constexpr auto kSeriesLabel = " ■ Seria:"_cp852;
 void ShowUnknownSeries(ItemSink& sink) {
   sink.Line(
       {.id = "series", .label = kSeriesLabel.view(), .missing = true, .note = kNotInData.view()});
+}
+
+void Hand(ItemSink& sink, const CategoryLayout& layout, const std::optional<SeriesRecord>& record) {
+  if (record)
+    SheetLines(sink, layout, *record);
+  else
+    ShowUnknownSeries(sink);
 }
 
 // The last line of every file stands for the category itself, for a type number that no series
@@ -38,13 +46,16 @@ bool ShowSeriesSheet(ItemSink& sink, char digit5, char digit6, char digit7, char
   const std::int32_t type_number = ConvertBound({type_digits, sizeof type_digits});
   const CategoryLayout& layout = kCategoryLayouts[static_cast<std::size_t>(digit5 - '0')];
 
-  ReferenceFile file(layout.FileName, places::kSeriesSheet);
-  const std::optional<SeriesRecord> record = FindSeriesRecord(file.Reader(), layout, type_number);
-  if (record)
-    SheetLines(sink, layout, *record);
-  else
-    ShowUnknownSeries(sink);
-  file.Close();
+  std::optional<SeriesRecord> record;
+  if (SeriesIndex* index = SeriesIndexInUse()) {
+    record = index->Find(digit5 - '0', type_number);
+    Hand(sink, layout, record);
+  } else {
+    ReferenceFile file(layout.FileName, places::kSeriesSheet);
+    record = FindSeriesRecord(file.Reader(), layout, type_number);
+    Hand(sink, layout, record);
+    file.Close();
+  }
   return record && !CoversWholeCategory(*record, digit5 - '0');
 }
 

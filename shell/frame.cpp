@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <limits>
 #include <string_view>
 
 #include "console/cp852.h"
+#include "console/number_text.h"
 
 namespace trevo {
 namespace {
@@ -26,10 +25,8 @@ constexpr std::array<std::string_view, 7> kWeekdayNames = {kSunday,   kMonday, k
 
 // A clock never reports a negative part of a date; were it to, the line shows 0, never a sign.
 void AppendNumber(Text& text, int value) {
-  std::array<char, std::numeric_limits<int>::digits10 + 1> digits{};
-  const char* end =
-      std::to_chars(digits.data(), digits.data() + digits.size(), std::max(value, 0)).ptr;
-  for (const char* c = digits.data(); c != end; ++c) text.Append(*c);
+  const NumberText number(std::max(value, 0));
+  for (const char c : number.View()) text.Append(c);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/utf8.h"
 #include "tests/support/fake_shell.h"
 #include "tests/support/fake_terminal.h"
 #include "tests/support/page_checks.h"
@@ -21,9 +22,7 @@ using testing::RowHasAttribute;
 
 // Columns as the screen shows them: one per character, not per UTF-8 byte.
 int Width(std::string_view utf8) {
-  int width = 0;
-  for (const char c : utf8) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return width;
+  return static_cast<int>(CodePointCount(utf8));
 }
 
 class Frame : public ::testing::Test {

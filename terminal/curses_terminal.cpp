@@ -51,40 +51,6 @@ TerminalSize KnownSize(TerminalSize reported, TerminalSize known) {
   return known;
 }
 
-// Curses writes into a socket of ours, not the terminal, so it cannot ask the terminal for
-// its size; it takes it from LINES and COLUMNS instead. They are set only for the moment curses
-// starts, so that the program's children see the environment the user gave.
-class SizeForCurses {
- public:
-  explicit SizeForCurses(TerminalSize size) {
-    Save("LINES", lines_);
-    Save("COLUMNS", columns_);
-    // A direction the terminal does not report is left to the user's LINES or COLUMNS, then
-    // to terminfo.
-    if (size.rows > 0) ::setenv("LINES", std::to_string(size.rows).c_str(), 1);
-    if (size.columns > 0) ::setenv("COLUMNS", std::to_string(size.columns).c_str(), 1);
-  }
-  ~SizeForCurses() {
-    Restore("LINES", lines_);
-    Restore("COLUMNS", columns_);
-  }
-  SizeForCurses(const SizeForCurses&) = delete;
-  SizeForCurses& operator=(const SizeForCurses&) = delete;
-
- private:
-  static void Save(const char* name, std::optional<std::string>& value) {
-    if (const char* now = std::getenv(name)) value = now;
-  }
-  static void Restore(const char* name, const std::optional<std::string>& value) {
-    if (value)
-      ::setenv(name, value->c_str(), 1);
-    else
-      ::unsetenv(name);
-  }
-  std::optional<std::string> lines_;
-  std::optional<std::string> columns_;
-};
-
 }  // namespace
 
 CursesTerminal::CursesTerminal(Start start) {
@@ -120,12 +86,14 @@ void CursesTerminal::EnterRawModes() {
 
 void CursesTerminal::StartCurses() {
   output_ = std::make_unique<CursesOutput>(STDOUT_FILENO);
-  const TerminalSize reported = ReportedSize();
-  {
-    const SizeForCurses size(reported);
-    screen_ = newterm(nullptr, output_->Stream(), stdin);
+  screen_ = newterm(nullptr, output_->Stream(), stdin);
+  // Curses writes into a socket of ours, not the terminal, so it cannot ask the terminal for
+  // its size and starts with the user's LINES and COLUMNS, else terminfo's; the size the
+  // terminal reports is then given to it.
+  if (screen_ != nullptr) {
+    size_ = KnownSize(ReportedSize(), {COLS, LINES});
+    if (size_.columns != COLS || size_.rows != LINES) resizeterm(size_.rows, size_.columns);
   }
-  if (screen_ != nullptr) size_ = KnownSize(reported, {COLS, LINES});
   const char* name = std::getenv("TERM");
   if (screen_ == nullptr) {
     // Curses also fails when it finds no descriptor to read the terminfo entry with.

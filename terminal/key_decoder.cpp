@@ -1,6 +1,5 @@
 #include "terminal/key_decoder.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "console/cp852.h"
@@ -34,36 +33,17 @@ PcKey OrdinaryKey(std::uint8_t byte) {
   return PcKey{byte, 0};
 }
 
-std::optional<std::uint8_t> Cp852ByteOf(char32_t code_point) {
-  const auto* begin = kCp852ToUnicode.begin() + 0x80;
-  const auto* found = std::find(begin, kCp852ToUnicode.end(), code_point);
-  if (found == kCp852ToUnicode.end()) return std::nullopt;
-  return static_cast<std::uint8_t>(found - kCp852ToUnicode.begin());
-}
-
 // A letter typed in a UTF-8 terminal ("ą") becomes its code page 852 byte.
 DecodedInput DecodeUtf8(std::string_view input, bool more_may_follow) {
-  const std::uint8_t lead = Byte(input, 0);
-  std::size_t length = 0;
-  char32_t code_point = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    code_point = lead & 0x1Fu;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    code_point = lead & 0x0Fu;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    code_point = lead & 0x07u;
-  } else
-    return Ignored(1);
-  for (std::size_t i = 1; i < length; ++i) {
-    if (i >= input.size()) return more_may_follow ? Incomplete() : Ignored(i);
-    if ((Byte(input, i) & 0xC0) != 0x80) return Ignored(i);
-    code_point = (code_point << 6) | (Byte(input, i) & 0x3Fu);
+  const Utf8Sequence sequence = ReadUtf8(input);
+  switch (sequence.status) {
+    case Utf8Sequence::Status::kTruncated:
+      return more_may_follow ? Incomplete() : Ignored(sequence.length);
+    case Utf8Sequence::Status::kInvalid: return Ignored(sequence.length);
+    case Utf8Sequence::Status::kValid: break;
   }
-  const auto byte = Cp852ByteOf(code_point);
-  return byte ? Key(PcKey{*byte, 0}, length) : Ignored(length);
+  const auto byte = UpperCp852ByteOf(sequence.code_point);
+  return byte ? Key(PcKey{*byte, 0}, sequence.length) : Ignored(sequence.length);
 }
 
 // The table entry that `rest` (the bytes after ESC) starts with, or whether more bytes could

@@ -115,6 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"broken_utf8_dropped",
                    "\xc4"
                    "5\xff",
+                   {Key('5')}},
+        // "ą" in three bytes instead of two: not UTF-8, whatever its value would be.
+        DecodeCase{"overlong_letter_dropped",
+                   "\xe0\x84\x85"
+                   "5",
                    {Key('5')}}),
     [](const auto& param) { return std::string(param.param.name); });
 

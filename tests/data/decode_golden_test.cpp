@@ -50,7 +50,7 @@ class DecodeGolden : public ::testing::TestWithParam<OutputCase> {
 TEST_P(DecodeGolden, ListIsTheGoldenOutput) {
   const OutputCase& c = GetParam();
   DecodeOptions options;
-  options.json = c.json;
+  options.format = c.json ? OutputFormat::kJson : OutputFormat::kText;
   const std::string list = ListOfEveryCase();
   const testing::DecodeRun run = c.terminal ? testing::RunDecodeOnTerminal(list, options)
                                             : testing::RunDecodeOn(list, options);
@@ -72,8 +72,8 @@ TEST(DecodeGoldenArguments, AreTheGoldenOutput) {
   testing::BundledDataDir dir;
   for (const bool json : {false, true}) {
     DecodeOptions options;
-    options.json = json;
-    options.numbers = {"318053776148", "51 51 20-73 123", "x", "506320338338"};
+    options.format = json ? OutputFormat::kJson : OutputFormat::kText;
+    options.operands = {"318053776148", "51 51 20-73 123", "-31", "506320338338"};
     const testing::DecodeRun run = testing::RunDecodeOn("", options);
     EXPECT_EQ(run.status, kSomeNumbersWrong);
     EXPECT_TRUE(

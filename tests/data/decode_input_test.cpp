@@ -156,7 +156,7 @@ TEST_P(DecodeInput, DecodesNumbersAndNamesEveryOtherLine) {
 TEST_P(DecodeInput, JsonGivesOneObjectForEveryLineRead) {
   const InputCase& c = GetParam();
   DecodeOptions options;
-  options.json = true;
+  options.format = OutputFormat::kJson;
   const testing::DecodeRun run = testing::RunDecodeOn(c.input, options);
   EXPECT_EQ(run.err, c.messages);
   EXPECT_EQ(run.status, c.status);
@@ -218,12 +218,13 @@ const ArgumentCase kArgumentCases[] = {
      {},
      "trevolankusmirado: argument 1: pusto, a miał tu być numer\n",
      1},
-    {"CommentArgumentIsNoComment",
+    // An argument that is not written as a number names a file.
+    {"CommentArgumentIsAFileName",
      {"315153001237", "#1"},
      "",
      {kRight},
-     "trevolankusmirado: argument 2: „#" + kCharacterRule,
-     1},
+     "trevolankusmirado: nie można otworzyć pliku #1: No such file or directory\n",
+     kInputFailure},
     {"LongArgument",
      {std::string(300, '1')},
      "",
@@ -240,7 +241,7 @@ class DecodeArguments : public ::testing::TestWithParam<ArgumentCase> {
 TEST_P(DecodeArguments, DecodesEachInTurn) {
   const ArgumentCase& c = GetParam();
   DecodeOptions options;
-  options.numbers = c.arguments;
+  options.operands = c.arguments;
   const testing::DecodeRun run = testing::RunDecodeOn(c.input, options);
   EXPECT_EQ(DecodedNumbers(run.out), c.decoded) << run.out;
   EXPECT_EQ(run.err, c.messages);
@@ -258,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, DecodeArguments, ::testing::ValuesIn(kArgume
 TEST(DecodeJsonEcho, CutWithAMarkerAndLineEndsEscaped) {
   testing::BundledDataDir dir;
   DecodeOptions options;
-  options.json = true;
+  options.format = OutputFormat::kJson;
   const std::string long_line = std::string(255, '1') + "ąą";
   const testing::DecodeRun run = testing::RunDecodeOn(
       "a\u2028b\nc\u2029d\n\u0085\n" + long_line + "\n" + std::string(300, '2') + "\n", options);

@@ -33,7 +33,7 @@ std::string AsList(const std::vector<std::string>& numbers) {
 // A run of number `index` alone, on the line it has in the list: the lines before it blank.
 testing::DecodeRun Alone(const std::vector<std::string>& numbers, std::size_t index, bool json) {
   DecodeOptions options;
-  options.json = json;
+  options.format = json ? OutputFormat::kJson : OutputFormat::kText;
   return testing::RunDecodeOn(std::string(index, '\n') + numbers[index] + "\n", options);
 }
 
@@ -43,7 +43,7 @@ TEST(DecodeMemory, ListGivesEachNumberAsItAloneGives) {
   ASSERT_GT(numbers.size(), 40u);
   for (const bool json : {false, true}) {
     DecodeOptions options;
-    options.json = json;
+    options.format = json ? OutputFormat::kJson : OutputFormat::kText;
     const testing::DecodeRun list = testing::RunDecodeOn(AsList(numbers), options);
     ASSERT_EQ(list.err, "");
     // Text: the blocks one blank line apart; JSON Lines: a line each. The first block that

@@ -73,7 +73,7 @@ TextPage ScreenOf(const std::string& number) {
 // The text of one number, without its first line (the number grouped).
 std::vector<std::string> DecodedLines(const std::string& number) {
   DecodeOptions options;
-  options.numbers = {number};
+  options.operands = {number};
   const testing::DecodeRun run = testing::RunDecodeOn("", options);
   EXPECT_EQ(run.status, 0) << run.err;
   std::vector<std::string> lines = testing::LinesOf(run.out);
@@ -117,8 +117,8 @@ TEST_P(DecodeOutput, JsonReadsBackAsTheText) {
   const std::string& number = GetParam();
   std::vector<std::string> text = DecodedLines(number);
   DecodeOptions options;
-  options.json = true;
-  options.numbers = {number};
+  options.format = OutputFormat::kJson;
+  options.operands = {number};
   const std::vector<nlohmann::json> objects =
       testing::ParsedJsonLines(testing::RunDecodeOn("", options).out);
   ASSERT_EQ(objects.size(), 1u);
@@ -202,7 +202,7 @@ TEST(DecodeMemory, ListBeyondTheMemoryDecodesAsShortLists) {
   constexpr std::size_t kShort = 300;
   for (const bool json : {false, true}) {
     DecodeOptions options;
-    options.json = json;
+    options.format = json ? OutputFormat::kJson : OutputFormat::kText;
     std::string list;
     std::string shorts;
     std::string part;

@@ -13,10 +13,9 @@
 namespace trevo::testing {
 
 DecodeRun RunDecodeOn(std::string_view input, const DecodeOptions& options) {
-  const MemoryFile in("in");
+  const MemoryFile in("in", input);
   const MemoryFile out("out");
   const MemoryFile err("err");
-  in.Write(input);
   DecodeRun run;
   run.status = RunDecode(options, in.Fd(), out.Fd(), err.Fd());
   run.out = out.Read();
@@ -25,9 +24,8 @@ DecodeRun RunDecodeOn(std::string_view input, const DecodeOptions& options) {
 }
 
 DecodeRun RunDecodeOnTerminal(std::string_view input, const DecodeOptions& options) {
-  const MemoryFile in("in");
+  const MemoryFile in("in", input);
   const MemoryFile err("err");
-  in.Write(input);
   int master = -1;
   int terminal = -1;
   if (::openpty(&master, &terminal, nullptr, nullptr, nullptr) != 0)

@@ -152,7 +152,7 @@ TEST(Suggestions, EverySlipOfEveryPublishedNumber) {
 TEST(Suggestions, TextListsThemWithTheirChangeAndTheCountOfTheRest) {
   const testing::BundledDataDir dir;
   DecodeOptions options;
-  options.numbers = {"218124012173"};
+  options.operands = {"218124012173"};
   const testing::DecodeRun run = testing::RunDecodeOn("", options);
   EXPECT_EQ(run.status, 1);
   const std::vector<std::string> lines = testing::LinesOf(run.out);
@@ -169,11 +169,11 @@ TEST(Suggestions, TextListsThemWithTheirChangeAndTheCountOfTheRest) {
 TEST(Suggestions, NoneWithoutAWrongCheckDigit) {
   const testing::BundledDataDir dir;
   DecodeOptions options;
-  options.numbers = {"21812401217", "218124712173"};
+  options.operands = {"21812401217", "218124712173"};
   const testing::DecodeRun run = testing::RunDecodeOn("", options);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out.find("Może chodziło o"), std::string::npos) << run.out;
-  options.json = true;
+  options.format = OutputFormat::kJson;
   for (const nlohmann::json& object :
        testing::ParsedJsonLines(testing::RunDecodeOn("", options).out)) {
     EXPECT_TRUE(object["suggestions"].empty()) << object;

@@ -617,7 +617,7 @@ DecodedMarking DecodeSeriesLine(int category_digit, int low, int high, std::stri
   if (noted == high - low + 1) {
     Add(out.fields, F::kPurpose, std::string(kTableNoteText));
   } else if (noted > 0) {
-    out.unexplained.push_back("a line of codes with and without the footnote (1)");
+    out.unexplained.emplace_back("a line of codes with and without the footnote (1)");
   }
   return out;
 }

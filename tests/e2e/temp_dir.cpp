@@ -1,7 +1,5 @@
 #include "tests/e2e/temp_dir.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <stdexcept>
 
@@ -10,16 +8,6 @@
 namespace trevo::e2e {
 
 namespace fs = std::filesystem;
-
-TempDir::TempDir(const std::string& purpose)
-    : path_(fs::temp_directory_path() / ("trevo-" + purpose + "-" + std::to_string(::getpid()))) {
-  fs::remove_all(path_);
-  fs::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-  fs::remove_all(path_);
-}
 
 fs::path InstallInto(const fs::path& prefix) {
   const std::string install = "\"" + CMakeCommand().string() + "\" --install \"" +

@@ -1,6 +1,12 @@
 #pragma once
-// A file in memory (memfd): standard input or output of a run without a pipe to fill up,
-// whatever the size; for tests and fuzz targets alike, so it throws nothing and links nothing.
+// A file in memory for the tests, the fuzz targets and the benchmarks: bytes for a reader, or
+// what a run wrote, with no pipe to fill up and nothing on disk. A failure throws, which in a
+// fuzz target ends the run as a crash should.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -8,17 +14,38 @@ namespace trevo::testing {
 
 class MemoryFile {
  public:
-  // Traps when no memory file can be made: nothing a test could go on without.
-  explicit MemoryFile(const char* name);
-  ~MemoryFile();
+  explicit MemoryFile(const char* name) : fd_(::memfd_create(name, MFD_CLOEXEC)) {
+    if (fd_ < 0) throw std::runtime_error("memfd_create failed");
+  }
+  // Holding `bytes`, read from the start.
+  MemoryFile(const char* name, std::string_view bytes) : MemoryFile(name) { Write(bytes); }
+  ~MemoryFile() { ::close(fd_); }
   MemoryFile(const MemoryFile&) = delete;
   MemoryFile& operator=(const MemoryFile&) = delete;
-  int Fd() const { return fd_; }
 
-  // `bytes` in place of what it held, read from the start again.
-  void Write(std::string_view bytes) const;
-  // All it holds.
-  std::string Read() const;
+  int Fd() const { return fd_; }
+  // A name that opens the same file, for whatever opens by name.
+  std::string Path() const { return "/proc/self/fd/" + std::to_string(fd_); }
+
+  // All of `bytes` after what is there, then back to the start.
+  void Write(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t wrote = ::write(fd_, bytes.data(), bytes.size());
+      if (wrote <= 0) throw std::runtime_error("write to a memory file failed");
+      bytes.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+    if (::lseek(fd_, 0, SEEK_SET) != 0) throw std::runtime_error("lseek on a memory file failed");
+  }
+  // Everything from the start.
+  std::string Read() const {
+    std::string bytes;
+    char block[65536];
+    ::lseek(fd_, 0, SEEK_SET);
+    ssize_t got = 0;
+    while ((got = ::read(fd_, block, sizeof block)) > 0)
+      bytes.append(block, static_cast<std::size_t>(got));
+    return bytes;
+  }
 
  private:
   int fd_;

@@ -2,13 +2,12 @@
 
 #include <sstream>
 
+#include "console/utf8.h"
+
 namespace trevo::testing {
 
 int CellCount(const std::string& utf8) {
-  int cells = 0;
-  for (const char c : utf8)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++cells;
-  return cells;
+  return static_cast<int>(CodePointCount(utf8));
 }
 
 namespace {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/temp_dir.h"
+
 namespace trevo::testing {
 
 class ScratchDir {
@@ -14,13 +16,13 @@ class ScratchDir {
   ScratchDir(const ScratchDir&) = delete;
   ScratchDir& operator=(const ScratchDir&) = delete;
 
-  const std::filesystem::path& Path() const { return path_; }
+  const std::filesystem::path& Path() const { return dir_.Path(); }
   // Writes `bytes` exactly (no line-end conversion) to `relative`, making its folders.
   void WriteFile(const std::string& relative, std::string_view bytes) const;
   void MakeDir(const std::string& relative) const;
 
  private:
-  std::filesystem::path path_;
+  scratch::TempDir dir_;
   std::filesystem::path previous_;
 };
 

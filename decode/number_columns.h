@@ -1,0 +1,67 @@
+#pragma once
+// A decoded number as the cells of one row, under stable English column names: what the sheets
+// (CSV, TSV, the workbook), the short line, the summary and the JSON's keys are made of. The
+// columns of the series sheet are the series fields, by their names; the letter code and the
+// wagon types are "marking" and "type".
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "decode/number_report.h"
+#include "series/series_record.h"
+
+namespace trevo {
+
+// The columns that are not series fields.
+enum class Column : std::uint8_t {
+  kNumber,
+  kPainted,
+  kValid,
+  kCheckDigit,
+  kKind,
+  kExchange,
+  kCountry,
+  kCategory,
+  kCompartments,
+  kHeating,
+  kNationalType,
+  kSerial,
+  kSuggestion,
+  kError,
+};
+
+// Every column name in the order of a row: the number and what it is, then the series fields,
+// then the coach's and the tractive unit's own, the serial number, the suggestion and the error.
+std::span<const std::string_view> ColumnNames();
+
+// The key of an item line: the column its value goes to ("administration" is "country").
+std::string_view ColumnOfLine(const ItemLine& line);
+
+class ColumnValues {
+ public:
+  std::string& operator[](Column column) { return fixed_[static_cast<std::size_t>(column)]; }
+  const std::string& operator[](Column column) const {
+    return fixed_[static_cast<std::size_t>(column)];
+  }
+  std::string& operator[](SeriesField field) { return series_[static_cast<std::size_t>(field)]; }
+  const std::string& operator[](SeriesField field) const {
+    return series_[static_cast<std::size_t>(field)];
+  }
+  // Every cell emptied, its room kept for the next row.
+  void Clear();
+  // The cells in the order of ColumnNames().
+  void AppendCells(std::vector<std::string_view>& cells) const;
+
+ private:
+  std::array<std::string, static_cast<std::size_t>(Column::kError) + 1> fixed_;
+  std::array<std::string, kSeriesFieldNames.size()> series_;
+};
+
+// The cells of a number: its meanings as the items give them, without labels or units.
+void FillNumberColumns(ColumnValues& values, const DecodedNumber& number);
+// The cells of an input that is no number: its error alone.
+void FillFaultColumns(ColumnValues& values, const NumberInput& input);
+
+}  // namespace trevo

@@ -1,0 +1,222 @@
+// Sheets in and out: CSV and TSV read by their rules into rows that keep their own cells, the
+// number found in its column, bad rows kept in place with their error; the short line, the
+// summary, and the workbook read back.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "decode/sheet_reader.h"
+#include "tests/data/bundled_data.h"
+#include "tests/data/decode_run.h"
+
+namespace trevo {
+namespace {
+
+// A file beside bazy/ in the data directory the test runs in.
+void WriteHere(const std::string& name, const std::string& bytes) {
+  std::ofstream(name, std::ios::binary) << bytes;
+}
+
+// The rows of the CSV the command wrote, read back by libcsv's rules, the header first.
+std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
+  WriteHere("out.csv", csv);
+  const int fd = ::open("out.csv", O_RDONLY | O_CLOEXEC);
+  SheetReader reader(fd, {.delimiter = ',', .header = true});
+  std::vector<std::vector<std::string>> rows = {reader.Header()};
+  SheetRow row;
+  while (reader.Next(row)) rows.push_back(row.cells);
+  ::close(fd);
+  return rows;
+}
+
+struct SheetCase {
+  const char* name;
+  std::string file;  // its name says whether it is a sheet and which
+  std::string bytes;
+  std::vector<std::string> extra;  // options: --column
+  // Per output row after the header: the row's own cells joined by "|", then the number
+  // column, then the error column's first word.
+  std::vector<std::string> rows;
+};
+
+void PrintTo(const SheetCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const SheetCase kSheetCases[] = {
+    {"QuotedCellsWithDelimiterAndQuotes",
+     "a.csv",
+     "numer,uwagi\r\n\"31 51 5300 123-7\",\"pusty, \"\"czysty\"\"\"\r\n",
+     {},
+     {"31 51 5300 123-7|pusty, \"czysty\"|315153001237|"}},
+    {"SemicolonSheetWithoutHeader",
+     "b.csv",
+     "31 51 5300 123-7;Gdynia;pusty\n50 80 36-81 040-8;Kraków;\n",
+     {},
+     {"31 51 5300 123-7|Gdynia|pusty|315153001237|", "50 80 36-81 040-8|Kraków||508036810408|"}},
+    {"TabSheetByItsName",
+     "c.tsv",
+     "stacja\tnumer\nGdynia\t31 51 5300 123-7\n",
+     {},
+     {"Gdynia|31 51 5300 123-7|315153001237|"}},
+    {"ByteOrderMarkAndCrLf",
+     "d.csv",
+     "\xEF\xBB\xBFnumer;stacja\r\n315153001237;Gdynia\r\n",
+     {},
+     {"315153001237|Gdynia|315153001237|"}},
+    {"BadRowBetweenGoodOnesKeepsItsPlace",
+     "e.csv",
+     "numer;stacja\n315153001237;A\n31 51 53x0 123-7;B\n508036810408;C\n",
+     {},
+     {"315153001237|A|315153001237|", "31 51 53x0 123-7|B||„x”", "508036810408|C|508036810408|"}},
+    {"ColumnByNumber",
+     "f.csv",
+     "315153001237;508036810408\n",
+     {"--column", "2"},
+     {"315153001237|508036810408|508036810408|"}},
+    {"ColumnByName",
+     "g.csv",
+     "stary;nowy\n315153001237;508036810408\n",
+     {"--column", "nowy"},
+     {"315153001237|508036810408|508036810408|"}},
+    {"RowsBeforeAnyNumberSayThereIsNone",
+     "h.csv",
+     "x;y\nz;w\n315153001237;q\n",
+     {},
+     {"x|y||w", "z|w||w", "315153001237|q|315153001237|"}},
+    {"ShortRowFilledUp",
+     "i.csv",
+     "numer;a;b\n315153001237\n",
+     {},
+     {"315153001237|||315153001237|"}},
+};
+
+class DecodeSheet : public ::testing::TestWithParam<SheetCase> {};
+
+TEST_P(DecodeSheet, KeepsTheRowsCellsAndFindsTheNumber) {
+  const SheetCase& c = GetParam();
+  testing::BundledDataDir data;
+  WriteHere(c.file, c.bytes);
+  DecodeOptions options;
+  options.format = OutputFormat::kCsv;
+  options.operands = {c.file};
+  if (!c.extra.empty()) options.column = c.extra[1];
+  const testing::DecodeRun run = testing::RunDecodeOn("", options);
+  const std::vector<std::vector<std::string>> table = CsvRows(run.out);
+  ASSERT_FALSE(table.empty()) << run.err;
+  const std::vector<std::string>& header = table.front();
+  const auto number =
+      static_cast<std::size_t>(std::find(header.begin(), header.end(), "number") - header.begin());
+  ASSERT_LT(number, header.size());
+  std::vector<std::string> rows;
+  for (std::size_t i = 1; i < table.size(); ++i) {
+    const std::vector<std::string>& cells = table[i];
+    ASSERT_EQ(cells.size(), header.size()) << "row " << i;
+    std::string row;
+    for (std::size_t k = 0; k <= number; ++k) row += cells[k] + "|";
+    const std::string& error = cells.back();
+    row += error.substr(0, error.find(' '));
+    rows.push_back(row);
+  }
+  EXPECT_EQ(rows, c.rows) << run.out << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DecodeSheet, ::testing::ValuesIn(kSheetCases),
+                         [](const ::testing::TestParamInfo<SheetCase>& p) {
+                           return std::string(p.param.name);
+                         });
+
+// A consist of published numbers, one with a wrong check digit and one line that is none.
+constexpr const char* kConsist =
+    "31 51 5300 123-7\n31 81 6650 286-1\n50 80 36-81 040-8\n92 51 0042 037-9\nxx\n";
+
+TEST(DecodeShort, OneLineANumberWithTheRightDigitForAWrongOne) {
+  testing::BundledDataDir data;
+  DecodeOptions options;
+  options.format = OutputFormat::kShort;
+  const testing::DecodeRun run = testing::RunDecodeOn(kConsist, options);
+  EXPECT_EQ(run.status, kSomeNumbersWrong);
+  EXPECT_EQ(testing::LinesOf(run.out),
+            (std::vector<std::string>{
+                "31 51 5300 123-7  poprawny  Eaos  węglarka zwykła  Polska; dawniej zarząd PKP",
+                "31 81 6650 286-1  niepoprawny: cyfra samokontroli 0, może 71 81 66-50 286-1  "
+                "Fals  węglarka specjalna  Austria; dawniej zarząd ÖBB",
+                "50 80 36-81 040-8  poprawny  miejsca 1 lub 1/2 klasy  Niemcy; dawniej zarząd DB",
+                "92 51 0042 037-9  poprawny  Polska; dawniej zarząd PKP"}));
+  EXPECT_NE(run.err.find("wiersz 5: „x”"), std::string::npos) << run.err;
+}
+
+TEST(DecodeSummary, CountsTheTrain) {
+  testing::BundledDataDir data;
+  DecodeOptions options;
+  options.format = OutputFormat::kSummary;
+  const testing::DecodeRun run = testing::RunDecodeOn(kConsist, options);
+  EXPECT_EQ(run.out,
+            "Podsumowanie\n"
+            " ■ Numery przeczytane: 5\n"
+            " ■ Poprawne: 3\n"
+            " ■ Z błędną cyfrą samokontroli: 1 (wiersz 2)\n"
+            " ■ Nie numery: 1 (wiersz 5)\n"
+            " ■ Poprawne numery według rodzaju:\n"
+            "     wagon towarowy: 1\n"
+            "     wagon pasażerski: 1\n"
+            "     pojazd trakcyjny lub specjalny: 1\n"
+            " ■ Według kategorii:\n"
+            "     E - węglarka zwykła: 1\n"
+            "     miejsca 1 lub 1/2 klasy: 1\n"
+            " ■ Według zarządu:\n"
+            "     Polska; dawniej zarząd PKP: 2\n"
+            "     Niemcy; dawniej zarząd DB: 1\n"
+            " ■ Wagony: 2, osie: 4 (liczba osi znana dla 1 z nich)\n");
+}
+
+std::string Command(const std::string& command) {
+  std::string out;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  char block[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(block, 1, sizeof block, pipe)) > 0) out.append(block, got);
+  ::pclose(pipe);
+  return out;
+}
+
+// The workbook holds the cells of the CSV, row for row, the number with its leading digits as
+// text; read back by xlsx2csv as LibreOffice would show it.
+TEST(DecodeWorkbook, HoldsTheCellsOfTheCsv) {
+  testing::BundledDataDir data;
+  WriteHere("lista.csv", "numer;stacja\n01 51 5300 123-2;Gdynia\nxx;Tczew\n315153001237;A\n");
+  DecodeOptions options;
+  options.operands = {"lista.csv"};
+  options.format = OutputFormat::kCsv;
+  const testing::DecodeRun csv = testing::RunDecodeOn("", options);
+  options.format = OutputFormat::kXlsx;
+  options.output_file = "lista.xlsx";
+  const testing::DecodeRun xlsx = testing::RunDecodeOn("", options);
+  EXPECT_EQ(xlsx.status, csv.status);
+  EXPECT_EQ(xlsx.out, "");
+  const std::string back = Command("xlsx2csv -d , -i lista.xlsx");
+  std::string expected = csv.out;
+  std::string got = back;
+  // xlsx2csv ends lines with LF.
+  std::erase(expected, '\r');
+  EXPECT_EQ(got, expected);
+  EXPECT_NE(got.find(",015153001232,"), std::string::npos) << got;
+}
+
+TEST(DecodeWorkbook, WantsAFile) {
+  DecodeOptions options;
+  options.format = OutputFormat::kXlsx;
+  const testing::DecodeRun run = testing::RunDecodeOn("315153001237\n", options);
+  EXPECT_EQ(run.status, kUsageError);
+  EXPECT_EQ(run.out, "");
+}
+
+}  // namespace
+}  // namespace trevo

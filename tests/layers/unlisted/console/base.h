@@ -1,0 +1,2 @@
+#pragma once
+// A layer fixture: a source in a listed folder, so that the tree is checked at all.

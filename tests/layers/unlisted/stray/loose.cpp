@@ -1,0 +1,1 @@
+// A layer fixture: a folder of sources that no layer names.
