@@ -2,17 +2,20 @@
 
 #include <CLI/CLI.hpp>
 #include <map>
+#include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "app/usage_error.h"
+#include "app/version_text.h"
+#include "app/wrapped_text.h"
 
 namespace trevo {
 
 namespace {
 
-constexpr const char* kVersion = "trevolankusmirado 2.0";
 constexpr const char* kUsage =
     "Użycie: trevolankusmirado [--help] [--version]\n"
     "        trevolankusmirado decode [OPCJE] [PLIK | NUMER]…\n";
@@ -46,8 +49,47 @@ constexpr const char* kDecodeFooter =
     "odczytać danych z bazy/; 4 gdy nie można czytać standardowego wejścia; 101 gdy nie można "
     "pisać na standardowe wyjście.";
 
+// Where the option descriptions start, and what is left of the 80 columns for them.
+constexpr std::size_t kOptionColumn = 24;
+constexpr std::size_t kDescriptionWidth = kHelpWidth - kOptionColumn;
+
+// Names of an option as GNU tools list them ("-h, --help"), descriptions wrapped beside them,
+// texts wrapped to the terminal's width.
+class HelpFormatter : public CLI::Formatter {
+ public:
+  std::string make_option_name(const CLI::Option* option, bool is_positional) const override {
+    std::string names = CLI::Formatter::make_option_name(option, is_positional);
+    for (std::size_t at = 0; (at = names.find(',', at)) != std::string::npos; at += 2)
+      names.insert(at + 1, " ");
+    return names;
+  }
+  // The value's name alone: the parser would add the table behind a choice of values.
+  std::string make_option_opts(const CLI::Option* option) const override {
+    if (option->get_type_size() == 0) return "";
+    const std::string name = option->get_type_name();
+    return " " + name.substr(0, name.find(':'));
+  }
+  std::string make_subcommand(const CLI::App* sub) const override {
+    std::stringstream out;
+    CLI::detail::format_help(out, sub->get_display_name(true),
+                             WrappedText(sub->get_description(), kDescriptionWidth), kOptionColumn);
+    return out.str();
+  }
+  std::string make_option_desc(const CLI::Option* option) const override {
+    return WrappedText(CLI::Formatter::make_option_desc(option), kDescriptionWidth);
+  }
+  std::string make_description(const CLI::App* app) const override {
+    return WrappedText(CLI::Formatter::make_description(app), kHelpWidth);
+  }
+  std::string make_footer(const CLI::App* app) const override {
+    return WrappedText(CLI::Formatter::make_footer(app), kHelpWidth);
+  }
+};
+
 void TranslateLabels(CLI::App& app) {
-  const auto formatter = app.get_formatter();
+  auto formatter = std::make_shared<HelpFormatter>();
+  formatter->column_width(kOptionColumn);
+  app.formatter(formatter);
   formatter->label("Usage", "Użycie");
   formatter->label("OPTIONS", "OPCJE");
   formatter->label("Options", "Opcje");
@@ -74,7 +116,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   TranslateLabels(app);
   app.option_defaults()->group("Opcje");
   app.set_help_flag("-h,--help", "pokazuje tę pomoc i kończy");
-  app.set_version_flag("--version", kVersion, "pokazuje wersję i kończy");
+  const auto version = [] { return VersionText(""); };
+  app.set_version_flag("--version", version, "pokazuje wersję, licencję i wydanie danych");
   app.require_subcommand(0, 1);
 
   CLI::App* decode = app.add_subcommand("decode", kDecodeSummary);
@@ -82,6 +125,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   // The list of commands shows the summary; the command's own help says it all.
   decode->footer(std::string(kDecodeDescription) + "\n\n" + kDecodeFooter);
   decode->set_help_flag("-h,--help", "pokazuje tę pomoc i kończy");
+  // The version names the data's edition from the folder decode reads (the launcher names it).
+  const auto decode_version = [decode] {
+    const std::vector<std::string>& data_given = decode->get_option("--data")->results();
+    return VersionText(data_given.empty() ? "" : data_given.back());
+  };
+  decode->set_version_flag("--version", decode_version,
+                           "pokazuje wersję, licencję i wydanie danych");
   bool json = false;
   decode->add_flag("--json", json, "to samo co --format json");
   const std::map<std::string, OutputFormat> formats = {

@@ -17,6 +17,7 @@
 #include "shell/posix_program_runner.h"
 #include "terminal/curses_terminal.h"
 #include "terminal/startup_failure.h"
+#include "terminal/terminal_colours.h"
 
 namespace {
 
@@ -60,8 +61,11 @@ int main(int argc, char** argv) {
       if (const int error = trevo::WriteFully(STDOUT_FILENO, help.view()); error != 0)
         trevo::EndOnOutputFailure(STDERR_FILENO, error);
       return command.exit_code;
-    case trevo::CommandLine::Action::kDecode:
-      return trevo::RunDecode(command.decode, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
+    case trevo::CommandLine::Action::kDecode: {
+      trevo::DecodeOptions options = command.decode;
+      if (::isatty(STDOUT_FILENO) == 1) options.terminal_has_colours = trevo::TerminalHasColours();
+      return trevo::RunDecode(options, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
+    }
     case trevo::CommandLine::Action::kScreens: break;
   }
   return RunScreens();

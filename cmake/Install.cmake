@@ -1,21 +1,74 @@
-# Installed, the program lives with its data in one directory, and a launcher on PATH starts it
-# there, so that it can be started from anywhere.
-set(TREVO_INSTALL_DATADIR ${CMAKE_INSTALL_LIBDIR}/trevolankusmirado)
+# Installed in Debian's layout: the program and its help viewer where a package keeps the
+# executables of its own, the reference files and the help texts with the files that are the
+# same on every architecture, and a launcher on PATH that starts the program in its data
+# directory, from wherever it is called.
+set(TREVO_INSTALL_PROGRAMDIR ${CMAKE_INSTALL_LIBEXECDIR}/trevolankusmirado)
+set(TREVO_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/trevolankusmirado)
+set(TREVO_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/trevolankusmirado)
 
-install(TARGETS trevolankusmirado DESTINATION ${TREVO_INSTALL_DATADIR})
-# From the stage, so that the help viewer built into pomoc/ comes along; the maintainers' note
-# on the sources of the data stays in the source tree.
-install(DIRECTORY ${TREVO_STAGE_DIR}/bazy ${TREVO_STAGE_DIR}/pomoc
-        DESTINATION ${TREVO_INSTALL_DATADIR} USE_SOURCE_PERMISSIONS
+install(TARGETS trevolankusmirado text_viewer DESTINATION ${TREVO_INSTALL_PROGRAMDIR})
+# The maintainers' note on the sources of the data goes with the documentation.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/bazy DESTINATION ${TREVO_INSTALL_DATADIR}
         PATTERN ZRODLA.md EXCLUDE)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/pomoc DESTINATION ${TREVO_INSTALL_DATADIR})
 
-# The launcher finds the data directory relative to itself, so the installed tree can be
-# moved (or packaged through DESTDIR) as a whole.
+# The help launch starts "text.exe" in pomoc/, as the help texts expect it; a relative link
+# there leads to the viewer, so the tree can be moved (or packaged through DESTDIR) as a whole.
+file(RELATIVE_PATH TREVO_HELP_TO_VIEWER ${CMAKE_INSTALL_PREFIX}/${TREVO_INSTALL_DATADIR}/pomoc
+     ${CMAKE_INSTALL_PREFIX}/${TREVO_INSTALL_PROGRAMDIR}/text.exe)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install)
+file(CREATE_LINK ${TREVO_HELP_TO_VIEWER} ${CMAKE_BINARY_DIR}/install/text.exe SYMBOLIC)
+install(FILES ${CMAKE_BINARY_DIR}/install/text.exe DESTINATION ${TREVO_INSTALL_DATADIR}/pomoc)
+
 file(RELATIVE_PATH TREVO_LAUNCHER_TO_DATA ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_PREFIX}/${TREVO_INSTALL_DATADIR})
+file(RELATIVE_PATH TREVO_LAUNCHER_TO_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${TREVO_INSTALL_PROGRAMDIR}/trevolankusmirado)
 configure_file(${PROJECT_SOURCE_DIR}/scripts/launcher.sh.in
                ${CMAKE_BINARY_DIR}/launcher/trevolankusmirado @ONLY)
 install(PROGRAMS ${CMAKE_BINARY_DIR}/launcher/trevolankusmirado
         DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-install(FILES ${PROJECT_SOURCE_DIR}/doc/trevolankusmirado.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Manual pages and the changelog compressed as Debian keeps them, without a time stamp, so that
+# the same sources give the same package.
+find_program(TREVO_GZIP gzip REQUIRED)
+function(trevo_compressed source compressed)
+  add_custom_command(
+    OUTPUT ${compressed}
+    COMMAND ${TREVO_GZIP} -9 -n -c ${source} > ${compressed}
+    DEPENDS ${source}
+    VERBATIM)
+endfunction()
+set(TREVO_MANUAL_EN ${CMAKE_BINARY_DIR}/install/man/trevolankusmirado.1.gz)
+set(TREVO_MANUAL_PL ${CMAKE_BINARY_DIR}/install/man/pl/trevolankusmirado.1.gz)
+set(TREVO_CHANGELOG ${CMAKE_BINARY_DIR}/install/changelog.gz)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install/man/pl)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${CMAKE_BINARY_DIR}/install/changelog
+               @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${CMAKE_BINARY_DIR}/install/copyright
+               @ONLY)
+trevo_compressed(${PROJECT_SOURCE_DIR}/doc/trevolankusmirado.1 ${TREVO_MANUAL_EN})
+trevo_compressed(${PROJECT_SOURCE_DIR}/doc/trevolankusmirado.pl.1 ${TREVO_MANUAL_PL})
+trevo_compressed(${CMAKE_BINARY_DIR}/install/changelog ${TREVO_CHANGELOG})
+add_custom_target(trevo_install_files ALL
+                  DEPENDS ${TREVO_MANUAL_EN} ${TREVO_MANUAL_PL} ${TREVO_CHANGELOG})
+
+install(FILES ${TREVO_MANUAL_EN} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${TREVO_MANUAL_PL} DESTINATION ${CMAKE_INSTALL_MANDIR}/pl/man1)
+install(FILES ${CMAKE_BINARY_DIR}/install/copyright ${TREVO_CHANGELOG} ${PROJECT_SOURCE_DIR}/README.md
+              ${PROJECT_SOURCE_DIR}/bazy/ZRODLA.md
+        DESTINATION ${TREVO_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME trevolankusmirado)
+
+# Bash completion where the bash-completion package looks for it (its pkg-config file says;
+# without it, the place Debian's package uses).
+pkg_get_variable(bash_completion_dir bash-completion completionsdir)
+pkg_get_variable(bash_completion_prefix bash-completion prefix)
+if(bash_completion_dir AND bash_completion_prefix)
+  file(RELATIVE_PATH TREVO_BASH_COMPLETION_DIR ${bash_completion_prefix} ${bash_completion_dir})
+else()
+  set(TREVO_BASH_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+endif()
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/bash-completion
+        DESTINATION ${TREVO_BASH_COMPLETION_DIR} RENAME trevolankusmirado)

@@ -54,14 +54,16 @@ void ReportReferenceFailure(const RuntimeErrorReport& report) {
   ::_exit(kReferenceDataFailure);
 }
 
-bool ColoursWanted(int output_fd) {
-  return ::isatty(output_fd) == 1 && std::getenv("NO_COLOR") == nullptr;
+bool ColoursWanted(const DecodeOptions& options, int output_fd) {
+  return options.terminal_has_colours && ::isatty(output_fd) == 1 &&
+         std::getenv("NO_COLOR") == nullptr;
 }
 
 std::unique_ptr<NumberReport> ReportFor(const DecodeOptions& options, int output_fd,
                                         const std::string& output_path) {
   switch (options.format) {
-    case OutputFormat::kText: return std::make_unique<TextReport>(ColoursWanted(output_fd));
+    case OutputFormat::kText:
+      return std::make_unique<TextReport>(ColoursWanted(options, output_fd));
     case OutputFormat::kShort: return MakeShortReport();
     case OutputFormat::kJson: return std::make_unique<JsonReport>();
     case OutputFormat::kCsv: return MakeDelimitedReport(',');

@@ -31,6 +31,9 @@ struct DecodeOptions {
   std::optional<std::string> data_directory;
   // Numbers and files, in order: "-" stands for standard input, none at all for it alone.
   std::vector<std::string> operands;
+  // Whether a terminal on standard output can show colours, as its terminfo entry says; the
+  // program asks, below it nothing knows terminfo.
+  bool terminal_has_colours = true;
 };
 
 // Writes to the descriptors given and returns the exit status (decode/exit_status.h); ends the

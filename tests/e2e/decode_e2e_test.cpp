@@ -9,8 +9,10 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "console/cp852_utf8.h"
 #include "tests/e2e/pty_session.h"
 #include "tests/e2e/shell_run.h"
 #include "tests/e2e/temp_dir.h"
@@ -149,6 +151,16 @@ TEST_F(InstalledDecode, ScreensNeedATerminal) {
   EXPECT_NE(run.err.find("trevolankusmirado decode"), std::string::npos) << run.err;
 }
 
+// The column (from 1) at which `piece` starts in a row read back as UTF-8.
+int ColumnOf(std::string_view row, std::string_view piece) {
+  const std::size_t at = row.find(piece);
+  if (at == std::string_view::npos) return 0;
+  int column = 1;
+  for (std::size_t i = 0; i < at; ++i)
+    column += (static_cast<unsigned char>(row[i]) & 0xC0) != 0x80;
+  return column;
+}
+
 TEST_F(InstalledDecode, HelpVersionAndUsage) {
   ShellRun run = Run("LAUNCHER --help");
   EXPECT_EQ(run.status, 0);
@@ -160,7 +172,22 @@ TEST_F(InstalledDecode, HelpVersionAndUsage) {
   EXPECT_NE(run.out.find("0 i 9"), std::string::npos) << "the slips the check digit cannot see";
   run = Run("LAUNCHER --version");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "trevolankusmirado 2.0\n");
+  EXPECT_TRUE(run.out.starts_with("trevolankusmirado 2.0\nCopyright (c) ")) << run.out;
+  EXPECT_NE(run.out.find("Licencja MIT"), std::string::npos) << run.out;
+  // The data's edition as the data says it, whatever the file says.
+  std::ifstream edition(StageDir() / "bazy/wydanie.txt", std::ios::binary);
+  for (std::string line; std::getline(edition, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    const std::string shown = "  " + Cp852ToUtf8(line) + "\n";
+    EXPECT_NE(run.out.find(shown), std::string::npos) << shown << run.out;
+  }
+  EXPECT_EQ(Run("LAUNCHER decode --version").out, run.out);
+  // Every line of the help and the version fits a terminal of 80 columns.
+  for (const char* asked : {"LAUNCHER --help", "LAUNCHER decode --help", "LAUNCHER --version"}) {
+    std::istringstream lines(Run(asked).out);
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_LE(ColumnOf(line + "\n", "\n") - 1, 80) << asked << ": " << line;
+  }
   run = Run("LAUNCHER decode --nie-ma-takiej 315153001237");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
@@ -168,16 +195,6 @@ TEST_F(InstalledDecode, HelpVersionAndUsage) {
       << run.err;
   EXPECT_TRUE(run.err.ends_with("Więcej: „trevolankusmirado decode --help”.\n")) << run.err;
   EXPECT_NE(run.err.find("Użycie: "), std::string::npos) << run.err;
-}
-
-// The column (from 1) at which `piece` starts in a row read back as UTF-8.
-int ColumnOf(std::string_view row, std::string_view piece) {
-  const std::size_t at = row.find(piece);
-  if (at == std::string_view::npos) return 0;
-  int column = 1;
-  for (std::size_t i = 0; i < at; ++i)
-    column += (static_cast<unsigned char>(row[i]) & 0xC0) != 0x80;
-  return column;
 }
 
 // On a terminal the values stand out and the verdict has its colour, as on the screen.
@@ -200,6 +217,36 @@ TEST(DecodeOnATerminal, ShowsColours) {
     verdicts.push_back(session.Look(ColumnOf(text, "jest ") + 5, row).foreground);
   }
   EXPECT_EQ(verdicts, (std::vector<int>{10, 4})) << session.ScreenText();
+}
+
+// A terminal whose description has no colours, or a user who asked for none, gets plain text:
+// every cell in the terminal's own colours.
+TEST(DecodeOnATerminal, NoColoursWhereTheTerminalHasNoneOrNoneAreWanted) {
+  const struct {
+    const char* what;
+    const char* term;
+    std::vector<std::pair<std::string, std::string>> environment;
+  } cases[] = {
+      {"TERM=dumb", "dumb", {}},
+      {"TERM=vt100", "vt100", {}},
+      {"NO_COLOR", "xterm-256color", {{"NO_COLOR", "1"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SessionOptions options;
+    options.term = c.term;
+    options.environment = c.environment;
+    options.arguments = {"decode", "315153001238"};
+    options.rows = 40;
+    PtySession session(options);
+    const auto status = session.WaitForExit();
+    ASSERT_TRUE(status.has_value()) << session.ScreenText();
+    EXPECT_EQ(status->code, 1);
+    ASSERT_TRUE(session.Row(3).starts_with(" ■ Zarząd: Polska")) << session.ScreenText();
+    for (int row = 1; row <= session.Rows(); ++row)
+      for (int column = 1; column <= session.Columns(); ++column)
+        ASSERT_EQ(session.Look(column, row), CellLook{}) << column << "," << row;
+  }
 }
 
 }  // namespace

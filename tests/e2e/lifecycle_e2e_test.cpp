@@ -117,10 +117,13 @@ TEST(Signals, CrashGivesTheTerminalModesBack) {
 TEST(Installed, LauncherStartsTheProgramFromAnywhere) {
   const TempDir prefix("install");
   const std::filesystem::path launcher = InstallInto(prefix.Path());
-  // The data comes along; the maintainers' note on where it comes from does not.
+  // The data comes along; the maintainers' note on where it comes from goes with the
+  // documentation, not among the data.
   bool data_installed = false;
   for (const auto& entry : fs::recursive_directory_iterator(prefix.Path())) {
-    EXPECT_NE(entry.path().filename(), "ZRODLA.md") << entry.path();
+    if (entry.path().filename() == "ZRODLA.md") {
+      EXPECT_EQ(entry.path().parent_path(), prefix.Path() / "share/doc/trevolankusmirado");
+    }
     if (entry.path().filename() == "zarz.txt") data_installed = true;
   }
   EXPECT_TRUE(data_installed);

@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/pty_session.h"
@@ -49,16 +50,37 @@ std::string Quoted(const fs::path& path) {
   return "'" + path.string() + "'";
 }
 
-// Every file the package must hold, with the package's paths ("./usr/..."): what the stage
-// holds, under the data directory, and the launcher and the manual page.
+std::string Packaged(const std::string& path) {
+  return "./" + path;
+}
+
+// Every regular file the package must hold, with the package's paths ("./usr/..."): the
+// programs, the bundled data and help texts, the launcher, the documentation, both manual
+// pages, the completion and the lintian overrides.
 std::set<std::string> ExpectedFiles() {
-  const std::string data = std::string("./") + TREVO_E2E_PACKAGED_DATA_DIR + "/";
-  std::set<std::string> files = {std::string("./") + TREVO_E2E_PACKAGED_LAUNCHER,
-                                 std::string("./") + TREVO_E2E_PACKAGED_MANUAL};
-  for (const auto& entry : fs::recursive_directory_iterator(StageDir())) {
-    // The maintainers' note on where the data comes from stays in the source tree.
-    if (entry.is_regular_file() && entry.path().filename() != "ZRODLA.md") {
-      files.insert(data + fs::relative(entry.path(), StageDir()).generic_string());
+  const std::string program_dir = Packaged(TREVO_E2E_PACKAGED_PROGRAM_DIR) + "/";
+  const std::string doc_dir = Packaged(TREVO_E2E_PACKAGED_DOC_DIR) + "/";
+  const std::string man_dir = Packaged(TREVO_E2E_PACKAGED_MANDIR) + "/";
+  std::set<std::string> files = {
+      Packaged(TREVO_E2E_PACKAGED_LAUNCHER),
+      program_dir + "trevolankusmirado",
+      program_dir + "text.exe",
+      doc_dir + "copyright",
+      doc_dir + "changelog.gz",
+      doc_dir + "README.md",
+      doc_dir + "ZRODLA.md",
+      man_dir + "man1/trevolankusmirado.1.gz",
+      man_dir + "pl/man1/trevolankusmirado.1.gz",
+      Packaged(TREVO_E2E_PACKAGED_COMPLETION),
+      Packaged(TREVO_E2E_PACKAGED_OVERRIDES),
+  };
+  const fs::path source = TREVO_E2E_SOURCE_DIR;
+  for (const char* folder : {"bazy", "pomoc"}) {
+    for (const auto& entry : fs::directory_iterator(source / folder)) {
+      // The maintainers' note on where the data comes from is documentation.
+      if (entry.path().filename() == "ZRODLA.md") continue;
+      files.insert(Packaged(TREVO_E2E_PACKAGED_DATA_DIR) + "/" + folder + "/" +
+                   entry.path().filename().string());
     }
   }
   return files;
@@ -73,9 +95,11 @@ struct PackagedFile {
 std::map<std::string, PackagedFile> PackagedFiles(const std::string& listing) {
   std::map<std::string, PackagedFile> files;
   std::istringstream lines(listing);
-  std::string mode, owner, size, date, time, path;
-  while (lines >> mode >> owner >> size >> date >> time >> path) {
-    if (mode.front() == '-') files[path] = {mode, owner};
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::string mode, owner, size, date, time, path;
+    if (fields >> mode >> owner >> size >> date >> time >> path && mode.front() == '-')
+      files[path] = {mode, owner};
   }
   return files;
 }
@@ -105,9 +129,23 @@ TEST(DebianPackage, HoldsTheInstalledTreeInstallsAndStartsFromItsLauncher) {
   EXPECT_EQ(paths, ExpectedFiles()) << contents.output;
   for (const auto& [path, file] : files) {
     EXPECT_EQ(file.owner, "root/root") << path;
-    const bool program = path.ends_with("/trevolankusmirado") || path.ends_with("/text.exe");
+    const bool program = path.starts_with(Packaged(TREVO_E2E_PACKAGED_PROGRAM_DIR)) ||
+                         path == Packaged(TREVO_E2E_PACKAGED_LAUNCHER);
     EXPECT_EQ(file.mode, program ? "-rwxr-xr-x" : "-rw-r--r--") << path;
   }
+  // The help launch starts pomoc/text.exe, which leads to the viewer among the programs.
+  EXPECT_NE(contents.output.find(Packaged(TREVO_E2E_PACKAGED_DATA_DIR) +
+                                 "/pomoc/text.exe -> ../../../libexec/trevolankusmirado/text.exe"),
+            std::string::npos)
+      << contents.output;
+
+  // Debian's own check of a package: no error and no warning, the overrides saying why.
+  ASSERT_STRNE(TREVO_E2E_LINTIAN, "") << "lintian is not installed";
+  const CommandResult lintian =
+      RunCommand(Quoted(TREVO_E2E_LINTIAN) + " --fail-on error,warning " + Quoted(package));
+  EXPECT_EQ(lintian.status, 0) << lintian.output;
+  EXPECT_EQ(lintian.output.find("\nE: "), std::string::npos) << lintian.output;
+  EXPECT_EQ(lintian.output.find("\nW: "), std::string::npos) << lintian.output;
 
   // What the binaries link, as dpkg-shlibdeps found it.
   const CommandResult depends = RunCommand("dpkg-deb --field " + Quoted(package) + " Depends");
@@ -147,6 +185,35 @@ TEST(DebianPackage, HoldsTheInstalledTreeInstallsAndStartsFromItsLauncher) {
   const auto status = session.WaitForExit();
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(status->code, 0) << session.ScreenText();
+
+  // The launcher takes the locale at its word, and gives a UTF-8 one only to a shell that
+  // names none at all.
+  const std::vector<std::pair<std::string, std::string>> no_locale = {
+      {"LC_ALL", ""},     {"LC_CTYPE", ""},   {"LANG", ""},          {"LC_MESSAGES", ""},
+      {"LC_COLLATE", ""}, {"LC_NUMERIC", ""}, {"LC_TIME", ""},       {"LC_MONETARY", ""},
+      {"LANGUAGE", ""},   {"LC_PAPER", ""},   {"LC_MEASUREMENT", ""}};
+  const struct {
+    const char* what;
+    const char* lang;
+    const char* heading;
+  } locales[] = {
+      {"LANG=C", "C", "Wybierz opcje:"},
+      {"no locale variable", "", "Wybierz opcję:"},
+      {"LANG=C.UTF-8", "C.UTF-8", "Wybierz opcję:"},
+  };
+  for (const auto& locale : locales) {
+    SCOPED_TRACE(locale.what);
+    SessionOptions in_locale;
+    in_locale.program = root / TREVO_E2E_PACKAGED_LAUNCHER;
+    in_locale.working_directory = scratch.Path();
+    in_locale.environment = no_locale;
+    in_locale.environment.emplace_back("LANG", locale.lang);
+    PtySession started(in_locale);
+    EXPECT_TRUE(started.WaitUntil([&] { return started.Row(9, 33, 46) == locale.heading; }))
+        << started.ScreenText();
+    started.Press(Key::kEsc);
+    EXPECT_TRUE(started.WaitForExit().has_value());
+  }
 }
 
 }  // namespace

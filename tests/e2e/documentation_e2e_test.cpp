@@ -1,0 +1,128 @@
+// What the program says of itself elsewhere keeps up with its option parser: both manual pages
+// list the options of --help and decode --help, and bash completes them and the sub-commands.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "tests/e2e/pty_session.h"
+#include "tests/e2e/shell_run.h"
+#include "tests/support/scratch_dir.h"
+
+namespace trevo::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::set<std::string> OptionsIn(const std::string& text) {
+  static const std::regex option(R"(--?[a-z][a-z-]*)");
+  std::set<std::string> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), option);
+       it != std::sregex_iterator(); ++it)
+    found.insert(it->str());
+  return found;
+}
+
+// The option names of a help text: those that begin its lines of options, in the column of
+// names.
+std::set<std::string> OptionsOfHelp(const std::string& arguments) {
+  const testing::ScratchDir scratch;
+  std::istringstream lines(
+      RunInShell(WithPath("PROGRAM " + arguments, "PROGRAM", ProgramPath()), scratch.Path()).out);
+  std::set<std::string> found;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("  -")) continue;
+    const std::set<std::string> names = OptionsIn(line.substr(0, line.find("  ", 2)));
+    found.insert(names.begin(), names.end());
+  }
+  return found;
+}
+
+// The options of a manual page's section `title`: the names on the line after each .TP.
+std::set<std::string> OptionsOfPage(const fs::path& page, const std::string& title) {
+  std::ifstream in(page);
+  std::set<std::string> found;
+  bool inside = false;
+  bool item = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with(".SH ")) inside = line == ".SH " + title;
+    if (!inside) continue;
+    if (item && !line.starts_with(".\\\"")) {
+      std::string plain;
+      for (std::size_t at = 0; at < line.size(); ++at)
+        if (line.compare(at, 2, "\\-") != 0) plain += line[at];
+      const std::set<std::string> names = OptionsIn(plain);
+      found.insert(names.begin(), names.end());
+    }
+    item = line == ".TP";
+  }
+  return found;
+}
+
+TEST(ManualPages, ListTheOptionsOfTheHelp) {
+  const std::set<std::string> program = OptionsOfHelp("--help");
+  const std::set<std::string> decode = OptionsOfHelp("decode --help");
+  ASSERT_TRUE(program.contains("--version")) << "the help could not be read";
+  ASSERT_TRUE(decode.contains("--json")) << "the help could not be read";
+  const fs::path pages = fs::path(TREVO_E2E_SOURCE_DIR) / "doc";
+  const struct {
+    const char* page;
+    const char* options;
+    const char* decode_options;
+  } cases[] = {
+      {"trevolankusmirado.1", "OPTIONS", "DECODE OPTIONS"},
+      {"trevolankusmirado.pl.1", "OPCJE", "OPCJE DECODE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    EXPECT_EQ(OptionsOfPage(pages / c.page, c.options), program);
+    EXPECT_EQ(OptionsOfPage(pages / c.page, c.decode_options), decode);
+  }
+}
+
+// What bash offers for the words typed so far, through the completion script as installed.
+std::set<std::string> Completions(const std::string& words, const fs::path& folder) {
+  const std::string script =
+      "source BASH_COMPLETION; source SCRIPT; COMP_WORDS=(" + words +
+      "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); COMP_LINE=\"${COMP_WORDS[*]}\";"
+      " COMP_POINT=${#COMP_LINE};"
+      " $(complete -p trevolankusmirado | sed 's/.*-F \\([^ ]*\\) .*/\\1/')"
+      " trevolankusmirado \"${COMP_WORDS[COMP_CWORD]}\" \"${COMP_WORDS[COMP_CWORD-1]}\";"
+      " printf '%s\\n' \"${COMPREPLY[@]}\"";
+  const fs::path script_file = folder.parent_path() / "complete.sh";
+  std::ofstream(script_file) << WithPath(
+      WithPath(script, "BASH_COMPLETION", TREVO_E2E_BASH_COMPLETION), "SCRIPT",
+      fs::path(TREVO_E2E_SOURCE_DIR) / "packaging/bash-completion");
+  std::istringstream lines(
+      RunInShell(WithPath("bash COMPLETE", "COMPLETE", script_file), folder).out);
+  std::set<std::string> offered;
+  // The shell run's own output files lie in the folder too.
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line != ".out" && line != ".err") offered.insert(line);
+  return offered;
+}
+
+TEST(BashCompletion, OffersTheSubCommandsTheOptionsAndFiles) {
+  ASSERT_STRNE(TREVO_E2E_BASH_COMPLETION, "") << "bash-completion is not installed";
+  const testing::ScratchDir scratch;
+  const fs::path folder = scratch.Path() / "user";
+  fs::create_directories(folder / "dane");
+  std::ofstream(folder / "lista.txt") << "315153001237\n";
+
+  std::set<std::string> top = OptionsOfHelp("--help");
+  top.insert("decode");
+  EXPECT_EQ(Completions("trevolankusmirado ''", folder), top);
+  EXPECT_EQ(Completions("trevolankusmirado de", folder), std::set<std::string>{"decode"});
+  EXPECT_EQ(Completions("trevolankusmirado decode -", folder), OptionsOfHelp("decode --help"));
+  EXPECT_EQ(Completions("trevolankusmirado decode --data ''", folder),
+            std::set<std::string>{"dane"});
+  EXPECT_EQ(Completions("trevolankusmirado decode --json ''", folder),
+            (std::set<std::string>{"dane", "lista.txt"}));
+}
+
+}  // namespace
+}  // namespace trevo::e2e
