@@ -111,7 +111,7 @@ class Session {
     report_->AppendNumber(output_.Buffer(), number);
     output_.EndRecord();
     if (summary_wanted_) {
-      FillNumberColumns(columns_, number);
+      filler_.Fill(columns_, number);
       summary_.Add(in.place, wrong, columns_);
     }
   }
@@ -154,6 +154,7 @@ class Session {
   bool summary_wanted_;
   TrainSummary summary_;
   ColumnValues columns_;
+  ColumnFiller filler_;
   int status_ = kAllNumbersRight;
 };
 

@@ -87,10 +87,15 @@ std::string_view CutInput(std::string_view given) {
   return given.substr(0, size);
 }
 
+// The group of an item without the value of its "digits", which the number gives: an item may
+// answer for many values of its digits (a series sheet for all the type numbers of its line).
+// The digits go where the text ends, before what follows kGroupDigitsEnd.
+constexpr std::string_view kGroupDigitsEnd = "\"";
+
 std::string GroupText(const DecodedItem& item) {
   json group;
   group["key"] = GroupKey(item);
-  group["digits"] = item.digits;
+  group["digits"] = "";
   group["known"] = item.known;
   json lines = json::array();
   for (const DecodedLine& line : item.lines) lines.push_back(LineObject(line.Line()));
@@ -98,13 +103,29 @@ std::string GroupText(const DecodedItem& item) {
   return group.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+// The group with the number's digits in it.
+void AppendGroup(std::string& out, const std::string& group, std::string_view digits) {
+  constexpr std::string_view kDigits = "\"digits\":\"";
+  const std::size_t at = group.find(kDigits) + kDigits.size();
+  out.append(group, 0, at);
+  out += digits;
+  out.append(group, at, std::string::npos);
+}
+
+// The groups as text beside the decoder's memory of the items: together they stay well under
+// 16 MiB of address space for any list.
+constexpr std::size_t kKeptGroupsBudget = std::size_t{1} << 20;
+
 }  // namespace
 
 const std::string& JsonReport::Group(const DecodedItem& item) {
   // An item made for one number alone is not kept: its address may come again for another.
   if (!item.kept) return unkept_group_ = GroupText(item);
   auto [at, made] = groups_.try_emplace(&item);
-  if (made) at->second = GroupText(item);
+  if (made) {
+    at->second = GroupText(item);
+    groups_bytes_ += at->second.capacity() + sizeof *at;
+  }
   return at->second;
 }
 
@@ -200,16 +221,19 @@ void JsonReport::AppendNumber(std::string& out, const DecodedNumber& number) {
   constexpr std::string_view kEmptyLast = "[]}";
   out.resize(out.size() - kEmptyLast.size());
   out += '[';
-  // The items the kept groups were made of are gone, and their addresses may come again.
-  if (number.memory_generation != groups_generation_) {
+  // The items the kept groups were made of are gone, and their addresses may come again; or
+  // the groups, as many again as the items' own memory, have had their share.
+  if (number.memory_generation != groups_generation_ || groups_bytes_ > kKeptGroupsBudget) {
     groups_.clear();
+    groups_bytes_ = 0;
     groups_generation_ = number.memory_generation;
   }
-  bool first = true;
-  for (const DecodedItem* item : number.Items()) {
-    if (!first) out += ',';
-    first = false;
-    out += Group(*item);
+  for (std::size_t i = 0; i < number.item_count; ++i) {
+    if (i > 0) out += ',';
+    const DigitSpan span = layout.item_digits[i];
+    const std::string_view digits(input.digits.data() + span.first - 1,
+                                  static_cast<std::size_t>(span.last - span.first + 1));
+    AppendGroup(out, Group(*number.items[i]), digits);
   }
   out += "]}\n";
 }

@@ -43,7 +43,16 @@ void TextReport::AppendNumber(std::string& out, const DecodedNumber& number) {
   if (coloured_) out += kReset;
   if (!input.check_digit_given) out += "  (cyfra samokontroli obliczona)";
   out += '\n';
-  for (const DecodedItem* item : number.Items()) out += coloured_ ? item->coloured : item->plain;
+  for (const DecodedItem* item : number.Items()) {
+    if (!coloured_) {
+      out += item->plain;
+      continue;
+    }
+    for (const DecodedLine& line : item->lines) {
+      AppendPartsText(out, LinePartsOf(line.Line()), true);
+      out += '\n';
+    }
+  }
   AppendPartsText(out, CheckDigitLine(input.digits).Parts(), coloured_);
   out += '\n';
   if (number.check_digit_wrong) AppendSuggestions(out, number.suggestions, coloured_);

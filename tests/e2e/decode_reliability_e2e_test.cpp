@@ -27,6 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kListLength = 3000;
+constexpr int kRandomLength = 100000;
 
 // A folder to run in: bazy/ beside the list, a folder without bazy/, and one whose zarz.txt is a
 // pipe; made once, as no case changes them.
@@ -46,6 +47,17 @@ class DecodeFolder {
     std::ofstream lf(Path() / "lf" / "bazy" / "zarz.txt", std::ios::binary | std::ios::trunc);
     for (char c; crlf.get(c);)
       if (c != '\r') lf.put(c);
+    // Random digits of every kind: as many items as the data has, and their JSON.
+    std::ofstream random(Path() / "losowe.txt");
+    unsigned long long state = 19;
+    for (int i = 0; i < kRandomLength; ++i) {
+      std::string number;
+      for (int digit = 0; digit < 12; ++digit) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        number += static_cast<char>('0' + (state >> 33) % 10);
+      }
+      random << number << "\n";
+    }
     std::ofstream list(Path() / "lista.txt");
     // Freight numbers of many series, about one in ten with a right check digit.
     for (int i = 0; i < kListLength; ++i)
@@ -151,15 +163,15 @@ const StatusCase kStatusCases[] = {
      0, "", "31 51 530 0 123 - 7\n"},
     {"ByteOrderMark", "printf '\\357\\273\\277315153001237\\n' | PROG decode", 0, "", "123 - 7\n"},
     // Memory stays flat for any input: a million lines that are no number, and a list of
-    // numbers, each as JSON under a limit of 16 MiB.
+    // random numbers of every kind, each as JSON under a limit of 16 MiB.
     {"BadLinesUnderAMemoryLimit",
      "yes x | head -n 1000000 | (ulimit -v 16384; PROG decode --json 2>/dev/null" + kKeptStatus +
          ") | tail -n 1" + kKeptStatusExit,
      1, "", "{\"line\":1000000,\"input\":\"x\",\"error\":{\"fault\":\"character\"", true},
     {"NumbersUnderAMemoryLimit",
-     "(ulimit -v 16384; PROG decode --json <lista.txt" + kKeptStatus + ") | tail -n 1" +
-         kKeptStatusExit,
-     1, "", "{\"line\":" + std::to_string(kListLength) + ",", true},
+     "(ulimit -v 16384; PROG decode --json <losowe.txt 2>/dev/null" + kKeptStatus +
+         ") | tail -n 1" + kKeptStatusExit,
+     1, "", "{\"line\":" + std::to_string(kRandomLength) + ",", true},
 };
 
 class DecodeStatus : public ::testing::TestWithParam<StatusCase> {};
