@@ -35,8 +35,6 @@ ItemLine DecodedLine::Line() const {
           .series_field = part(5)};
 }
 
-namespace {
-
 // The PC colours the decodings use, as a terminal shows them best on its own background:
 // grey labels in the terminal's own colour, white values bold, the verdict green or red.
 std::string_view ColourCode(int foreground) {
@@ -49,10 +47,6 @@ std::string_view ColourCode(int foreground) {
     default: return "";
   }
 }
-
-constexpr std::string_view kColourReset = "\x1b[0m";
-
-}  // namespace
 
 void AppendPartsText(std::string& out, std::span<const LinePart> parts, bool coloured) {
   std::string_view shown;

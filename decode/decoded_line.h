@@ -26,6 +26,11 @@ class DecodedLine {
   bool missing_;
 };
 
+// The terminal's code for a PC foreground colour, "" for the terminal's own; kColourReset ends
+// it.
+std::string_view ColourCode(int foreground);
+inline constexpr std::string_view kColourReset = "\x1b[0m";
+
 // The parts as UTF-8, without a line end.
 void AppendPartsText(std::string& out, std::span<const LinePart> parts, bool coloured);
 

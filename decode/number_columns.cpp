@@ -125,8 +125,10 @@ void ColumnFiller::Fill(ColumnValues& values, const DecodedNumber& number) {
   values[Column::kKind] = number.layout.json_name;
   for (const DecodedItem* item : number.Items())
     for (const auto& [place, value] : CellsOf(*item)) values.At(place) = value;
-  if (!number.suggestions.shown.empty())
-    values[Column::kSuggestion] = PaintedNumber(number.suggestions.shown.front().digits);
+  // The best of the slips, the check digit's own fix when there is no other.
+  if (const RankedSlips* slips = number.slips)
+    values[Column::kSuggestion] = PaintedNumber(
+        slips->ranked.empty() ? slips->check_digit_fix.digits : slips->ranked.front().digits);
 }
 
 void FillFaultColumns(ColumnValues& values, const NumberInput& input) {

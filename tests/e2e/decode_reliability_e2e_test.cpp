@@ -110,7 +110,7 @@ const StatusCase kStatusCases[] = {
     // One meaning per status.
     {"AllRight", "PROG decode 315153001237", 0, "", "31 51 530 0 123 - 7\n"},
     {"WrongCheckDigit", "PROG decode 315153001238", 1, "", "niepoprawna(7)"},
-    {"LineThatIsNoNumber", "echo x | PROG decode", 1, "trevolankusmirado: wiersz 1: „x” nie"},
+    {"LineThatIsNoNumber", "echo x | PROG decode", 1, "trevolankusmirado: wiersz 1: „x” to ani"},
     {"UnknownOption", "PROG decode --bogus 315153001237", 2,
      "trevolankusmirado: nieznana opcja „--bogus”\n"},
     {"NumbersWithoutTheCommand", "PROG 31 51", 2, "zbędne argumenty „31”, „51”"},
@@ -167,7 +167,7 @@ const StatusCase kStatusCases[] = {
     {"BadLinesUnderAMemoryLimit",
      "yes x | head -n 1000000 | (ulimit -v 16384; PROG decode --json 2>/dev/null" + kKeptStatus +
          ") | tail -n 1" + kKeptStatusExit,
-     1, "", "{\"line\":1000000,\"input\":\"x\",\"error\":{\"fault\":\"character\"", true},
+     1, "", "{\"line\":1000000,\"input\":\"x\",\"error\":{\"fault\":\"word\"", true},
     {"NumbersUnderAMemoryLimit",
      "(ulimit -v 16384; PROG decode --json <losowe.txt 2>/dev/null" + kKeptStatus +
          ") | tail -n 1" + kKeptStatusExit,
