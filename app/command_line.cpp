@@ -18,7 +18,8 @@ namespace {
 
 constexpr const char* kUsage =
     "Użycie: trevolankusmirado [--help] [--version]\n"
-    "        trevolankusmirado decode [OPCJE] [PLIK | NUMER]…\n";
+    "        trevolankusmirado decode [OPCJE] [PLIK | NUMER]…\n"
+    "        trevolankusmirado marking [--json] [--all] [--data KATALOG] LITERY…\n";
 
 constexpr const char* kDescription =
     "Dekoder dwunastocyfrowych numerów wagonów kolejowych. Bez argumentów otwiera ekrany "
@@ -32,22 +33,46 @@ constexpr const char* kDecodeDescription =
     "nie ma argumentów lub podano „-”, wiersze standardowego wejścia. Argument zapisany jak "
     "numer jest numerem, każdy inny to nazwa pliku (plik o nazwie jak numer: ./NAZWA). Numer "
     "to 12 cyfr, albo 11 bez cyfry samokontroli, którą program wtedy oblicza; między cyframi "
-    "mogą stać spacje, kreski i kropki. Puste wiersze i wiersze zaczynające się od „#” są "
-    "pomijane. Plik .csv lub .tsv (albo --input csv) to arkusz: numer stoi w jednej z komórek "
+    "mogą stać spacje, kreski i kropki, a „?” zastępuje nieczytelną cyfrę (najwyżej 4). Obok "
+    "cyfr, w dowolnym miejscu, mogą stać napisy z boku wagonu: znaki RIV, TEN, PPV, PPW, PGW, "
+    "RIC i kody państw, oznaczenie dysponenta (PL-PKPC) i oznaczenie literowe (Eaos, Eaos-x, "
+    "WLABmee). Puste wiersze i wiersze zaczynające się od „#” są pomijane. Plik .csv lub .tsv "
+    "(albo --input csv) to arkusz: numer stoi w jednej z komórek "
     "wiersza, a wynik w CSV, TSV i skoroszycie zachowuje komórki wiersza.";
 
 constexpr const char* kDecodeFooter =
     "Cyfry 1-2 decydują o rodzaju: 00-49 i 80-89 wagon towarowy, 50-79 wagon pasażerski, "
     "90-99 pojazd trakcyjny lub specjalny.\n\n"
-    "Gdy cyfra samokontroli się nie zgadza, program podaje numery różniące się jedną cyfrą "
-    "albo zamianą dwóch sąsiednich cyfr, które mają poprawną cyfrę samokontroli: najpierw te, "
-    "których wszystkie grupy są w bazie, razem najwyżej 10. Cyfra samokontroli nie wykrywa "
-    "zamiany sąsiednich cyfr 0 i 9 ani części błędów w dwóch cyfrach naraz: poprawna cyfra "
-    "samokontroli nie dowodzi, że numer jest prawdziwy.\n\n"
-    "Kod wyjścia: 0 gdy wszystkie cyfry samokontroli są poprawne; 1 gdy choć jedna jest błędna "
-    "albo wiersz lub argument nie był numerem; 2 gdy wywołanie było błędne; 3 gdy nie można "
-    "odczytać danych z bazy/; 4 gdy nie można czytać standardowego wejścia; 101 gdy nie można "
-    "pisać na standardowe wyjście.";
+    "Litery są objaśniane według tabel kategorii i sprawdzane z cyframi 5-8 i cyfrą 1, kraj "
+    "dysponenta z cyframi 3-4, znaki z cyframi 1-2; każda niezgodność to jeden wiersz.\n\n"
+    "Gdy cyfra samokontroli się nie zgadza, program podaje sam numer z poprawioną cyfrą "
+    "samokontroli, a potem numery różniące się jedną cyfrą albo zamianą dwóch sąsiednich cyfr, "
+    "które mają poprawną cyfrę samokontroli: najpierw zgodne z literami i dysponentem, potem "
+    "tego samego rodzaju, potem te, których wszystkie grupy są w bazie; najwyżej 10 bez --all. "
+    "Z „?” podaje numery o poprawnej cyfrze samokontroli, ze wszystkimi grupami w bazie, "
+    "zgodne z napisami; najwyżej 20 bez --all.\n\n"
+    "Cyfra samokontroli nie wykrywa zamiany sąsiednich cyfr 0 i 9 ani części błędów w dwóch "
+    "cyfrach naraz: poprawna cyfra samokontroli nie dowodzi, że numer jest prawdziwy.\n\n"
+    "Kod wyjścia: 0 gdy wszystkie numery się zgadzają; 1 gdy choć jedna cyfra samokontroli "
+    "jest błędna, napis nie zgadza się z cyframi, wiersz z „?” nie ma dokładnie jednego "
+    "pasującego numeru albo wiersz lub argument nie był numerem; 2 gdy wywołanie było błędne; "
+    "3 gdy nie można odczytać danych z bazy/; 4 gdy nie można czytać standardowego wejścia; "
+    "101 gdy nie można pisać na standardowe wyjście.";
+
+constexpr const char* kMarkingSummary = "objaśnia litery i podaje kody cyfr 5-8, które je mają";
+
+constexpr const char* kMarkingDescription =
+    "Objaśnia oznaczenie literowe (Eaos, Eaos-x, WLABmee) według tabel kategorii i podaje kody "
+    "cyfr 5-8 wagonu towarowego, których oznaczenie to te litery, jako zakresy z typem; gdy "
+    "żaden nie ma dokładnie tych liter, kody, których oznaczenie ma je wszystkie, najpierw te z "
+    "najmniejszą liczbą dodatkowych liter (najwyżej 20 bez --all). Litery krajowe po kresce są "
+    "w wyszukiwaniu pomijane.\n\n"
+    "Kod wyjścia: 0 gdy dla wszystkich liter są kody o dokładnie tym oznaczeniu; 1 gdy nie ma "
+    "takich kodów albo argument nie był oznaczeniem literowym; 2 gdy wywołanie było błędne; 3 "
+    "gdy nie można odczytać danych z bazy/; 101 gdy nie można pisać na standardowe wyjście.";
+
+constexpr const char* kAllHelp =
+    "w tekście wszystkie propozycje, pasujące numery i kody, nie tylko pierwsze";
 
 // Where the option descriptions start, and what is left of the 80 columns for them.
 constexpr std::size_t kOptionColumn = 24;
@@ -148,6 +173,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   decode->add_flag(
       "--summary", command.decode.summary,
       "podsumowanie składu na końcu: liczby numerów, rodzaje, kategorie, zarządy, osie");
+  decode->add_flag("--all", command.decode.all, kAllHelp);
   const std::map<std::string, InputFormat> inputs = {{"list", InputFormat::kList},
                                                      {"csv", InputFormat::kSheet}};
   decode
@@ -181,6 +207,20 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
                    "numer wagonu albo plik z numerami; „-” to standardowe wejście")
       ->type_name("PLIK|NUMER");
 
+  CLI::App* marking = app.add_subcommand("marking", kMarkingSummary);
+  marking->group("Polecenia");
+  marking->footer(kMarkingDescription);
+  marking->set_help_flag("-h,--help", "pokazuje tę pomoc i kończy");
+  bool marking_json = false;
+  marking->add_flag("--json", marking_json, "jeden obiekt JSON w wierszu na każde litery");
+  marking->add_flag("--all", command.decode.all, kAllHelp);
+  marking->add_option("--data", data, "katalog, w którym leży bazy/ (domyślnie bieżący)")
+      ->type_name("KATALOG")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  marking->add_option("LITERY", command.decode.operands, "oznaczenie literowe, np. Eaos")
+      ->type_name("LITERY")
+      ->required();
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& asked_for) {  // --help or --version
@@ -193,6 +233,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     command.action = CommandLine::Action::kEnd;
     command.exit_code = kUsageError;
     return command;
+  }
+  if (marking->parsed()) {
+    command.action = CommandLine::Action::kDecode;
+    command.decode.subject = DecodeOptions::Subject::kMarkings;
+    if (marking_json) command.decode.format = OutputFormat::kJson;
+    if (!marking->get_option("--data")->empty()) command.decode.data_directory = data;
   }
   if (decode->parsed()) {
     command.action = CommandLine::Action::kDecode;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "tests/support/case_name.h"
 #include "tests/support/fake_terminal.h"
 #include "tests/support/row_check.h"
 
@@ -42,36 +44,49 @@ class CheckDigitRow : public ::testing::Test {
 const Piece kLabel{" ■ Cyfra samokontroli: ", kLightGray};
 const std::string kExampleSum = "6+3+1+1+8+7+4+0+7+6+9 = 52+";
 
-TEST_F(CheckDigitRow, CorrectNumberInItsColours) {
-  Show("335147208698");
-  EXPECT_TRUE(RowHas(console_.Page(), kRow,
-                     {kLabel,
-                      {kExampleSum, kWhite},
-                      {"8", kLightGreen},
-                      {" = 60 jest ", kWhite},
-                      {"poprawna", kLightGreen}},
-                     kBlue));
-  // No line end: the cursor stays right after the row, the verdict's colour is left set.
-  EXPECT_EQ(console_.CursorRow(), kRow);
-  EXPECT_EQ(console_.CursorColumn(), 1 + testing::CellCount(" ■ Cyfra samokontroli: ") +
-                                         static_cast<int>(kExampleSum.size()) + 20);
-  EXPECT_EQ(console_.Page().Attribute(), MakeAttribute(kLightGreen, kBlue));
+// A right and a wrong last digit of the same number: the verdict's colours, and no line end,
+// the cursor right after the row and the verdict's colour left set.
+struct ColourCase {
+  const char* name;
+  std::string number;
+  std::vector<Piece> after_sum;
+  int verdict_colour;
+};
+
+void PrintTo(const ColourCase& c, std::ostream* os) {
+  *os << c.name;
 }
 
-TEST_F(CheckDigitRow, WrongNumberShowsTheCorrectDigit) {
-  Show("335147208695");
-  EXPECT_TRUE(RowHas(console_.Page(), kRow,
-                     {kLabel,
-                      {kExampleSum, kWhite},
-                      {"5", kRed},
-                      {" = 57 jest ", kWhite},
-                      {"niepoprawna(", kRed},
-                      {"8", kLightGreen},
-                      {")", kRed}},
-                     kBlue));
+class CheckDigitColours : public CheckDigitRow, public ::testing::WithParamInterface<ColourCase> {};
+
+TEST_P(CheckDigitColours, RowIsInItsColours) {
+  const ColourCase& c = GetParam();
+  const std::string row = Show(c.number);
+  std::vector<Piece> pieces = {kLabel, {kExampleSum, kWhite}};
+  pieces.insert(pieces.end(), c.after_sum.begin(), c.after_sum.end());
+  EXPECT_TRUE(RowHas(console_.Page(), kRow, pieces, kBlue));
   EXPECT_EQ(console_.CursorRow(), kRow);
-  EXPECT_EQ(console_.Page().Attribute(), MakeAttribute(kRed, kBlue));
+  EXPECT_EQ(console_.CursorColumn(),
+            1 + testing::CellCount(row.substr(0, row.find_last_not_of(' ') + 1)));
+  EXPECT_EQ(console_.Page().Attribute(), MakeAttribute(c.verdict_colour, kBlue));
 }
+
+INSTANTIATE_TEST_SUITE_P(Verdicts, CheckDigitColours,
+                         ::testing::Values(ColourCase{"Right",
+                                                      "335147208698",
+                                                      {{"8", kLightGreen},
+                                                       {" = 60 jest ", kWhite},
+                                                       {"poprawna", kLightGreen}},
+                                                      kLightGreen},
+                                           ColourCase{"Wrong",
+                                                      "335147208695",
+                                                      {{"5", kRed},
+                                                       {" = 57 jest ", kWhite},
+                                                       {"niepoprawna(", kRed},
+                                                       {"8", kLightGreen},
+                                                       {")", kRed}},
+                                                      kRed}),
+                         testing::CaseName());
 
 struct RowCase {
   std::string number;

@@ -20,8 +20,20 @@ void AppendUtf8(std::string& out, char32_t code_point) {
 
 std::string Cp852ToUtf8(std::string_view cp852) {
   std::string out;
-  for (const char c : cp852) AppendUtf8(out, kCp852ToUnicode[static_cast<unsigned char>(c)]);
+  AppendCp852AsUtf8(out, cp852);
   return out;
+}
+
+void AppendCp852AsUtf8(std::string& out, std::string_view cp852) {
+  std::size_t at = 0;
+  while (at < cp852.size()) {
+    std::size_t end = at;
+    while (end < cp852.size() && cp852[end] >= 0x20 && cp852[end] < 0x7F) ++end;
+    out.append(cp852, at, end - at);
+    if (end == cp852.size()) break;
+    AppendUtf8(out, kCp852ToUnicode[static_cast<unsigned char>(cp852[end])]);
+    at = end + 1;
+  }
 }
 
 }  // namespace trevo

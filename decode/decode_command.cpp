@@ -17,6 +17,7 @@
 #include "decode/fd_write.h"
 #include "decode/input_is_output.h"
 #include "decode/json_report.h"
+#include "decode/line_end_check.h"
 #include "decode/line_reader.h"
 #include "decode/number_column.h"
 #include "decode/number_columns.h"
@@ -28,11 +29,13 @@
 #include "decode/reference_failure.h"
 #include "decode/sheet_reader.h"
 #include "decode/short_report.h"
-#include "decode/suggestions.h"
 #include "decode/table_report.h"
 #include "decode/termination_signals.h"
 #include "decode/text_report.h"
 #include "decode/train_summary.h"
+#include "marking/completions.h"
+#include "marking/reference_index.h"
+#include "marking/slips.h"
 #include "series/series_index.h"
 
 namespace trevo {
@@ -62,7 +65,8 @@ std::unique_ptr<NumberReport> ReportFor(const DecodeOptions& options, int output
                                         const std::string& output_path) {
   switch (options.format) {
     case OutputFormat::kText:
-      return std::make_unique<TextReport>(ColoursWanted(options, output_fd));
+      return std::make_unique<TextReport>(
+          TextStyle{ColoursWanted(options, output_fd), options.all});
     case OutputFormat::kShort: return MakeShortReport();
     case OutputFormat::kJson: return std::make_unique<JsonReport>();
     case OutputFormat::kCsv: return MakeDelimitedReport(',');
@@ -102,17 +106,57 @@ class Session {
       Fault(in, input);
       return;
     }
+    if (input.unknown_count > 0) {
+      Complete(in, input);
+      return;
+    }
     const bool wrong = input.check_digit_given && !ComputeCheckDigit(input.digits).valid;
     if (wrong) status_ = std::max(status_, kSomeNumbersWrong);
-    const Suggestions suggestions = wrong ? SuggestFor(input.digits, decoder_) : Suggestions{};
-    DecodedNumber number = DecodeNumber(decoder_, in.place, in.given, input, suggestions);
+    const bool painted = !input.painted.Empty();
+    // The data in memory only for what needs it: a plain list never reads it.
+    const ReferenceIndex* index = wrong || painted ? &Index() : nullptr;
+    const PaintedView view =
+        painted ? ReadPainted(input.painted, input.digits, *index) : PaintedView{};
+    if (!view.consistency.Agrees()) status_ = std::max(status_, kSomeNumbersWrong);
+    std::optional<RankedSlips> slips;
+    if (wrong) slips = RankSlips(input.digits, input.painted, *index);
+    DecodedNumber number =
+        DecodeNumber(decoder_, in.place, in.given, input, slips ? &*slips : nullptr, view, index);
     number.sheet = in.sheet;
     report_->AppendNumber(output_.Buffer(), number);
     output_.EndRecord();
     if (summary_wanted_) {
-      FillNumberColumns(columns_, number);
+      filler_.Fill(columns_, number);
       summary_.Add(in.place, wrong, columns_);
     }
+  }
+
+  // Letters looked up for their codes.
+  void FindMarking(InputPlace place, std::string_view given) {
+    EndIfTerminating();
+    PaintedParts parts;
+    const WordReading reading = AddPaintedWord(parts, given);
+    // A capital alone is a freight category if it can be, else a coach's letter.
+    PaintedParts as_coach = parts;
+    SettleParts(parts, false);
+    SettleParts(as_coach, true);
+    if (!parts.letters) parts = std::move(as_coach);
+    if (reading.fault != WordFault::kNone || !parts.letters) {
+      NumberInput input;
+      input.fault = InputFault::kWord;
+      input.word = reading.fault != WordFault::kNone
+                       ? reading
+                       : WordReading{WordFault::kNotLetters, std::string(given), {}};
+      Fault({place, given, {}}, input);
+      return;
+    }
+    const LetterMarking& letters = *parts.letters;
+    const bool coach = letters.form == LetterMarking::Form::kCoach;
+    const LetterExplanation explanation = ExplainByForm(letters);
+    const CodeSearch codes = coach ? CodeSearch{} : FindCodes(letters.international, Index());
+    if (!codes.exact) status_ = std::max(status_, kSomeNumbersWrong);
+    report_->AppendMarking(output_.Buffer(), {place, given, letters, explanation, coach, codes});
+    output_.EndRecord();
   }
 
   // An input that could not be read at all: the run goes on with the next, and ends with the
@@ -136,6 +180,30 @@ class Session {
   RecordOutput& Out() { return output_; }
 
  private:
+  // Exactly one number fits, or the line is not settled.
+  void Complete(const Input& in, const NumberInput& input) {
+    const ReferenceIndex& index = Index();
+    const std::vector<Completion> found =
+        trevo::Complete(input.digits, input.check_digit_given, input.painted, index);
+    if (found.size() != 1) status_ = std::max(status_, kSomeNumbersWrong);
+    const PaintedView view = ReadPaintedBesideUnknown(input.painted, input.digits);
+    if (report_->AppendCompletions(output_.Buffer(),
+                                   {in.place, in.given, input, view, found, index})) {
+      output_.EndRecord();
+      return;
+    }
+    // A row of a sheet is one number: the numbers that fit go to the user instead.
+    status_ = std::max(status_, kSomeNumbersWrong);
+    if (summary_wanted_) summary_.AddFault(in.place);
+    TellUser(error_fd_, PlaceText(in.place) + ": nieczytelne cyfry; pasujących numerów: " +
+                            std::to_string(found.size()) + " (wypisują je formaty text i json)");
+  }
+
+  const ReferenceIndex& Index() {
+    if (!index_) index_ = std::make_unique<ReferenceIndex>();
+    return *index_;
+  }
+
   void Fault(const Input& in, const NumberInput& input) {
     status_ = std::max(status_, kSomeNumbersWrong);
     std::string& out = output_.Buffer();
@@ -149,10 +217,12 @@ class Session {
   RecordOutput output_;
   int error_fd_;
   NumberDecoder decoder_;
+  std::unique_ptr<ReferenceIndex> index_;
   std::unique_ptr<NumberReport> report_;
   bool summary_wanted_;
   TrainSummary summary_;
   ColumnValues columns_;
+  ColumnFiller filler_;
   int status_ = kAllNumbersRight;
 };
 
@@ -237,6 +307,8 @@ void DecodeFile(Session& session, int caller_fd, const std::string& name,
                 const DecodeOptions& options) {
   const UniqueFd file(::openat(caller_fd, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
   if (!file.Valid()) {
+    // A pipe with no writer yet holds the open until a termination interrupts it.
+    if (errno == EINTR) EndIfTerminating();
     std::string message = "nie można otworzyć pliku " + name + ": " + std::strerror(errno);
     if (errno == ENOENT && MayBeMeantAsNumber(name))
       message += "; jako numer: " + FaultMessage(ReadNumberInput(name));
@@ -247,6 +319,7 @@ void DecodeFile(Session& session, int caller_fd, const std::string& name,
 }
 
 bool ReadsStandardInput(const DecodeOptions& options) {
+  if (options.subject == DecodeOptions::Subject::kMarkings) return false;
   return options.operands.empty() ||
          std::find(options.operands.begin(), options.operands.end(), "-") != options.operands.end();
 }
@@ -258,6 +331,7 @@ bool IsOpen(int fd) {
 // A file operand that is the output file: the run would read what it writes.
 std::optional<std::string> FileReadAsOutput(const DecodeOptions& options, int caller_fd,
                                             int output_fd) {
+  if (options.subject == DecodeOptions::Subject::kMarkings) return std::nullopt;
   for (const std::string& operand : options.operands) {
     if (KindOfOperand(operand) != OperandKind::kFile) continue;
     const UniqueFd file(
@@ -372,6 +446,7 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
       return kReferenceDataFailure;
     }
   }
+  NameFilesWithoutCrLf(error_fd, g_data_prefix);
   const TerminationSignals signals;
   SetRuntimeErrorReporter(ReportReferenceFailure);
   // A list of many type numbers reads each series file once, not once for each of them.
@@ -379,10 +454,15 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
   UseSeriesIndex(&series_index);
   Session session(options, output_fd, error_fd, output_path);
   g_output = &session.Out();
-  if (options.operands.empty()) DecodeInput(session, input_fd, "", options);
+  const bool markings = options.subject == DecodeOptions::Subject::kMarkings;
+  if (options.operands.empty() && !markings) DecodeInput(session, input_fd, "", options);
   long long argument = 0;
   for (const std::string& operand : options.operands) {
     ++argument;
+    if (markings) {
+      session.FindMarking({InputPlace::From::kArgument, argument, ""}, operand);
+      continue;
+    }
     switch (KindOfOperand(operand)) {
       case OperandKind::kStandardInput: DecodeInput(session, input_fd, "", options); break;
       case OperandKind::kFile: DecodeFile(session, caller_fd, operand, options); break;

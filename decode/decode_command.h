@@ -16,7 +16,11 @@ enum class OutputFormat { kText, kShort, kJson, kCsv, kTsv, kXlsx, kSummary };
 enum class InputFormat { kByName, kList, kSheet };
 
 struct DecodeOptions {
+  // Numbers, or (`trevolankusmirado marking`) letter markings to find the codes of.
+  enum class Subject { kNumbers, kMarkings } subject = Subject::kNumbers;
   OutputFormat format = OutputFormat::kText;
+  // Every slip, completion and code range in the text, not the first of them.
+  bool all = false;
   // The counts of the train after the output (the summary format is them alone).
   bool summary = false;
   InputFormat input = InputFormat::kByName;
@@ -29,7 +33,8 @@ struct DecodeOptions {
   std::optional<std::string> output_file;
   // The folder that holds bazy/; the current directory when not given.
   std::optional<std::string> data_directory;
-  // Numbers and files, in order: "-" stands for standard input, none at all for it alone.
+  // Numbers and files, in order: "-" stands for standard input, none at all for it alone. For
+  // markings, the letters, each an operand.
   std::vector<std::string> operands;
   // Whether a terminal on standard output can show colours, as its terminfo entry says; the
   // program asks, below it nothing knows terminfo.

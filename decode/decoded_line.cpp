@@ -6,27 +6,34 @@
 namespace trevo {
 
 DecodedLine::DecodedLine(const ItemLine& line)
-    : id_(line.id),
-      label_(line.label),
-      value_(line.value),
-      unit_(line.unit),
-      note_(line.note),
-      series_field_(line.series_field),
-      blank_before_value_(line.blank_before_value),
-      missing_(line.missing) {}
-
-ItemLine DecodedLine::Line() const {
-  return {.id = id_,
-          .label = label_,
-          .value = value_,
-          .unit = unit_,
-          .blank_before_value = blank_before_value_,
-          .missing = missing_,
-          .note = note_,
-          .series_field = series_field_};
+    : blank_before_value_(line.blank_before_value), missing_(line.missing) {
+  const std::array<std::string_view, kParts> parts = {line.id,   line.label, line.value,
+                                                      line.unit, line.note,  line.series_field};
+  std::size_t size = 0;
+  for (const std::string_view part : parts) size += part.size();
+  texts_.reserve(size);
+  for (std::size_t i = 0; i < kParts; ++i) {
+    texts_ += parts[i];
+    // Each text is 255 characters at most: six of them fit the offsets.
+    ends_[i] = static_cast<std::uint16_t>(texts_.size());
+  }
 }
 
-namespace {
+ItemLine DecodedLine::Line() const {
+  const std::string_view texts = texts_;
+  const auto part = [&](std::size_t i) {
+    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+    return texts.substr(begin, ends_[i] - begin);
+  };
+  return {.id = part(0),
+          .label = part(1),
+          .value = part(2),
+          .unit = part(3),
+          .blank_before_value = blank_before_value_,
+          .missing = missing_,
+          .note = part(4),
+          .series_field = part(5)};
+}
 
 // The PC colours the decodings use, as a terminal shows them best on its own background:
 // grey labels in the terminal's own colour, white values bold, the verdict green or red.
@@ -41,10 +48,6 @@ std::string_view ColourCode(int foreground) {
   }
 }
 
-constexpr std::string_view kColourReset = "\x1b[0m";
-
-}  // namespace
-
 void AppendPartsText(std::string& out, std::span<const LinePart> parts, bool coloured) {
   std::string_view shown;
   for (const LinePart& part : parts) {
@@ -55,7 +58,7 @@ void AppendPartsText(std::string& out, std::span<const LinePart> parts, bool col
       out += code;
       shown = code;
     }
-    for (const char c : part.text) AppendUtf8(out, kCp852ToUnicode[static_cast<unsigned char>(c)]);
+    AppendCp852AsUtf8(out, part.text);
   }
   if (!shown.empty()) out += kColourReset;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // An item line kept beyond the item that made it, and lines written as text: plain, or with
 // terminal colour codes for the colours the screens give their parts.
+#include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -15,15 +17,19 @@ class DecodedLine {
   ItemLine Line() const;
 
  private:
-  std::string id_;
-  std::string label_;
-  std::string value_;
-  std::string unit_;
-  std::string note_;
-  std::string series_field_;
+  // The six texts one after another in one string, each ending where the next begins: a list
+  // keeps thousands of lines, and one allocation a line is a third of six.
+  static constexpr std::size_t kParts = 6;
+  std::string texts_;
+  std::array<std::uint16_t, kParts> ends_{};
   bool blank_before_value_;
   bool missing_;
 };
+
+// The terminal's code for a PC foreground colour, "" for the terminal's own; kColourReset ends
+// it.
+std::string_view ColourCode(int foreground);
+inline constexpr std::string_view kColourReset = "\x1b[0m";
 
 // The parts as UTF-8, without a line end.
 void AppendPartsText(std::string& out, std::span<const LinePart> parts, bool coloured);

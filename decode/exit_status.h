@@ -5,7 +5,9 @@
 namespace trevo {
 
 inline constexpr int kAllNumbersRight = 0;
-// A check digit is wrong, or a line or an argument is no number.
+// A number is not settled: a check digit is wrong, what is painted beside it disagrees with the
+// digits, unreadable digits have no completion or several, or a line or an argument is no number
+// (for `marking`: letters with no code of exactly that marking, or no letters).
 inline constexpr int kSomeNumbersWrong = 1;
 // The command line is wrong, or the command would read what it writes.
 inline constexpr int kUsageError = 2;

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "decode/marking_json.h"
 #include "decode/number_columns.h"
 #include "decode/painted_number.h"
 #include "decode/train_summary.h"
@@ -48,27 +50,46 @@ json Where(InputPlace place, std::string_view given) {
   return object;
 }
 
-json SuggestionObject(const Suggestion& s) {
-  const NumberLayout& layout = LayoutOf(KindOf(s.digits));
-  return {{"number", std::string(s.digits.begin(), s.digits.end())},
-          {"grouped", GroupedNumber(layout, s.digits)},
-          {"kind", layout.json_name},
-          {"change", s.change == Suggestion::Change::kSwap ? "swap" : "digit"},
-          {"position", s.position},
-          {"description", ChangeText(s)},
-          {"known", s.known}};
+// U+0085, U+2028 and U+2029 are line ends to some readers of JSON Lines (and to JavaScript
+// before ES2019): an input that holds one is written with it escaped, so that its object
+// stays one line for every reader. Outside strings JSON has no bytes above ASCII; a number's
+// own line holds no input that could carry one.
+void EscapeLineEnds(std::string& out, std::size_t from) {
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kEscapes = {{
+      {"\xC2\x85", "\\u0085"},
+      {"\xE2\x80\xA8", "\\u2028"},
+      {"\xE2\x80\xA9", "\\u2029"},
+  }};
+  for (const auto& [raw, escaped] : kEscapes)
+    for (std::size_t at = from; (at = out.find(raw, at)) != std::string::npos; at += escaped.size())
+      out.replace(at, raw.size(), escaped);
 }
 
-// One line of JSON Lines: invalid UTF-8 in an input is replaced, never passed on.
+// One line of JSON Lines: invalid UTF-8 in an input is replaced, never passed on, and what
+// would end the line for some readers is escaped.
 void AppendLine(std::string& out, const json& object) {
+  const std::size_t from = out.size();
   out += object.dump(-1, ' ', false, json::error_handler_t::replace);
   out += '\n';
+  EscapeLineEnds(out, from);
 }
+
+// An input cut at the longest a number line can be, back to the start of a character.
+std::string_view CutInput(std::string_view given) {
+  std::size_t size = kLongestNumberLine;
+  while (size > 0 && (static_cast<unsigned char>(given[size]) & 0xC0) == 0x80) --size;
+  return given.substr(0, size);
+}
+
+// The group of an item without the value of its "digits", which the number gives: an item may
+// answer for many values of its digits (a series sheet for all the type numbers of its line).
+// The digits go where the text ends, before what follows kGroupDigitsEnd.
+constexpr std::string_view kGroupDigitsEnd = "\"";
 
 std::string GroupText(const DecodedItem& item) {
   json group;
   group["key"] = GroupKey(item);
-  group["digits"] = item.digits;
+  group["digits"] = "";
   group["known"] = item.known;
   json lines = json::array();
   for (const DecodedLine& line : item.lines) lines.push_back(LineObject(line.Line()));
@@ -76,13 +97,29 @@ std::string GroupText(const DecodedItem& item) {
   return group.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+// The group with the number's digits in it.
+void AppendGroup(std::string& out, const std::string& group, std::string_view digits) {
+  constexpr std::string_view kDigits = "\"digits\":\"";
+  const std::size_t at = group.find(kDigits) + kDigits.size();
+  out.append(group, 0, at);
+  out += digits;
+  out.append(group, at, std::string::npos);
+}
+
+// The groups as text beside the decoder's memory of the items: together they stay well under
+// 16 MiB of address space for any list.
+constexpr std::size_t kKeptGroupsBudget = std::size_t{1} << 20;
+
 }  // namespace
 
 const std::string& JsonReport::Group(const DecodedItem& item) {
   // An item made for one number alone is not kept: its address may come again for another.
   if (!item.kept) return unkept_group_ = GroupText(item);
   auto [at, made] = groups_.try_emplace(&item);
-  if (made) at->second = GroupText(item);
+  if (made) {
+    at->second = GroupText(item);
+    groups_bytes_ += at->second.capacity() + sizeof *at;
+  }
   return at->second;
 }
 
@@ -148,7 +185,6 @@ void JsonReport::AppendNumber(std::string& out, const DecodedNumber& number) {
   const InputPlace place = number.place;
   const NumberInput& input = number.input;
   const NumberLayout& layout = number.layout;
-  const Suggestions& suggestions = number.suggestions;
   std::unique_ptr<NumberObject>& kept = objects_[ShapeOf(place)];
   if (!kept) kept = std::make_unique<NumberObject>(place);
   NumberObject& o = *kept;
@@ -168,34 +204,66 @@ void JsonReport::AppendNumber(std::string& out, const DecodedNumber& number) {
   for (std::size_t i = 0; i < o.terms.size(); ++i) *o.terms[i] = result.terms[i];
   *o.sum = result.sum;
   *o.total = result.total;
-  if (!o.suggestions->empty() || !suggestions.shown.empty()) {
+  if (number.slips != nullptr)
+    *o.suggestions = SlipsJson(*number.slips, *number.index);
+  else if (!o.suggestions->empty())
     *o.suggestions = json::array();
-    for (const Suggestion& s : suggestions.shown) o.suggestions->push_back(SuggestionObject(s));
-  }
-  *o.more = suggestions.more;
+  // JSON has every slip.
+  *o.more = 0;
 
   out += o.object.dump(-1, ' ', false, json::error_handler_t::replace);
-  constexpr std::string_view kEmptyLast = "[]}";
+  constexpr std::string_view kEmptyLast = "\"groups\":[]}";
   out.resize(out.size() - kEmptyLast.size());
-  out += '[';
-  // The items the kept groups were made of are gone, and their addresses may come again.
-  if (number.memory_generation != groups_generation_) {
+  // What was painted stands before the groups, only where something was.
+  if (!number.painted.Empty()) {
+    out += "\"marking\":";
+    out += PaintedJson(number.painted).dump(-1, ' ', false, json::error_handler_t::replace);
+    out += ',';
+  }
+  out += "\"groups\":[";
+  // The items the kept groups were made of are gone, and their addresses may come again; or
+  // the groups, as many again as the items' own memory, have had their share.
+  if (number.memory_generation != groups_generation_ || groups_bytes_ > kKeptGroupsBudget) {
     groups_.clear();
+    groups_bytes_ = 0;
     groups_generation_ = number.memory_generation;
   }
-  bool first = true;
-  for (const DecodedItem* item : number.Items()) {
-    if (!first) out += ',';
-    first = false;
-    out += Group(*item);
+  for (std::size_t i = 0; i < number.item_count; ++i) {
+    if (i > 0) out += ',';
+    const DigitSpan span = layout.item_digits[i];
+    const std::string_view digits(input.digits.data() + span.first - 1,
+                                  static_cast<std::size_t>(span.last - span.first + 1));
+    AppendGroup(out, Group(*number.items[i]), digits);
   }
   out += "]}\n";
 }
 
 void JsonReport::AppendFault(std::string& out, const FaultyInput& fault) {
-  json object = Where(fault.place, fault.given);
-  object["error"] = {{"fault", FaultName(fault.input.fault)},
-                     {"message", FaultMessage(fault.input)}};
+  // A line over the limit is known only as far as it: what is echoed says it was cut.
+  const bool cut = fault.given.size() > kLongestNumberLine;
+  json object = Where(fault.place, cut ? CutInput(fault.given) : fault.given);
+  if (cut) object["input_cut"] = true;
+  object["error"] = {{"fault", FaultName(fault.input)}, {"message", FaultMessage(fault.input)}};
+  AppendLine(out, object);
+}
+
+bool JsonReport::AppendCompletions(std::string& out, const CompletedLine& line) {
+  json object = Where(line.place, line.given);
+  const WagonDigits& pattern = line.input.digits;
+  object["pattern"] = std::string(pattern.begin(), pattern.end());
+  object["unknown_digits"] = line.input.unknown_count;
+  if (!line.painted.Empty()) object["marking"] = PaintedJson(line.painted);
+  object["count"] = line.completions.size();
+  object["completions"] = CompletionsJson(line);
+  AppendLine(out, object);
+  return true;
+}
+
+void JsonReport::AppendMarking(std::string& out, const MarkingAnswer& answer) {
+  json object = Where(answer.place, answer.given);
+  object.update(LettersJson(answer.letters, answer.explanation));
+  object["exact"] = answer.codes.exact;
+  object["codes"] = CodesJson(answer.codes);
   AppendLine(out, object);
 }
 

@@ -23,6 +23,10 @@ class JsonReport final : public NumberReport {
   void AppendNumber(std::string& out, const DecodedNumber& number) override;
   // The line of an input that is no number: where it came from and what is wrong with it.
   void AppendFault(std::string& out, const FaultyInput& fault) override;
+  // The line of digits that cannot all be read: the numbers that fit, each with its type.
+  bool AppendCompletions(std::string& out, const CompletedLine& line) override;
+  // The line of letters looked up: their meanings and the codes that have them.
+  void AppendMarking(std::string& out, const MarkingAnswer& answer) override;
   // The summary as one more line, an object of its own.
   std::string Finish(std::string& out, const TrainSummary* summary) override;
 
@@ -34,6 +38,7 @@ class JsonReport final : public NumberReport {
 
   std::unordered_map<const DecodedItem*, std::string> groups_;
   unsigned groups_generation_ = 0;
+  std::size_t groups_bytes_ = 0;
   std::string unkept_group_;  // the group of an item that is not kept, for one number
   // One kept object for the lines of standard input, one for the arguments and one for the
   // lines of files, made when first needed.

@@ -86,7 +86,36 @@ void ColumnValues::AppendCells(std::vector<std::string_view>& cells) const {
   cells.insert(cells.end(), fixed_.begin() + kSeriesAfter, fixed_.end());
 }
 
-void FillNumberColumns(ColumnValues& values, const DecodedNumber& number) {
+const ColumnFiller::ItemCells& ColumnFiller::CellsOf(const DecodedItem& item) {
+  ItemCells* cells = &unkept_;
+  if (item.kept) {
+    auto [at, made] = items_.try_emplace(&item);
+    if (!made) return at->second;
+    cells = &at->second;
+  }
+  cells->clear();
+  constexpr std::size_t kFixed = static_cast<std::size_t>(Column::kError) + 1;
+  for (const DecodedLine& kept : item.lines) {
+    const ItemLine line = kept.Line();
+    if (line.missing) continue;
+    std::size_t place = 0;
+    if (const std::optional<SeriesField> field = SeriesFieldOf(line))
+      place = kFixed + static_cast<std::size_t>(*field);
+    else if (const std::optional<Column> column = FixedColumnOf(line))
+      place = static_cast<std::size_t>(*column);
+    else
+      continue;
+    cells->emplace_back(place, Cp852ToUtf8(line.value));
+  }
+  return *cells;
+}
+
+void ColumnFiller::Fill(ColumnValues& values, const DecodedNumber& number) {
+  // The items kept before are gone, and their addresses may come again.
+  if (number.memory_generation != generation_) {
+    items_.clear();
+    generation_ = number.memory_generation;
+  }
   values.Clear();
   const WagonDigits& digits = number.input.digits;
   values[Column::kNumber].assign(digits.begin(), digits.end());
@@ -94,20 +123,12 @@ void FillNumberColumns(ColumnValues& values, const DecodedNumber& number) {
   values[Column::kValid] = number.check_digit.valid ? "true" : "false";
   values[Column::kCheckDigit] = std::to_string(number.check_digit.correct_digit);
   values[Column::kKind] = number.layout.json_name;
-  for (const DecodedItem* item : number.Items()) {
-    for (const DecodedLine& kept : item->lines) {
-      const ItemLine line = kept.Line();
-      if (line.missing) continue;
-      std::string* cell = nullptr;
-      if (const std::optional<SeriesField> field = SeriesFieldOf(line))
-        cell = &values[*field];
-      else if (const std::optional<Column> column = FixedColumnOf(line))
-        cell = &values[*column];
-      if (cell != nullptr) *cell = Cp852ToUtf8(line.value);
-    }
-  }
-  if (!number.suggestions.shown.empty())
-    values[Column::kSuggestion] = PaintedNumber(number.suggestions.shown.front().digits);
+  for (const DecodedItem* item : number.Items())
+    for (const auto& [place, value] : CellsOf(*item)) values.At(place) = value;
+  // The best of the slips, the check digit's own fix when there is no other.
+  if (const RankedSlips* slips = number.slips)
+    values[Column::kSuggestion] = PaintedNumber(
+        slips->ranked.empty() ? slips->check_digit_fix.digits : slips->ranked.front().digits);
 }
 
 void FillFaultColumns(ColumnValues& values, const NumberInput& input) {

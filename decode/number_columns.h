@@ -8,6 +8,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "decode/number_report.h"
 #include "series/series_record.h"
@@ -51,6 +54,10 @@ class ColumnValues {
   }
   // Every cell emptied, its room kept for the next row.
   void Clear();
+  // A cell by its place: the fixed columns, then the series fields.
+  std::string& At(std::size_t place) {
+    return place < fixed_.size() ? fixed_[place] : series_[place - fixed_.size()];
+  }
   // The cells in the order of ColumnNames().
   void AppendCells(std::vector<std::string_view>& cells) const;
 
@@ -59,8 +66,21 @@ class ColumnValues {
   std::array<std::string, kSeriesFieldNames.size()> series_;
 };
 
-// The cells of a number: its meanings as the items give them, without labels or units.
-void FillNumberColumns(ColumnValues& values, const DecodedNumber& number);
+// The cells of numbers: their meanings as the items give them, without labels or units. What an
+// item gives is worked out once and kept while the decoder keeps the item.
+class ColumnFiller {
+ public:
+  void Fill(ColumnValues& values, const DecodedNumber& number);
+
+ private:
+  // An item's values by the place of their cells (fixed columns first, then series fields).
+  using ItemCells = std::vector<std::pair<std::size_t, std::string>>;
+  const ItemCells& CellsOf(const DecodedItem& item);
+
+  std::unordered_map<const DecodedItem*, ItemCells> items_;
+  unsigned generation_ = 0;
+  ItemCells unkept_;
+};
 // The cells of an input that is no number: its error alone.
 void FillFaultColumns(ColumnValues& values, const NumberInput& input);
 

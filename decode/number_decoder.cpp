@@ -1,16 +1,18 @@
 #include "decode/number_decoder.h"
 
 #include "entry/digit_entry.h"
+#include "series/series_index.h"
 
 namespace trevo {
 
 namespace {
 
 constexpr std::size_t kWidestMemoisedSpan = 4;
-// The items of a few thousand values, text and JSON (which keeps as much again): a list of
-// real wagons stays within it, one through every series of every category starts afresh a few
-// times.
-constexpr std::size_t kMemoBudget = std::size_t{3} << 20;
+// The items of a few thousand values, text and JSON (which keeps as much again). With the
+// series files read once, a sheet is kept by its series line: every sheet of the bundled
+// files and every other item together take 3.3 MB, so a list through all of them (random type
+// numbers) never starts afresh; larger reference files would.
+constexpr std::size_t kMemoBudget = std::size_t{4} << 20;
 
 std::size_t SpanWidth(DigitSpan span) {
   return static_cast<std::size_t>(span.last - span.first + 1);
@@ -25,8 +27,8 @@ std::size_t SpanValue(DigitSpan span, const WagonDigits& digits) {
 
 // What an item holds, near enough to keep the memory within its budget.
 std::size_t BytesOf(const DecodedItem& item) {
-  std::size_t bytes = sizeof item + item.digits.capacity() + item.plain.capacity() +
-                      item.coloured.capacity() + item.lines.capacity() * sizeof(DecodedLine);
+  std::size_t bytes =
+      sizeof item + item.plain.capacity() + item.lines.capacity() * sizeof(DecodedLine);
   for (const DecodedLine& kept : item.lines) {
     const ItemLine line = kept.Line();
     bytes += line.id.size() + line.label.size() + line.value.size() + line.unit.size() +
@@ -77,27 +79,42 @@ NumberDecoder::NumberDecoder() {
   }
 }
 
+std::unique_ptr<DecodedItem>& NumberDecoder::Slot(NumberKind kind, std::size_t index,
+                                                  const WagonDigits& digits) {
+  const DigitSpan span = LayoutOf(kind).item_digits[index];
+  const bool memoised = SpanWidth(span) <= kWidestMemoisedSpan;
+  SeriesIndex* series = SeriesIndexInUse();
+  const char category_digit = digits[static_cast<std::size_t>(span.first - 1)];
+  // A freight wagon's item of digits 5 to 8 is its series sheet.
+  const bool sheet = kind == NumberKind::kFreight && span.first == 5 && span.last == 8;
+  if (series != nullptr && sheet && category_digit >= '0' && category_digit <= '9') {
+    const int category = category_digit - '0';
+    ItemMemo& sheets = sheets_[static_cast<std::size_t>(category)];
+    if (sheets.empty()) sheets.resize(series->LineCount(category) + 1);
+    return sheets[series->LineOf(category, static_cast<std::int32_t>(SpanValue(span, digits)))];
+  }
+  return memos_[static_cast<std::size_t>(kind)][index][memoised ? SpanValue(span, digits) : 0];
+}
+
 const DecodedItem& NumberDecoder::Item(NumberKind kind, std::size_t index,
                                        const WagonDigits& digits) {
   const NumberLayout& layout = LayoutOf(kind);
   const DigitSpan span = layout.item_digits[index];
   const bool memoised = SpanWidth(span) <= kWidestMemoisedSpan;
-  std::unique_ptr<DecodedItem>& slot =
-      memos_[static_cast<std::size_t>(kind)][index][memoised ? SpanValue(span, digits) : 0];
+  std::unique_ptr<DecodedItem>& slot = Slot(kind, index, digits);
   if (slot && memoised) return *slot;
 
   auto item = std::make_unique<DecodedItem>();
   item->kept = memoised;
   RecordingSink sink(item->lines);
   item->known = layout.items[index](sink, SlotsOf(digits));
-  item->digits.assign(digits.begin() + span.first - 1, digits.begin() + span.last);
   for (const DecodedLine& line : item->lines) {
     const ItemLineParts parts = LinePartsOf(line.Line());
     AppendPartsText(item->plain, parts, false);
     item->plain += '\n';
-    AppendPartsText(item->coloured, parts, true);
-    item->coloured += '\n';
   }
+  item->lines.shrink_to_fit();
+  item->plain.shrink_to_fit();
   if (memoised) memo_bytes_ += BytesOf(*item);
   slot = std::move(item);
   return *slot;
@@ -108,6 +125,8 @@ void NumberDecoder::KeepWithinBudget() {
   for (std::vector<ItemMemo>& kind : memos_)
     for (ItemMemo& memo : kind)
       for (std::unique_ptr<DecodedItem>& item : memo) item.reset();
+  for (ItemMemo& sheets : sheets_)
+    for (std::unique_ptr<DecodedItem>& item : sheets) item.reset();
   memo_bytes_ = 0;
   ++generation_;
 }

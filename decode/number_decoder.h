@@ -23,11 +23,10 @@ struct DecodedItem {
   // Answered from memory for every number with these digits; false for a wider item, made
   // anew for one number, whose place the next one may take.
   bool kept = true;
-  std::string digits;
   std::vector<DecodedLine> lines;
-  // The lines as UTF-8, each with its line end: plain, and in terminal colours.
+  // The lines as UTF-8, each with its line end, without colours (those a terminal gets are
+  // made as they are written: a terminal takes a few numbers, not a list of thousands).
   std::string plain;
-  std::string coloured;
 };
 
 class NumberDecoder {
@@ -50,7 +49,12 @@ class NumberDecoder {
  private:
   // Items by the value of their digits; a wider item has one slot.
   using ItemMemo = std::vector<std::unique_ptr<DecodedItem>>;
+  std::unique_ptr<DecodedItem>& Slot(NumberKind kind, std::size_t index, const WagonDigits& digits);
   std::array<std::vector<ItemMemo>, kNumberKindCount> memos_;
+  // With the series files read once, the sheets by the series line that answers a type number
+  // (the last slot of a category for none): a list of random type numbers meets a few hundred
+  // sheets, not ten thousand.
+  std::array<ItemMemo, 10> sheets_;
   std::size_t memo_bytes_ = 0;
   unsigned generation_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "console/utf8.h"
+#include "marking/completions.h"
 
 namespace trevo {
 
@@ -16,6 +17,9 @@ bool IsBlank(char c) {
 }
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
+}
+bool IsDigitOrUnknown(char c) {
+  return IsDigit(c) || c == kUnknownDigit;
 }
 bool IsSeparator(char c) {
   return IsBlank(c) || c == '-' || c == '.';
@@ -70,29 +74,57 @@ NumberInput Faulty(InputFault fault) {
   return input;
 }
 
+// The pieces between blanks that are words go to the painted parts; the others, joined by a
+// blank, are the number.
+std::string NumberPieces(std::string_view line, NumberInput& input) {
+  std::string number;
+  while (!line.empty()) {
+    std::size_t end = 0;
+    while (end < line.size() && !IsBlank(line[end])) ++end;
+    const std::string_view piece = line.substr(0, end);
+    line.remove_prefix(end);
+    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+    if (piece.empty()) continue;
+    if (LooksLikeWord(piece)) {
+      input.word = AddPaintedWord(input.painted, piece);
+      if (input.word.fault != WordFault::kNone) {
+        input.fault = InputFault::kWord;
+        return {};
+      }
+      continue;
+    }
+    if (!number.empty()) number += ' ';
+    number += piece;
+  }
+  return number;
+}
+
 }  // namespace
 
 NumberInput ReadNumberInput(std::string_view line, bool over_long) {
   if (over_long) return Faulty(InputFault::kTooLong);
   if (!IsText(line)) return Faulty(InputFault::kNotText);
-  const std::string_view number = Trimmed(line);
-  if (number.empty()) return Faulty(InputFault::kEmpty);
+  if (Trimmed(line).empty()) return Faulty(InputFault::kEmpty);
 
   NumberInput input;
+  const std::string number = NumberPieces(Trimmed(line), input);
+  if (input.fault != InputFault::kNone) return input;
   for (std::size_t i = 0; i < number.size(); ++i) {
     const char c = number[i];
-    if (IsDigit(c)) {
+    if (IsDigitOrUnknown(c)) {
       if (input.digit_count < kFullLength)
         input.digits[static_cast<std::size_t>(input.digit_count)] = c;
       ++input.digit_count;
+      if (c == kUnknownDigit) ++input.unknown_count;
     } else if (!IsSeparator(c)) {
       input.fault = InputFault::kCharacter;
-      input.character = Shown(number.substr(i));
+      input.character = Shown(std::string_view(number).substr(i));
       return input;
     }
   }
   // Separators alone have no edge to stand at: what is missing is the digits.
-  if (input.digit_count > 0 && (!IsDigit(number.front()) || !IsDigit(number.back()))) {
+  if (input.digit_count > 0 &&
+      (!IsDigitOrUnknown(number.front()) || !IsDigitOrUnknown(number.back()))) {
     input.fault = InputFault::kSeparator;
     return input;
   }
@@ -100,13 +132,15 @@ NumberInput ReadNumberInput(std::string_view line, bool over_long) {
     input.fault = InputFault::kDigitCount;
     return input;
   }
+  if (input.unknown_count > kMostUnknownDigits) {
+    input.fault = InputFault::kUnknownCount;
+    return input;
+  }
 
   input.check_digit_given = input.digit_count == kFullLength;
-  if (!input.check_digit_given) {
-    input.digits[kFullLength - 1] = '0';
-    const CheckDigitResult result = ComputeCheckDigit(input.digits);
-    input.digits[kFullLength - 1] = static_cast<char>('0' + result.correct_digit);
-  }
+  if (!input.check_digit_given)
+    input.digits[kFullLength - 1] =
+        input.unknown_count > 0 ? kUnknownDigit : RightCheckDigit(input.digits);
   return input;
 }
 
@@ -125,6 +159,11 @@ std::string FaultMessage(const NumberInput& input) {
       return "ponad " + std::to_string(kLongestNumberLine) + " bajtów, to nie jest numer";
     case InputFault::kNotText:
       return "bajty, które nie są tekstem (znak sterujący, NUL albo niepoprawne UTF-8)";
+    case InputFault::kWord: return WordFaultMessage(input.word);
+    case InputFault::kUnknownCount:
+      return std::to_string(input.unknown_count) +
+             " znaków ?, a nieczytelnych cyfr może być najwyżej " +
+             std::to_string(kMostUnknownDigits);
     case InputFault::kNoNumberInRow:
       return "w żadnej komórce wiersza nie ma numeru (kolumnę numeru wybiera --column)";
     case InputFault::kRowTooLong: return "wiersz arkusza ma ponad 1024 komórki albo ponad 64 KiB";
@@ -132,8 +171,8 @@ std::string FaultMessage(const NumberInput& input) {
   return "";
 }
 
-std::string_view FaultName(InputFault fault) {
-  switch (fault) {
+std::string_view FaultName(const NumberInput& input) {
+  switch (input.fault) {
     case InputFault::kNone: return "";
     case InputFault::kEmpty: return "empty";
     case InputFault::kCharacter: return "character";
@@ -141,6 +180,8 @@ std::string_view FaultName(InputFault fault) {
     case InputFault::kDigitCount: return "digit_count";
     case InputFault::kTooLong: return "too_long";
     case InputFault::kNotText: return "not_text";
+    case InputFault::kWord: return WordFaultName(input.word.fault);
+    case InputFault::kUnknownCount: return "unknown_count";
     case InputFault::kNoNumberInRow: return "no_number_in_row";
     case InputFault::kRowTooLong: return "row_too_long";
   }

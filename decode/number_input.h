@@ -1,11 +1,15 @@
 #pragma once
 // One line of a list, or one argument, read as a wagon number: twelve digits, or eleven with
-// the check digit still to be worked out, with spaces, dashes or dots between them.
+// the check digit still to be worked out, with spaces, dashes or dots between them, "?" for a
+// digit that cannot be read, and around them, in any order, the words painted beside the
+// number (interoperability marks, the keeper marking, the letter marking). A list's cell or
+// line and an argument all come in here.
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "checkdigit/check_digit.h"
+#include "marking/painted_word.h"
 
 namespace trevo {
 
@@ -19,7 +23,9 @@ enum class InputFault {
   kSeparator,   // a dash or dot before the first digit or after the last
   kDigitCount,  // neither eleven nor twelve digits
   kTooLong,
-  kNotText,  // a NUL, a control byte or bytes that are not UTF-8
+  kNotText,       // a NUL, a control byte or bytes that are not UTF-8
+  kWord,          // a word that is none of those painted beside a number
+  kUnknownCount,  // more digits that cannot be read than can be completed
   // Rows of a sheet: no cell of the row, nor of any row before it, holds a number; the row is
   // beyond the bounds of a sheet's row.
   kNoNumberInRow,
@@ -28,12 +34,18 @@ enum class InputFault {
 
 struct NumberInput {
   InputFault fault = InputFault::kNone;
-  // With no fault: the twelve digits, the twelfth worked out when it was not given.
+  // With no fault: the twelve digits, the twelfth worked out when it was not given and every
+  // other digit is known; '?' for each that cannot be read.
   WagonDigits digits{};
   bool check_digit_given = false;
-  // For the message: the digits counted, or the character that does not belong, as shown.
+  int unknown_count = 0;
+  // The words painted beside the number, not yet settled for its kind.
+  PaintedParts painted;
+  // For the message: the digits counted, the character that does not belong, as shown, or
+  // the word.
   int digit_count = 0;
   std::string character;
+  WordReading word;
 };
 
 // `line` without its line end; `over_long` when the reader cut it at kLongestNumberLine.
@@ -41,6 +53,6 @@ NumberInput ReadNumberInput(std::string_view line, bool over_long = false);
 
 // The Polish message for a fault, and the short English name the JSON gives it.
 std::string FaultMessage(const NumberInput& input);
-std::string_view FaultName(InputFault fault);
+std::string_view FaultName(const NumberInput& input);
 
 }  // namespace trevo

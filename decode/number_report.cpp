@@ -9,7 +9,8 @@ std::string PlaceText(const InputPlace& place) {
 }
 
 DecodedNumber DecodeNumber(NumberDecoder& decoder, InputPlace place, std::string_view given,
-                           const NumberInput& input, const Suggestions& suggestions) {
+                           const NumberInput& input, const RankedSlips* slips,
+                           const PaintedView& painted, const ReferenceIndex* index) {
   const NumberKind kind = KindOf(input.digits);
   const NumberLayout& layout = LayoutOf(kind);
   const CheckDigitResult check = ComputeCheckDigit(input.digits);
@@ -21,7 +22,9 @@ DecodedNumber DecodeNumber(NumberDecoder& decoder, InputPlace place, std::string
                        .memory_generation = decoder.Generation(),
                        .check_digit = check,
                        .check_digit_wrong = input.check_digit_given && !check.valid,
-                       .suggestions = suggestions,
+                       .slips = slips,
+                       .painted = painted,
+                       .index = index,
                        .sheet = {}};
   for (std::size_t i = 0; i < layout.items.size(); ++i)
     number.items[number.item_count++] = &decoder.Item(kind, i, input.digits);

@@ -12,8 +12,11 @@
 #include "checkdigit/check_digit.h"
 #include "decode/number_decoder.h"
 #include "decode/number_input.h"
-#include "decode/suggestions.h"
+#include "decode/painted_view.h"
 #include "entry/entry_table.h"
+#include "marking/code_search.h"
+#include "marking/completions.h"
+#include "marking/slips.h"
 
 namespace trevo {
 
@@ -49,8 +52,11 @@ struct DecodedNumber {
   CheckDigitResult check_digit;
   // A check digit was given, and it is wrong.
   bool check_digit_wrong = false;
-  // What the number most likely was, when its check digit is wrong.
-  const Suggestions& suggestions;
+  // What the number most likely was, when its check digit is wrong; null otherwise.
+  const RankedSlips* slips;
+  const PaintedView& painted;
+  // The reference data in memory, for the slips; null when there are none.
+  const ReferenceIndex* index;
   SheetCells sheet;
 
   std::span<const DecodedItem* const> Items() const { return {items.data(), item_count}; }
@@ -58,7 +64,28 @@ struct DecodedNumber {
 
 // Every item of the number, from the decoder's memory where it can.
 DecodedNumber DecodeNumber(NumberDecoder& decoder, InputPlace place, std::string_view given,
-                           const NumberInput& input, const Suggestions& suggestions);
+                           const NumberInput& input, const RankedSlips* slips,
+                           const PaintedView& painted, const ReferenceIndex* index);
+
+// A line with digits that cannot be read: the numbers that fit it.
+struct CompletedLine {
+  InputPlace place;
+  std::string_view given;
+  const NumberInput& input;
+  const PaintedView& painted;
+  const std::vector<Completion>& completions;
+  const ReferenceIndex& index;
+};
+
+// Letters looked up for the codes that have them (`trevolankusmirado marking`).
+struct MarkingAnswer {
+  InputPlace place;
+  std::string_view given;
+  const LetterMarking& letters;
+  const LetterExplanation& explanation;
+  bool coach;
+  const CodeSearch& codes;  // empty for coach letters
+};
 
 // An input that is no number.
 struct FaultyInput {
@@ -78,6 +105,13 @@ class NumberReport {
   // Appends what the format writes for a line that is no number; the message to standard
   // error is the command's.
   virtual void AppendFault(std::string& out, const FaultyInput& fault) = 0;
+  // The numbers that fit a line with unreadable digits; false for a format that has no place
+  // for them (a sheet's row is one number).
+  virtual bool AppendCompletions(std::string& /*out*/, const CompletedLine& /*line*/) {
+    return false;
+  }
+  // Letters and their codes, for the formats of `marking` (text and JSON).
+  virtual void AppendMarking(std::string& /*out*/, const MarkingAnswer& /*answer*/) {}
   // After the last input: the summary, when it was asked for, ends the output. What went
   // wrong when an output that is no stream could not be written, or "".
   virtual std::string Finish(std::string& out, const TrainSummary* summary) = 0;

@@ -18,7 +18,7 @@ void AppendPart(std::string& out, const std::string& part) {
 class ShortReport final : public NumberReport {
  public:
   void AppendNumber(std::string& out, const DecodedNumber& number) override {
-    FillNumberColumns(columns_, number);
+    filler_.Fill(columns_, number);
     out += columns_[Column::kPainted];
     out += kGap;
     if (number.check_digit_wrong) {
@@ -46,6 +46,7 @@ class ShortReport final : public NumberReport {
 
  private:
   ColumnValues columns_;
+  ColumnFiller filler_;
   bool written_ = false;
 };
 

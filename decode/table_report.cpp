@@ -11,8 +11,10 @@
 namespace trevo {
 
 void AppendDelimitedCell(std::string& out, std::string_view cell, char delimiter) {
-  const std::array<char, 5> needs_quotes = {delimiter, '"', '\r', '\n', '\0'};
-  if (cell.find_first_of(needs_quotes.data()) == std::string_view::npos) {
+  const bool plain = std::none_of(cell.begin(), cell.end(), [delimiter](char c) {
+    return c == delimiter || c == '"' || c == '\r' || c == '\n';
+  });
+  if (plain) {
     out += cell;
     return;
   }
@@ -28,7 +30,7 @@ namespace {
 class TableReport : public NumberReport {
  public:
   void AppendNumber(std::string& out, const DecodedNumber& number) override {
-    FillNumberColumns(columns_, number);
+    filler_.Fill(columns_, number);
     Write(out, number.given, number.sheet, number.check_digit_wrong);
   }
   void AppendFault(std::string& out, const FaultyInput& fault) override {
@@ -79,6 +81,7 @@ class TableReport : public NumberReport {
   std::vector<std::string> own_names_;
   std::vector<std::string_view> cells_;
   ColumnValues columns_;
+  ColumnFiller filler_;
 };
 
 class DelimitedReport final : public TableReport {

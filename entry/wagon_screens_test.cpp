@@ -33,10 +33,6 @@ struct ScreenCase {
   const char* name;
   void (*screen)(Context&);
   std::string_view number;
-  std::string mask;
-  int rule_column;
-  int rule_length;
-  std::array<int, 12> digit_columns;
   std::array<const char*, 12> help_files;
   std::array<int, 13> work_rows;      // filled rows of the work area with 0 to 12 digits
   std::vector<std::string> decoding;  // rows 5 on with all twelve digits
@@ -50,10 +46,6 @@ const ScreenCase kFreight{
     "Freight",
     FreightWagonScreen,
     testing::kFreightNumber,
-    "Podaj numer wagonu:                 - ",
-    2,
-    40,
-    {22, 23, 25, 26, 28, 29, 30, 32, 34, 35, 36, 40},
     {"sw_t.txt", "sw_t.txt", "zarzady.txt", "zarzady.txt", "rodzaj_t.txt", "serie_t.txt",
      "serie_t.txt", "serie_t.txt", "nrser.txt", "nrser.txt", "nrser.txt", "c_samo.txt"},
     {0, 0, 1, 1, 2, 2, 3, 3, 14, 14, 14, 15, 16},
@@ -64,22 +56,52 @@ const ScreenCase kPassenger{
     "Passenger",
     PassengerWagonScreen,
     testing::kPassengerNumber,
-    "Podaj numer wagonu:          -        - ",
-    28,
-    11,
-    {22, 23, 25, 26, 28, 29, 33, 34, 36, 37, 38, 42},
     {"sw_p.txt", "sw_p.txt", "zarzady.txt", "zarzady.txt", "typ_p.txt", "typ_p.txt", "prog_p.txt",
      "prog_p.txt", "nrser.txt", "nrser.txt", "nrser.txt", "c_samo.txt"},
     {0, 0, 1, 1, 2, 2, 4, 4, 6, 6, 6, 7, 8},
     {testing::kPassengerDecoding.begin(), testing::kPassengerDecoding.end()},
 };
 
+// The completed screen, whose whole page the golden pages pin (tests/data): where its digits
+// stand, White on Black on the mask row, its mask row with them blanked, and the rule under it.
+struct CompletedMask {
+  std::vector<int> digit_columns;
+  std::string row;
+  std::string rule_row;
+};
+
+CompletedMask MaskOfCompletedScreen(const ScreenCase& screen) {
+  WagonSession completed;
+  completed.TypeDigits(screen.number);
+  completed.terminal.Push(kEsc);
+  completed.Run(screen.screen);
+  const TextPage& page = completed.LastWait();
+  CompletedMask mask;
+  for (int column = 1; column <= kColumns; ++column) {
+    if (page.At(column, 3).attr != kFieldAttr) continue;
+    mask.digit_columns.push_back(column);
+  }
+  std::string row;
+  for (int column = 1; column <= kColumns; ++column) {
+    const bool digit = page.At(column, 3).attr == kFieldAttr;
+    row += digit ? std::string(" ") : page.RowText(3, column, column);
+  }
+  row.erase(row.find_last_not_of(' ') + 1);
+  mask.row = row;
+  mask.rule_row = TrimmedRow(page, 4);
+  return mask;
+}
+
 class WagonScreenTest : public ::testing::TestWithParam<ScreenCase> {
  protected:
+  WagonScreenTest() : completed_(MaskOfCompletedScreen(GetParam())) {}
+
   const ScreenCase& screen() const { return GetParam(); }
-  int Column(int count) const { return screen().digit_columns[static_cast<std::size_t>(count)]; }
+  int Column(int count) const {
+    return completed_.digit_columns.at(static_cast<std::size_t>(count));
+  }
   bool IsDigitColumn(int column) const {
-    for (int c : screen().digit_columns)
+    for (int c : completed_.digit_columns)
       if (c == column) return true;
     return false;
   }
@@ -109,6 +131,7 @@ class WagonScreenTest : public ::testing::TestWithParam<ScreenCase> {
     }
   }
 
+  CompletedMask completed_;
   WagonSession session;
 };
 
@@ -119,15 +142,21 @@ TEST_P(WagonScreenTest, DrawsMaskRuleAndKeyHints) {
 
   EXPECT_NE(page.RowText(1).find("Wtorek 3.3.2015"), std::string::npos) << page.RowText(1);
   EXPECT_EQ(TrimmedRow(page, 2), "");
-  EXPECT_EQ(TrimmedRow(page, 3), " " + screen().mask.substr(0, screen().mask.size() - 1));
+  // The empty mask is the completed one without its digits, its cells in the same places.
+  ASSERT_EQ(completed_.digit_columns.size(), 12u);
+  EXPECT_EQ(TrimmedRow(page, 3), completed_.row);
+  EXPECT_TRUE(TrimmedRow(page, 3).starts_with(" Podaj numer wagonu: ")) << TrimmedRow(page, 3);
   for (int column = 1; column <= kColumns; ++column)
     EXPECT_EQ(page.At(column, 3).attr, IsDigitColumn(column) ? kFieldAttr : kTextAttr)
         << "column " << column;
-  std::string rule;
-  for (int i = 0; i < screen().rule_length; ++i) rule += "─";
-  EXPECT_EQ(TrimmedRow(page, 4),
-            std::string(static_cast<std::size_t>(screen().rule_column - 1), ' ') + rule);
-  EXPECT_EQ(page.At(screen().rule_column, 4).attr, kTextAttr);
+  // The rule under the mask: one run of "─" in the text colours, as the completed screen has it.
+  const std::string rule_row = TrimmedRow(page, 4);
+  EXPECT_EQ(rule_row, completed_.rule_row);
+  const std::size_t rule_start = rule_row.find_first_not_of(' ');
+  ASSERT_NE(rule_start, std::string::npos);
+  EXPECT_EQ(rule_row.find_first_not_of("─", rule_start), std::string::npos) << rule_row;
+  for (int column = 1; column <= kColumns; ++column)
+    EXPECT_EQ(page.At(column, 4).attr, kTextAttr) << "column " << column;
   EXPECT_EQ(TrimmedRow(page, 25), " F1 - pomoc │ BACKSPACE - kasowanie cyfry │ ESC - powrót");
   for (int column = 1; column <= kColumns; ++column) EXPECT_EQ(page.At(column, 25).attr, kBarAttr);
   EXPECT_EQ(page.CursorColumn(), 22);

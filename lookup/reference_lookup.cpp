@@ -27,39 +27,42 @@ ItemLine MissingLine(const LookupLine& line, std::string_view note) {
 
 }  // namespace
 
+// Only the matching record's texts are kept; the others are skipped as they are read.
+ReferenceEntry FindReferenceEntry(TextFile& reader, std::string_view code, int texts) {
+  ReferenceEntry entry;
+  entry.found = FindKey(reader, Text(code), static_cast<std::size_t>(texts) + 1);
+  if (!entry.found) return entry;
+  if (texts == 1) {
+    entry.first = ReadRestOfLine(reader);
+  } else {
+    entry.first = ReadField(reader);
+    entry.second = ReadRestOfLine(reader);
+  }
+  return entry;
+}
+
 bool LookupReference(ItemSink& sink, const LookupLine& line, std::string_view code,
                      std::string_view file_name) {
-  const Text wanted(code);
   ReferenceFile file(file_name, places::kReferenceLookup);
-  TextFile& reader = file.Reader();
-  Text text;
-  // Only the matching record's text is kept; the others are skipped as they are read.
-  const bool found = FindKey(reader, wanted, 2);
-  if (found) text = ReadRestOfLine(reader);
+  const ReferenceEntry entry = FindReferenceEntry(file.Reader(), code, 1);
   file.Close();
-  sink.Line(found ? FoundLine(line, text) : MissingLine(line, kNotInData.view()));
-  return found;
+  sink.Line(entry.found ? FoundLine(line, entry.first) : MissingLine(line, kNotInData.view()));
+  return entry.found;
 }
 
 bool LookupReferencePair(ItemSink& sink, const LookupLine& first, const LookupLine& second,
                          std::string_view code, std::string_view file_name) {
-  const Text wanted(code);
   ReferenceFile file(file_name, places::kPairLookup);
-  TextFile& reader = file.Reader();
-  Text first_text;
-  Text second_text;
-  const bool found = FindKey(reader, wanted, 3);
-  if (found) {
-    first_text = ReadField(reader);
-    second_text = ReadRestOfLine(reader);
-    sink.Line(FoundLine(first, first_text));
-    sink.Line(FoundLine(second, second_text));
+  const ReferenceEntry entry = FindReferenceEntry(file.Reader(), code, 2);
+  if (entry.found) {
+    sink.Line(FoundLine(first, entry.first));
+    sink.Line(FoundLine(second, entry.second));
   } else {
     sink.Line(MissingLine(first, kNotInData.view()));
     sink.Line(MissingLine(second, {}));
   }
   file.Close();
-  return found;
+  return entry.found;
 }
 
 }  // namespace trevo

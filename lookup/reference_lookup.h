@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "console/item_line.h"
+#include "console/text.h"
+#include "lookup/text_file.h"
 
 namespace trevo {
 
@@ -13,6 +15,17 @@ struct LookupLine {
   std::string_view unit = {};
   std::string_view field = {};  // the decoded field the line names, where outputs name one
 };
+
+// What a reference file holds for a code: whether a record has it, and the record's texts
+// (`second` only in key;first;second files).
+struct ReferenceEntry {
+  bool found = false;
+  Text first;
+  Text second;
+};
+
+// Reads on from where `reader` stands to the code's record; `texts` is 1 or 2.
+ReferenceEntry FindReferenceEntry(TextFile& reader, std::string_view code, int texts);
 
 // Each tells whether the file carries the code; the screens show either answer alike. A code
 // that no record carries still gets its lines, so the user sees that the file lacks it.

@@ -45,6 +45,12 @@ void Append(std::vector<CodeRange>& ranges, int type, const SeriesLine& line, in
 
 }  // namespace
 
+std::string CodeDigits(std::int32_t type_number) {
+  std::string digits = std::to_string(type_number);
+  digits.insert(0, 4 - std::min<std::size_t>(4, digits.size()), '0');
+  return digits;
+}
+
 CodeSearch FindCodes(std::string_view international, const ReferenceIndex& index) {
   CodeSearch search;
   const int digit = DigitOfCategory(international.empty() ? '?' : international[0]);

@@ -23,6 +23,9 @@ struct CodeSearch {
   std::vector<CodeRange> ranges;  // neighbouring codes of one marking joined
 };
 
+// A type number as digits 5-8 show it: "0651".
+std::string CodeDigits(std::int32_t type_number);
+
 // `international` is a freight marking without a national suffix.
 CodeSearch FindCodes(std::string_view international, const ReferenceIndex& index);
 

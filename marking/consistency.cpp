@@ -69,7 +69,7 @@ DigitCheck AxlesCheck(const LetterMarking& letters, const WagonDigits& digits) {
   const bool digit_bogies = digits[0] == '1' || digits[0] == '3' || digits[0] == '8';
   const char* letters_say = bogies ? "wagon na wózkach" : "wagon na osiach";
   if (bogies == digit_bogies)
-    return {DigitCheck::Subject::kAxles, true, "1", std::string("osie (") + letters_say + ")"};
+    return {DigitCheck::Subject::kAxles, true, "1", std::string("osie: ") + letters_say};
   return {DigitCheck::Subject::kAxles, false, "1",
           "litery " + letters.international + " (" + letters_say + "), a cyfra 1 (" + digits[0] +
               ") to " + (digit_bogies ? "wagon na wózkach" : "wagon na osiach")};

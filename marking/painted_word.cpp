@@ -244,6 +244,8 @@ std::string WordFaultMessage(const WordReading& reading) {
       return word + ": oznaczenie literowe ma najwyżej " + std::to_string(kLongestMarking) +
              " liter, a krajowe po kresce " + std::to_string(kLongestNationalSuffix);
     case WordFault::kRepeated: return word + ": w wierszu jest już " + reading.hint;
+    case WordFault::kNotLetters:
+      return word + " nie jest oznaczeniem literowym (np. Eaos, WLABmee)";
   }
   return "";
 }
@@ -259,6 +261,7 @@ std::string_view WordFaultName(WordFault fault) {
     case WordFault::kUnknownInLetters: return "unknown_in_letters";
     case WordFault::kMarkingTooLong: return "marking_too_long";
     case WordFault::kRepeated: return "repeated";
+    case WordFault::kNotLetters: return "not_letters";
   }
   return "";
 }

@@ -54,6 +54,7 @@ enum class WordFault : std::uint8_t {
   kUnknownInLetters,
   kMarkingTooLong,
   kRepeated,
+  kNotLetters,  // a word of another kind where letters were asked for
 };
 
 struct WordReading {

@@ -110,6 +110,20 @@ std::string_view ReferenceIndex::CoachType(const WagonDigits& digits) const {
   return coach_types_[static_cast<std::size_t>(CodeOf(digits[4], digits[5]))];
 }
 
+std::string ReferenceIndex::TypeLine(const WagonDigits& digits) const {
+  switch (KindOf(digits)) {
+    case NumberKind::kFreight: {
+      const SeriesLine* series = SeriesOf(digits);
+      if (series == nullptr || series->whole_category) return "";
+      return series->marking + ", " + series->types;
+    }
+    case NumberKind::kPassenger: return std::string(CoachType(digits));
+    case NumberKind::kTractive:
+    case NumberKind::kSpecial: return "";
+  }
+  return "";
+}
+
 bool ReferenceIndex::Known(const WagonDigits& digits) const {
   const bool administration = Carries(kAdministration, digits[2], digits[3]);
   switch (KindOf(digits)) {

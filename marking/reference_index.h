@@ -41,6 +41,9 @@ class ReferenceIndex {
   const SeriesLine* SeriesOfType(int type_number) const;
   // The kind or class of a coach's digits 5-6 (the first item of typ.txt), UTF-8; "" unknown.
   std::string_view CoachType(const WagonDigits& digits) const;
+  // What a person compares with the wagon's side: a freight wagon's letter marking and types
+  // ("Eaos, węglarka zwykła"), a coach's kind or class; "" when the data does not say.
+  std::string TypeLine(const WagonDigits& digits) const;
 
  private:
   enum CodeFile {

@@ -65,9 +65,9 @@ RankedSlips RankSlips(const WagonDigits& typed, const PaintedParts& parts,
   const bool any_consistent =
       std::any_of(ranked.begin(), ranked.end(), [](const Slip& s) { return s.consistent; });
   if (any_consistent) {
-    const auto inconsistent =
-        std::remove_if(ranked.begin(), ranked.end(), [](const Slip& s) { return !s.consistent; });
-    result.inconsistent_left_out = static_cast<std::size_t>(ranked.end() - inconsistent);
+    const auto inconsistent = std::stable_partition(ranked.begin(), ranked.end(),
+                                                    [](const Slip& s) { return s.consistent; });
+    result.left_out.assign(inconsistent, ranked.end());
     ranked.erase(inconsistent, ranked.end());
   }
   std::stable_sort(ranked.begin(), ranked.end(), [](const Slip& a, const Slip& b) {

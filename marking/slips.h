@@ -2,8 +2,6 @@
 // What a number with a wrong check digit most likely was: every number one typing slip away
 // (one digit changed, or two different neighbouring digits swapped) whose check digit is right,
 // ranked by what is known of the wagon.
-#include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +31,8 @@ struct RankedSlips {
   // out while any consistent one remains), then of the kind typed, then known to the data, and
   // within each rank by the place of the slip.
   std::vector<Slip> ranked;
-  std::size_t inconsistent_left_out = 0;
+  // The slips that disagree with what was painted, left out of `ranked` because some agree.
+  std::vector<Slip> left_out;
 };
 
 // `parts` as painted, not yet settled for a kind.

@@ -32,17 +32,47 @@ void SeriesIndex::Read(const CategoryLayout& layout, File& file) {
   file.read = true;
 }
 
-std::optional<SeriesRecord> SeriesIndex::Find(int category, std::int32_t type_number) {
-  const CategoryLayout& layout = kCategoryLayouts.at(static_cast<std::size_t>(category));
+SeriesIndex::File& SeriesIndex::FileOf(int category) {
   File& file = files_.at(static_cast<std::size_t>(category));
-  if (!file.read) Read(layout, file);
-  for (const Line& line : file.lines) {
-    if (line.low <= type_number && type_number <= line.high) {
-      TextFile reader(std::string_view(file.bytes).substr(line.start));
-      return ReadSeriesRecord(reader, layout);
-    }
+  if (!file.read) Read(kCategoryLayouts.at(static_cast<std::size_t>(category)), file);
+  return file;
+}
+
+namespace {
+
+constexpr std::int32_t kTypesPerCategory = 1000;
+constexpr std::uint32_t kNotAsked = ~std::uint32_t{0};
+
+}  // namespace
+
+std::size_t SeriesIndex::LineOf(int category, std::int32_t type_number) {
+  File& file = FileOf(category);
+  // The type numbers a category's digit begins are the ones asked again and again.
+  const std::int32_t own = type_number - category * kTypesPerCategory;
+  const bool own_type = own >= 0 && own < kTypesPerCategory;
+  if (own_type) {
+    if (file.answers.empty()) file.answers.assign(kTypesPerCategory, kNotAsked);
+    if (const std::uint32_t known = file.answers[static_cast<std::size_t>(own)]; known != kNotAsked)
+      return known;
   }
-  return std::nullopt;
+  std::size_t at = 0;
+  while (at < file.lines.size() &&
+         !(file.lines[at].low <= type_number && type_number <= file.lines[at].high))
+    ++at;
+  if (own_type) file.answers[static_cast<std::size_t>(own)] = static_cast<std::uint32_t>(at);
+  return at;
+}
+
+std::size_t SeriesIndex::LineCount(int category) {
+  return FileOf(category).lines.size();
+}
+
+std::optional<SeriesRecord> SeriesIndex::Find(int category, std::int32_t type_number) {
+  const std::size_t at = LineOf(category, type_number);
+  const File& file = FileOf(category);
+  if (at == file.lines.size()) return std::nullopt;
+  TextFile reader(std::string_view(file.bytes).substr(file.lines[at].start));
+  return ReadSeriesRecord(reader, kCategoryLayouts.at(static_cast<std::size_t>(category)));
 }
 
 void UseSeriesIndex(SeriesIndex* index) {

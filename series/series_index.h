@@ -19,6 +19,11 @@ class SeriesIndex {
   // The series of `type_number` in the file of `category` (0 to 9), read whole the first time
   // it is asked for; a failure to read it is reported as the series sheet's run-time error.
   std::optional<SeriesRecord> Find(int category, std::int32_t type_number);
+  // Which line of the category's file that record is, from 0; the count of its lines when none
+  // covers the number. Type numbers with the same answer have the same sheet.
+  std::size_t LineOf(int category, std::int32_t type_number);
+  // The lines of the category's file; one more answer is "none".
+  std::size_t LineCount(int category);
 
  private:
   struct Line {
@@ -30,8 +35,11 @@ class SeriesIndex {
     bool read = false;
     std::string bytes;
     std::vector<Line> lines;
+    // The line of each type number of the category, once asked: a list asks again and again.
+    std::vector<std::uint32_t> answers;
   };
   void Read(const CategoryLayout& layout, File& file);
+  File& FileOf(int category);
 
   std::array<File, kCategoryLayouts.size()> files_;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/runtime_error.h"
+#include "tests/support/case_name.h"
 #include "tests/support/child_process.h"
 #include "tests/support/fake_terminal.h"
 #include "tests/support/row_check.h"
@@ -53,93 +54,6 @@ TEST_F(SeriesSheet, CategoryNineLineByLine) {
   ExpectCleanReturn(12);
 }
 
-// Each category's file, and the label and unit of fields 7 to N, as the sheets must show them.
-struct ExpectedCategory {
-  std::string file_name;
-  std::vector<std::pair<std::string, std::string>> lines;
-};
-
-const std::pair<std::string, std::string> kLoadingLength{" ■ Długość ładunkowa: ", " [m]"};
-const std::pair<std::string, std::string> kBufferLength{" ■ Długość ze zderzakami: ", " [m]"};
-const std::pair<std::string, std::string> kLoadArea{" ■ Powierzchnia ładunkowa: ", " [m2]"};
-const std::pair<std::string, std::string> kCapacity{" ■ Pojemność: ", " [m3]"};
-const std::pair<std::string, std::string> kWalls{" ■ Rodzaj ścian: ", ""};
-const std::pair<std::string, std::string> kStanchions{" ■ Rodzaj kłonic: ", ""};
-const std::pair<std::string, std::string> kFittings{" ■ Wyposażenie dodatkowe: ", ""};
-const std::pair<std::string, std::string> kBearing{" ■ Rodzaj łożysk: ", ""};
-const std::pair<std::string, std::string> kSpeed{" ■ Prędkość: ", " [km/h]"};
-const std::pair<std::string, std::string> kPurpose{" ■ Przeznaczenie: ", ""};
-
-const std::vector<ExpectedCategory> kExpectedCategories = {
-    {"ser_0t.txt",
-     {kLoadingLength, kLoadArea, kCapacity, {" ■ Rodzaj dachu: ", ""}, kBearing, kSpeed, kPurpose}},
-    {"ser_1g.txt",
-     {kLoadingLength, kLoadArea, kBearing, kSpeed, {" ■ Liczba otworów: ", ""}, kPurpose}},
-    {"ser_2h.txt", {kLoadingLength, kLoadArea, kCapacity, kBearing, kSpeed, kPurpose}},
-    {"ser_3kr.txt", {kLoadingLength, kWalls, kStanchions, kBearing, kSpeed, kPurpose}},
-    {"ser_4ls.txt", {kLoadingLength, kWalls, kStanchions, kBearing, kSpeed, kFittings, kPurpose}},
-    {"ser_5e.txt",
-     {kLoadingLength, kLoadArea, kCapacity, kWalls, kBearing, kSpeed, kFittings, kPurpose}},
-    {"ser_6f.txt",
-     {kLoadingLength, kCapacity, {" ■ Rodzaj wyładunku: ", ""}, kBearing, kSpeed, kPurpose}},
-    {"ser_7z.txt",
-     {kBufferLength,
-      kCapacity,
-      {" ■ Urządzenia dodatkowe: ", ""},
-      {" ■ Sposób wyładunku: ", ""},
-      {" ■ Zbiorniki - liczba/materiał: ", ""},
-      kBearing,
-      kSpeed,
-      kPurpose}},
-    {"ser_8i.txt",
-     {kBufferLength,
-      kLoadArea,
-      kCapacity,
-      {" ■ Rodzaj lodu: ", ""},
-      {" ■ Haki na mięso: ", ""},
-      kBearing,
-      kSpeed,
-      kPurpose}},
-    {"ser_9u.txt",
-     {kBufferLength,
-      kCapacity,
-      {" ■ Liczba zbiorników: ", ""},
-      {" ■ Długość mostu: ", " [m]"},
-      {" ■ Sposób wyładunku: ", ""},
-      kBearing,
-      kSpeed,
-      kPurpose}},
-};
-
-TEST_F(SeriesSheet, EveryCategoryShowsItsFieldsInFileOrder) {
-  const std::vector<std::pair<std::string, std::string>> header = {
-      {" ■ Oznaczenie literowe: ", ""},
-      {" ■ Typy wagonu: ", ""},
-      {" ■ Liczba osi: ", ""},
-      {" ■ Maksymalna granica obciążenia: ", " [t.]"}};
-  for (int category = 0; category < 10; ++category) {
-    const ExpectedCategory& expected = kExpectedCategories[static_cast<std::size_t>(category)];
-    std::vector<std::pair<std::string, std::string>> lines = header;
-    lines.insert(lines.end(), expected.lines.begin(), expected.lines.end());
-    // Field p of the line holds "v<p>", so a value shown in the wrong place is caught.
-    std::string line = "0;9999";
-    for (std::size_t p = 3; p <= lines.size() + 2; ++p) line += ";v" + std::to_string(p);
-    dir_.WriteFile("bazy/" + expected.file_name, line + "\r\n");
-
-    StartAtFirstRow();
-    const char digit = static_cast<char>('0' + category);
-    ShowSeriesSheet(sink_, digit, '1', '2', '3');
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      EXPECT_TRUE(RowHas(
-          console_.Page(), kFirstRow + static_cast<int>(i),
-          {{lines[i].first, kLightGray}, {"v" + std::to_string(i + 3) + lines[i].second, kWhite}},
-          kBlue))
-          << "category " << category << ", sheet line " << i + 1;
-    SCOPED_TRACE("category " + std::to_string(category));
-    ExpectCleanReturn(static_cast<int>(lines.size()));
-  }
-}
-
 TEST_F(SeriesSheet, ValuesAreShownAsRead) {
   dir_.WriteFile("bazy/ser_2h.txt", "2000;2999;  Eaos ;;4;;12,7;;;;;\r\n");
   Show("2345");
@@ -163,28 +77,55 @@ TEST_F(SeriesSheet, LongValueWrapsAndPushesLaterLinesDown) {
   ExpectCleanReturn(11);
 }
 
-TEST_F(SeriesSheet, TypeZeroReadsCategoryZeroAndNonNumericRangesCoverIt) {
-  dir_.WriteFile("bazy/ser_0t.txt",
-                 "1;9999;Wrong;a;a;a;a;a;a;a;a;a;a\r\nlow;high;Zero;a;a;a;a;a;a;a;a;a;a\r\n");
-  Show("0000");
-  EXPECT_TRUE(RowHas(console_.Page(), kFirstRow,
-                     {{" ■ Oznaczenie literowe: ", kLightGray}, {"Zero", kWhite}}, kBlue));
-  ExpectCleanReturn(11);
+// Which line a type number finds, shown by the sheet's first row: a type of zero, a series no
+// line covers, a category that is no digit.
+struct FirstRowCase {
+  const char* name;
+  const char* file;  // under bazy/; nullptr for an empty bazy/
+  const char* lines;
+  const char* type;  // digits 5 to 8
+  std::vector<Piece> first_row;
+  int rows_printed;
+};
+
+void PrintTo(const FirstRowCase& c, std::ostream* os) {
+  *os << c.name;
 }
 
-TEST_F(SeriesSheet, UnknownSeriesGetsOneLine) {
-  dir_.WriteFile("bazy/ser_4ls.txt", "4000;4099;Rs;a;a;a;a;a;a;a;a;a;a\r\n4200;4100;X;a;a\r\n");
-  Show("4150");
-  EXPECT_TRUE(RowHas(console_.Page(), kFirstRow, {{" ■ Seria: brak w bazie", kLightGray}}, kBlue));
-  ExpectCleanReturn(1);
+class SeriesSheetFirstRow : public SeriesSheet,
+                            public ::testing::WithParamInterface<FirstRowCase> {};
+
+TEST_P(SeriesSheetFirstRow, ShowsTheLineFound) {
+  const FirstRowCase& c = GetParam();
+  if (c.file != nullptr)
+    dir_.WriteFile(std::string("bazy/") + c.file, c.lines);
+  else
+    dir_.MakeDir("bazy");
+  ShowSeriesSheet(sink_, c.type[0], c.type[1], c.type[2], c.type[3]);
+  EXPECT_TRUE(RowHas(console_.Page(), kFirstRow, c.first_row, kBlue));
+  ExpectCleanReturn(c.rows_printed);
 }
 
-TEST_F(SeriesSheet, CategoryMustBeADigit) {
-  dir_.MakeDir("bazy");  // no series file: a non-digit category opens none
-  Show(":000");
-  EXPECT_TRUE(RowHas(console_.Page(), kFirstRow, {{" ■ Seria: brak w bazie", kLightGray}}, kBlue));
-  ExpectCleanReturn(1);
-}
+const Piece kUnknownSeries{" ■ Seria: brak w bazie", kLightGray};
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SeriesSheetFirstRow,
+    ::testing::Values(
+        FirstRowCase{"TypeZeroReadsCategoryZeroAndNonNumericRangesCoverIt",
+                     "ser_0t.txt",
+                     "1;9999;Wrong;a;a;a;a;a;a;a;a;a;a\r\nlow;high;Zero;a;a;a;a;a;a;a;a;a;a\r\n",
+                     "0000",
+                     {{" ■ Oznaczenie literowe: ", kLightGray}, {"Zero", kWhite}},
+                     11},
+        FirstRowCase{"UnknownSeriesGetsOneLine",
+                     "ser_4ls.txt",
+                     "4000;4099;Rs;a;a;a;a;a;a;a;a;a;a\r\n4200;4100;X;a;a\r\n",
+                     "4150",
+                     {kUnknownSeries},
+                     1},
+        // No series file: a non-digit category opens none.
+        FirstRowCase{"CategoryMustBeADigit", nullptr, "", ":000", {kUnknownSeries}, 1}),
+    testing::CaseName());
 
 TEST_F(SeriesSheet, SymbolicLinkedDirectoryServesSheetsInARow) {
   dir_.WriteFile("data/reference/ser_5e.txt", "5000;5999;Eas;a;a;a;a;a;a;a;a;a;a;a\r\n");

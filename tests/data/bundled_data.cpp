@@ -83,6 +83,14 @@ std::string ValueAfter(const TextPage& page, std::string_view label) {
   return "(no row " + std::string(label) + ")";
 }
 
+const ReferenceIndex& BundledReferenceIndex() {
+  static const ReferenceIndex index = [] {
+    const BundledDataDir dir;
+    return ReferenceIndex();
+  }();
+  return index;
+}
+
 BundledDataDir::BundledDataDir() {
   for (const char* directory : {"bazy", "pomoc"}) {
     std::filesystem::create_directory_symlink(std::filesystem::path(TREVO_SOURCE_DIR) / directory,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/text_page.h"
+#include "marking/reference_index.h"
 #include "shell/context.h"
 #include "tests/support/scratch_dir.h"
 
@@ -33,6 +34,10 @@ TextPage CompletedScreen(void (*screen)(Context&), std::string_view number);
 // The text after `label` on the first row of the work area that starts with it, blanks at the
 // end cut; "(no row ...)" when no row does.
 std::string ValueAfter(const TextPage& page, std::string_view label);
+
+// The bundled data read into memory once for all the tests of a run, as a run of the program
+// reads it.
+const ReferenceIndex& BundledReferenceIndex();
 
 class BundledDataDir {
  public:

@@ -1,7 +1,6 @@
 // The decode command's output for every published number of the data tests, pinned byte for
-// byte to what the program wrote before its decoding was rebuilt on data: plain text, text in
-// colours on a terminal, and JSON Lines, the wrong check digits' suggestions and the faults'
-// messages included.
+// byte: plain text, text in colours on a terminal, and JSON Lines, the wrong check digits'
+// suggestions (ranked by what is known of the wagon) and the faults' messages included.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -20,6 +20,10 @@ constexpr const char* kWrong = "31 51 530 0 123 - 8";
 const std::string kCountRule = ", a numer wagonu ma 12 cyfr (11 bez cyfry samokontroli)\n";
 const std::string kCharacterRule =
     "” nie należy do numeru (numer to cyfry, między nimi mogą stać spacje, kreski i kropki)\n";
+const std::string kNoWord =
+    "” to ani część numeru, ani znak obok niego (RIV, TEN, PPV, PPW, PGW, RIC albo kod państwa), "
+    "ani oznaczenie dysponenta (kod kraju i dysponent, np. PL-PKPC), ani oznaczenie literowe (np. "
+    "Eaos)\n";
 const std::string kNotText =
     "bajty, które nie są tekstem (znak sterujący, NUL albo niepoprawne UTF-8)\n";
 
@@ -73,7 +77,7 @@ const InputCase kInputCases[] = {
     // A list may be laid out with empty and blank lines and comments; none is a number.
     {"EmptyAndBlankLinesSkipped", "315153001237\n\n \t \n315153001237\n", {kRight, kRight}, "", 0},
     {"CommentsSkipped", "# skład 4711\n  # wagon drugi\n315153001237\n", {kRight}, "", 0},
-    {"SkippedLinesStillCount", "# skład\n\nabc\n", {}, Line(3, "„a" + kCharacterRule), 1},
+    {"SkippedLinesStillCount", "# skład\n\nabc\n", {}, Line(3, "„abc" + kNoWord), 1},
     {"CrLf", "315153001237\r\n31 51 5300 123\r\n\r\n", {kRight, kWorkedOut}, "", 0},
     {"LastLineWithoutEnd", "315153001237\n315153001238", {kRight, kWrong}, "", 1},
     {"LastLineWithoutEndAfterCr", "315153001237\r", {kRight}, "", 0},
@@ -97,7 +101,36 @@ const InputCase kInputCases[] = {
     {"LineThatIsNoNumberAndAWrongCheckDigit",
      "315153001238\nx\n",
      {kWrong},
-     Line(2, "„x" + kCharacterRule),
+     Line(2, "„x" + kNoWord),
+     1},
+    // What is painted beside the digits, in any order, is read with them; a word of none of
+    // its forms is named, and the list goes on.
+    {"PaintedLines",
+     "31 RIV 51 PL-PKPC 5300 123-7 Eaos\nEaos-x 315153001237 TEN\n",
+     {kRight, kRight},
+     "",
+     0},
+    {"LettersThatDisagree", "31 51 5300 123-7 Zacns\n315153001237\n", {kRight, kRight}, "", 1},
+    {"PaintedWordsAmiss",
+     "EAOS 315153001237\n-PKPC 315153001237\nXX-ABC 315153001237\n315153001237 Ea?s\n"
+     "RIVX 315153001237\n315153001237 Eaos Zacns\n315153001237 Eaaaaaaaaaaaaaaaaaas\n"
+     "315153001237\n",
+     {kRight},
+     Line(1,
+          "„EAOS”: w oznaczeniu literowym wielka jest tylko pierwsza litera (kategoria), np. "
+          "Eaos\n") +
+         Line(2, "„-PKPC”: oznaczenie dysponenta bez kodu kraju (np. PL-PKPC)\n") +
+         Line(3, "„XX-ABC”: „XX” nie jest kodem kraju (np. PL, D, CH)\n") +
+         Line(4, "„Ea?s”: znak ? zastępuje tylko nieczytelną cyfrę, nie literę\n") +
+         Line(5, "„RIVX" + kNoWord) + Line(6, "„Zacns”: w wierszu jest już Eaos\n") +
+         Line(7,
+              "„Eaaaaaaaaaaaaaaaaaas”: oznaczenie literowe ma najwyżej 16 liter, a krajowe po "
+              "kresce 8\n"),
+     1},
+    {"FiveUnknownDigits",
+     "3151530?????\n",
+     {},
+     Line(1, "5 znaków ?, a nieczytelnych cyfr może być najwyżej 4\n"),
      1},
     // A line that would be skipped is skipped however long it is: a rule of "=" or a long
     // Polish comment is no number that ran too long.
@@ -252,6 +285,31 @@ INSTANTIATE_TEST_SUITE_P(Arguments, DecodeArguments, ::testing::ValuesIn(kArgume
                          [](const ::testing::TestParamInfo<ArgumentCase>& p) {
                            return std::string(p.param.name);
                          });
+
+// What JSON echoes of an input: a line over the limit cut where a character starts, with a
+// marker of the cut, and the characters some readers take for line ends escaped, so that
+// every object stays one line for every reader.
+TEST(DecodeJsonEcho, CutWithAMarkerAndLineEndsEscaped) {
+  testing::BundledDataDir dir;
+  DecodeOptions options;
+  options.format = OutputFormat::kJson;
+  const std::string long_line = std::string(255, '1') + "ąą";
+  const testing::DecodeRun run = testing::RunDecodeOn(
+      "a\u2028b\nc\u2029d\n\u0085\n" + long_line + "\n" + std::string(300, '2') + "\n", options);
+  for (const char* raw : {"\u2028", "\u2029", "\u0085"})
+    EXPECT_EQ(run.out.find(raw), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(R"("input":"a\u2028b")"), std::string::npos) << run.out;
+  const std::vector<nlohmann::json> objects = testing::ParsedJsonLines(run.out);
+  ASSERT_EQ(objects.size(), 5u) << run.out;
+  EXPECT_EQ(objects[0]["input"], "a\u2028b");
+  EXPECT_EQ(objects[1]["input"], "c\u2029d");
+  EXPECT_EQ(objects[2]["input"], "\u0085");
+  EXPECT_FALSE(objects[2].contains("input_cut"));
+  EXPECT_EQ(objects[3]["input"], std::string(255, '1')) << "cut inside a character";
+  EXPECT_EQ(objects[3]["input_cut"], true);
+  EXPECT_EQ(objects[4]["input"], std::string(256, '2'));
+  EXPECT_EQ(objects[4]["input_cut"], true);
+}
 
 }  // namespace
 }  // namespace trevo

@@ -4,9 +4,11 @@
 // block, what a run of that number alone gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "checkdigit/check_digit.h"
 #include "tests/data/bundled_data.h"
 #include "tests/data/decode_run.h"
 #include "tests/data/published_numbers.h"
@@ -15,12 +17,20 @@ namespace trevo {
 namespace {
 
 // Each published number once, then each with its last digit one off, whose suggestions decode
-// the numbers around it through the same memory.
+// the numbers around it through the same memory; then type numbers through a whole category,
+// many of them under one series line, whose sheet the memory keeps once for all of them.
 std::vector<std::string> EveryNumber() {
   std::vector<std::string> numbers = testing::DistinctPublishedNumbers();
   const std::size_t right = numbers.size();
   for (std::size_t i = 0; i < right; ++i)
     numbers.push_back(testing::WithWrongCheckDigit(numbers[i]));
+  for (int type = 4000; type < 5000; type += 7) {
+    std::string eleven = "3151" + std::to_string(type) + "123";
+    WagonDigits digits{};
+    std::copy(eleven.begin(), eleven.end(), digits.begin());
+    digits[11] = '0';
+    numbers.push_back(eleven + std::to_string(ComputeCheckDigit(digits).correct_digit));
+  }
   return numbers;
 }
 

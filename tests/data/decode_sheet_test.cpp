@@ -87,9 +87,28 @@ const SheetCase kSheetCases[] = {
      {"315153001237|508036810408|508036810408|"}},
     {"RowsBeforeAnyNumberSayThereIsNone",
      "h.csv",
-     "x;y\nz;w\n315153001237;q\n",
+     "x;y\nz;w\nu;v\nt;s\n315153001237;q\n",
      {},
-     {"x|y||w", "z|w||w", "315153001237|q|315153001237|"}},
+     {"x|y||w", "z|w||w", "u|v||w", "t|s||w", "315153001237|q|315153001237|"}},
+    // A cell beyond 64 KiB, read across two blocks of the input: the row is faulty, its cells
+    // dropped, and the row after it is read as it stands.
+    {"OverlongCellMakesOneFaultyRow",
+     "j.csv",
+     "numer;x\n315153001237;" + std::string(70000, 'a') + "\n508036810408;b\n",
+     {},
+     {"|||wiersz", "508036810408|b|508036810408|"}},
+    {"QuoteNeverClosedStopsAtTheBound",
+     "k.csv",
+     "numer;x\n315153001237;\"" + std::string(40000, 'a') + "\n" + std::string(40000, 'b') +
+         "\n508036810408;c\n",
+     {},
+     {"|||wiersz", "508036810408|c|508036810408|"}},
+    // A cell holds what is painted on the wagon, read as a list line or an argument is.
+    {"PaintedLineInACell",
+     "l.csv",
+     "numer;stacja\n\"31 RIV 51 PL-PKPC 5300 123-7 Eaos\";Gdynia\n",
+     {},
+     {"31 RIV 51 PL-PKPC 5300 123-7 Eaos|Gdynia|315153001237|"}},
     {"ShortRowFilledUp",
      "i.csv",
      "numer;a;b\n315153001237\n",
@@ -145,11 +164,11 @@ TEST(DecodeShort, OneLineANumberWithTheRightDigitForAWrongOne) {
   EXPECT_EQ(testing::LinesOf(run.out),
             (std::vector<std::string>{
                 "31 51 5300 123-7  poprawny  Eaos  węglarka zwykła  Polska; dawniej zarząd PKP",
-                "31 81 6650 286-1  niepoprawny: cyfra samokontroli 0, może 71 81 66-50 286-1  "
+                "31 81 6650 286-1  niepoprawny: cyfra samokontroli 0, może 30 81 6650 286-1  "
                 "Fals  węglarka specjalna  Austria; dawniej zarząd ÖBB",
                 "50 80 36-81 040-8  poprawny  miejsca 1 lub 1/2 klasy  Niemcy; dawniej zarząd DB",
                 "92 51 0042 037-9  poprawny  Polska; dawniej zarząd PKP"}));
-  EXPECT_NE(run.err.find("wiersz 5: „x”"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("wiersz 5: „xx”"), std::string::npos) << run.err;
 }
 
 TEST(DecodeSummary, CountsTheTrain) {

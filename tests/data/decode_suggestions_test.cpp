@@ -6,7 +6,8 @@
 #include <string>
 
 #include "decode/number_decoder.h"
-#include "decode/suggestions.h"
+#include "marking/reference_index.h"
+#include "marking/slips.h"
 #include "tests/data/bundled_data.h"
 #include "tests/data/decode_run.h"
 #include "tests/data/published_numbers.h"
@@ -28,14 +29,14 @@ bool Valid(std::string_view number) {
   return ComputeCheckDigit(DigitsOf(number)).valid;
 }
 
-struct Slip {
+struct TypedSlip {
   std::string typed;
   std::string change;  // as the suggestion of the number slipped from describes it
 };
 
 // Every number one digit change or one swap of two different neighbours away from `number`.
-std::vector<Slip> NeighboursOf(std::string_view number) {
-  std::vector<Slip> neighbours;
+std::vector<TypedSlip> NeighboursOf(std::string_view number) {
+  std::vector<TypedSlip> neighbours;
   for (std::size_t at = 0; at < number.size(); ++at) {
     for (char d = '0'; d <= '9'; ++d) {
       if (d == number[at]) continue;
@@ -54,16 +55,16 @@ std::vector<Slip> NeighboursOf(std::string_view number) {
 }
 
 // The slips of a right number that its check digit sees.
-std::vector<Slip> SlipsOf(std::string_view number) {
-  std::vector<Slip> slips = NeighboursOf(number);
-  std::erase_if(slips, [](const Slip& slip) { return Valid(slip.typed); });
+std::vector<TypedSlip> SlipsOf(std::string_view number) {
+  std::vector<TypedSlip> slips = NeighboursOf(number);
+  std::erase_if(slips, [](const TypedSlip& slip) { return Valid(slip.typed); });
   return slips;
 }
 
 std::size_t RightNeighbours(std::string_view typed) {
-  const std::vector<Slip> neighbours = NeighboursOf(typed);
+  const std::vector<TypedSlip> neighbours = NeighboursOf(typed);
   return static_cast<std::size_t>(std::count_if(neighbours.begin(), neighbours.end(),
-                                                [](const Slip& n) { return Valid(n.typed); }));
+                                                [](const TypedSlip& n) { return Valid(n.typed); }));
 }
 
 struct SlipCase {
@@ -77,7 +78,8 @@ void PrintTo(const SlipCase& c, std::ostream* os) {
   *os << c.typed;
 }
 
-// Typed with one slip, and the only number one slip away whose every group the data knows.
+// Typed with one slip, and the only number of the kind typed one slip away whose every group the
+// data knows.
 const SlipCase kOnlyKnownCases[] = {
     {"FreightSeriesDigit", "218124012173", "218124712173", "cyfra 7: 0 → 7"},
     {"FreightSeriesSwap", "318009612352", "318006912352", "zamiana cyfr 6 i 7"},
@@ -85,24 +87,25 @@ const SlipCase kOnlyKnownCases[] = {
     {"FreightCountryDigit", "827767236758", "827067236758", "cyfra 4: 7 → 0"},
     {"CoachCountryDigit", "613720720217", "618720720217", "cyfra 3: 3 → 8"},
     {"CoachSwap", "504580300027", "505480300027", "zamiana cyfr 3 i 4"},
-    {"FirstDigitMadeItATractiveUnit", "938742733613", "438742733613", "cyfra 1: 9 → 4"},
 };
 
-class OnlyKnownSuggestion : public ::testing::TestWithParam<SlipCase> {
+class Slips : public ::testing::Test {
  protected:
-  testing::BundledDataDir dir_;
-  NumberDecoder decoder_;
+  const ReferenceIndex* index_ = &testing::BundledReferenceIndex();
 };
+
+class OnlyKnownSuggestion : public Slips, public ::testing::WithParamInterface<SlipCase> {};
 
 TEST_P(OnlyKnownSuggestion, ComesFirstWithItsChange) {
   const SlipCase& c = GetParam();
-  const Suggestions found = SuggestFor(DigitsOf(c.typed), decoder_);
-  ASSERT_FALSE(found.shown.empty());
-  EXPECT_EQ(NumberOf(found.shown.front().digits), c.truth);
-  EXPECT_TRUE(found.shown.front().known);
-  EXPECT_EQ(ChangeText(found.shown.front()), c.change);
-  for (std::size_t i = 1; i < found.shown.size(); ++i)
-    EXPECT_FALSE(found.shown[i].known) << NumberOf(found.shown[i].digits);
+  const RankedSlips found = RankSlips(DigitsOf(c.typed), {}, *index_);
+  ASSERT_FALSE(found.ranked.empty());
+  EXPECT_EQ(NumberOf(found.ranked.front().digits), c.truth);
+  EXPECT_TRUE(found.ranked.front().known);
+  EXPECT_EQ(ChangeText(found.ranked.front()), c.change);
+  for (std::size_t i = 1; i < found.ranked.size(); ++i)
+    EXPECT_FALSE(found.ranked[i].known && found.ranked[i].same_kind)
+        << NumberOf(found.ranked[i].digits);
 }
 
 INSTANTIATE_TEST_SUITE_P(Published, OnlyKnownSuggestion, ::testing::ValuesIn(kOnlyKnownCases),
@@ -110,41 +113,50 @@ INSTANTIATE_TEST_SUITE_P(Published, OnlyKnownSuggestion, ::testing::ValuesIn(kOn
                            return std::string(p.param.why);
                          });
 
-// Every slip the check digit sees in every published number: what is shown is right and in its
-// ranks, nothing is lost from the count, and the true number is shown whenever no more than
-// the shown fully known numbers compete with it.
-TEST(Suggestions, EverySlipOfEveryPublishedNumber) {
+// A slip of digit 1 that made a freight wagon a tractive unit: the wagon, known to the data,
+// still comes, after every number of the kind typed.
+TEST_F(Slips, AnotherKindComesAfterTheKindTyped) {
+  const RankedSlips found = RankSlips(DigitsOf("938742733613"), {}, *index_);
+  const auto truth = std::find_if(found.ranked.begin(), found.ranked.end(), [](const Slip& s) {
+    return NumberOf(s.digits) == "438742733613";
+  });
+  ASSERT_NE(truth, found.ranked.end());
+  EXPECT_TRUE(truth->known);
+  EXPECT_FALSE(truth->same_kind);
+  for (auto before = found.ranked.begin(); before != truth; ++before)
+    EXPECT_TRUE(before->same_kind || before->known) << NumberOf(before->digits);
+}
+
+// Every slip the check digit sees in every published number: every neighbour with a right check
+// digit is there once, the check digit's own fix apart, in its ranks, and the true number is
+// among them.
+TEST_F(Slips, EverySlipOfEveryPublishedNumber) {
   const testing::BundledDataDir dir;
   NumberDecoder decoder;
   for (const testing::PublishedNumber& published : testing::PublishedNumbers()) {
     const std::string truth(published.number);
-    const bool truth_known = decoder.FullyKnown(DigitsOf(truth));
-    for (const Slip& slip : SlipsOf(truth)) {
+    for (const TypedSlip& slip : SlipsOf(truth)) {
       SCOPED_TRACE(slip.typed);
-      const Suggestions found = SuggestFor(DigitsOf(slip.typed), decoder);
-      ASSERT_LE(found.shown.size(), kMostSuggestions);
-      EXPECT_EQ(found.shown.size() + found.more, RightNeighbours(slip.typed));
-      std::size_t known = 0;
-      bool truth_shown = false;
-      for (std::size_t i = 0; i < found.shown.size(); ++i) {
-        const Suggestion& s = found.shown[i];
+      const RankedSlips found = RankSlips(DigitsOf(slip.typed), {}, *index_);
+      EXPECT_EQ(found.ranked.size() + 1, RightNeighbours(slip.typed));
+      EXPECT_EQ(found.check_digit_fix.position, 12);
+      bool truth_found = NumberOf(found.check_digit_fix.digits) == truth;
+      for (std::size_t i = 0; i < found.ranked.size(); ++i) {
+        const trevo::Slip& s = found.ranked[i];
         EXPECT_TRUE(ComputeCheckDigit(s.digits).valid) << NumberOf(s.digits);
         EXPECT_EQ(s.known, decoder.FullyKnown(s.digits)) << NumberOf(s.digits);
-        if (s.known) {
-          EXPECT_EQ(known, i) << "a fully known number after one that is not";
-          ++known;
+        if (i > 0) {
+          const trevo::Slip& before = found.ranked[i - 1];
+          EXPECT_TRUE(before.same_kind > s.same_kind ||
+                      (before.same_kind == s.same_kind && before.known >= s.known))
+              << "out of rank: " << NumberOf(s.digits);
         }
         if (NumberOf(s.digits) == truth) {
-          truth_shown = true;
+          truth_found = true;
           EXPECT_EQ(ChangeText(s), slip.change);
         }
       }
-      if (truth_known && known < kMostSuggestions) {
-        EXPECT_TRUE(truth_shown);
-      }
-      if (truth_known && known == 1) {
-        EXPECT_EQ(NumberOf(found.shown.front().digits), truth);
-      }
+      EXPECT_TRUE(truth_found);
     }
   }
 }
@@ -158,10 +170,16 @@ TEST(Suggestions, TextListsThemWithTheirChangeAndTheCountOfTheRest) {
   const std::vector<std::string> lines = testing::LinesOf(run.out);
   const auto start = std::find(lines.begin(), lines.end(), " ■ Może chodziło o:");
   ASSERT_NE(start, lines.end()) << run.out;
-  ASSERT_EQ(lines.end() - start, 1 + 10 + 1) << run.out;
-  EXPECT_EQ(start[1], "     21 81 247 1 217 - 3  cyfra 7: 0 → 7");
-  EXPECT_EQ(start[2], "     91 81 2401 217 - 3  cyfra 1: 2 → 9 (nie wszystkie grupy są w bazie)");
-  EXPECT_EQ(start[11], "     i 3 innych");
+  // The check digit's own fix, then ten, then the count of the rest.
+  ASSERT_EQ(lines.end() - start, 1 + 1 + 10 + 1) << run.out;
+  EXPECT_EQ(start[1],
+            "     21 81 240 1 217 - 8  cyfra 12: 3 → 8 (tylko cyfra samokontroli) (nie wszystkie "
+            "grupy są w bazie)");
+  EXPECT_EQ(start[2], "     21 81 247 1 217 - 3  cyfra 7: 0 → 7; Hbbills, wagon kryty specjalny");
+  EXPECT_EQ(start[3], "     26 81 240 1 217 - 3  cyfra 2: 1 → 6 (nie wszystkie grupy są w bazie)");
+  EXPECT_EQ(start[12], "     i 2 innych");
+  options.all = true;
+  EXPECT_EQ(testing::LinesOf(testing::RunDecodeOn("", options).out).size(), lines.size() + 1);
 }
 
 // Only a check digit that was typed can be wrong: eleven digits get theirs, and a right one

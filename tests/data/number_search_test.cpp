@@ -31,17 +31,9 @@ std::string NumberOf(const WagonDigits& digits) {
 
 class NumberSearch : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    testing::BundledDataDir dir;
-    index_ = new ReferenceIndex();
-  }
-  static void TearDownTestSuite() {
-    delete index_;
-    index_ = nullptr;
-  }
   // What is painted beside a published freight number: the letters its code has in the data
   // and the keeper's country of digits 3-4.
-  static PaintedParts PaintedBeside(const WagonDigits& digits) {
+  PaintedParts PaintedBeside(const WagonDigits& digits) const {
     PaintedParts parts;
     if (KindOf(digits) == NumberKind::kFreight) {
       const SeriesLine* line = index_->SeriesOf(digits);
@@ -55,7 +47,7 @@ class NumberSearch : public ::testing::Test {
       }
     return parts;
   }
-  static inline ReferenceIndex* index_ = nullptr;
+  const ReferenceIndex* index_ = &testing::BundledReferenceIndex();
 };
 
 TEST_F(NumberSearch, KnownAsTheScreensItemsTellIt) {
@@ -187,7 +179,8 @@ TEST_F(NumberSearch, TheCheckDigitFixStandsApartAndInconsistentSlipsGo) {
   AddPaintedWord(parts, "Eaos");
   const RankedSlips ranked = RankSlips(DigitsOf("315153001238"), parts, *index_);
   EXPECT_EQ(NumberOf(ranked.check_digit_fix.digits), "315153001237");
-  EXPECT_GT(ranked.inconsistent_left_out, 0u);
+  EXPECT_FALSE(ranked.left_out.empty());
+  for (const Slip& slip : ranked.left_out) EXPECT_FALSE(slip.consistent) << NumberOf(slip.digits);
   for (const Slip& slip : ranked.ranked) {
     EXPECT_TRUE(slip.consistent) << NumberOf(slip.digits);
     EXPECT_NE(slip.position, 12) << NumberOf(slip.digits);

@@ -39,15 +39,7 @@ void PrintTo(const PaintedCase& c, std::ostream* os) {
 class PaintedChecks : public ::testing::TestWithParam<PaintedCase> {
  protected:
   // The data is read once for the whole table, as a run of the program reads it.
-  static void SetUpTestSuite() {
-    testing::BundledDataDir dir;
-    index_ = new ReferenceIndex();
-  }
-  static void TearDownTestSuite() {
-    delete index_;
-    index_ = nullptr;
-  }
-  static inline ReferenceIndex* index_ = nullptr;
+  const ReferenceIndex* index_ = &testing::BundledReferenceIndex();
 };
 
 TEST_P(PaintedChecks, NameBothSidesOfEachDisagreement) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -94,6 +95,36 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"fixture_passenger_nothing_found", PassengerWagonScreen,
                                WithCheckDigit("79999999999"), Data::kFixture}),
     testing::CaseName());
+
+// Every category's sheet on the completed freight screen, from a series file whose line holds
+// "v<p>" in its field p: the labels, the units and the order of the fields as the page shows
+// them, a value in the wrong place caught by its number. The files are the bundled ones by
+// name and by the number of fields of their lines.
+class CategorySheetPage : public ::testing::TestWithParam<int> {};
+
+TEST_P(CategorySheetPage, IsTheGoldenPage) {
+  const int category = GetParam();
+  testing::ScratchDir dir;
+  testing::WriteReferenceFixture(dir);
+  int found = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(testing::BundledPath("bazy", ""))) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("ser_" + std::to_string(category))) continue;
+    ++found;
+    const std::string first_line = testing::SplitLines(testing::ReadBundledBytes("bazy", name))[0];
+    const auto fields = std::count(first_line.begin(), first_line.end(), ';') + 1;
+    std::string line = "0;9999";
+    for (int p = 3; p <= fields; ++p) line += ";v" + std::to_string(p);
+    dir.WriteFile("bazy/" + name, line + "\r\n");
+  }
+  ASSERT_EQ(found, 1) << "series files of category " << category;
+  const std::string number = WithCheckDigit("3151" + std::to_string(category) + "123456");
+  EXPECT_TRUE(testing::MatchesGolden(
+      testing::PageGoldenText(testing::CompletedScreen(FreightWagonScreen, number)),
+      GoldenPath("category_sheet_" + std::to_string(category))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CategorySheetPage, ::testing::Range(0, 10));
 
 // The page as it stands when a run-time error ends the program, which the terminal paints
 // before the report goes under it: what was printed before the failing lookup, in its order.

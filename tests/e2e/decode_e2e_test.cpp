@@ -70,7 +70,9 @@ TEST_F(InstalledDecode, FromArgumentsWithAWrongCheckDigit) {
   EXPECT_TRUE(run.out.starts_with(kRightNumberText)) << run.out;
   EXPECT_NE(
       run.out.find(
-          " jest niepoprawna(8)\n ■ Może chodziło o:\n     21 81 247 1 217 - 3  cyfra 7: 0 → 7\n"),
+          " jest niepoprawna(8)\n ■ Może chodziło o:\n     21 81 240 1 217 - 8  cyfra 12: 3 → 8 "
+          "(tylko cyfra samokontroli) (nie wszystkie grupy są w bazie)\n     21 81 247 1 217 - 3  "
+          "cyfra 7: 0 → 7; Hbbills, wagon kryty specjalny\n"),
       std::string::npos)
       << run.out;
 }
@@ -80,19 +82,106 @@ TEST_F(InstalledDecode, JsonLines) {
       Run("printf '315153001237\\nabc\\n' | LAUNCHER decode --json - 50-80-36-81-040");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,
-            "trevolankusmirado: wiersz 2: „a” nie należy do numeru (numer to cyfry, między nimi "
-            "mogą stać spacje, kreski i kropki)\n");
+            "trevolankusmirado: wiersz 2: „abc” to ani część numeru, ani znak obok niego (RIV, "
+            "TEN, PPV, PPW, PGW, RIC albo kod państwa), ani oznaczenie dysponenta (kod kraju i "
+            "dysponent, np. PL-PKPC), ani oznaczenie literowe (np. Eaos)\n");
   std::istringstream lines(run.out);
   std::vector<nlohmann::json> objects;
   for (std::string line; std::getline(lines, line);) objects.push_back(nlohmann::json::parse(line));
   ASSERT_EQ(objects.size(), 3u) << run.out;
   EXPECT_EQ(objects[0]["line"], 1);
   EXPECT_EQ(objects[0]["groups"][1]["lines"][0]["meaning"], "Polska; dawniej zarząd PKP");
-  EXPECT_EQ(objects[1]["error"]["fault"], "character");
+  EXPECT_EQ(objects[1]["error"]["fault"], "word");
   EXPECT_EQ(objects[2]["argument"], 2);
   EXPECT_EQ(objects[2]["kind"], "passenger");
   EXPECT_EQ(objects[2]["check_digit"]["computed"], 8);
   EXPECT_TRUE(objects[2]["check_digit"]["given"].is_null());
+}
+
+std::vector<nlohmann::json> JsonObjects(const std::string& out) {
+  std::istringstream lines(out);
+  std::vector<nlohmann::json> objects;
+  for (std::string line; std::getline(lines, line);) objects.push_back(nlohmann::json::parse(line));
+  return objects;
+}
+
+// What a wagon's side says, as one argument: the letters and the keeper explained beside the
+// digits and checked against them.
+TEST_F(InstalledDecode, PaintedLine) {
+  const ShellRun run = Run("LAUNCHER decode '31 RIV 51 PL-PKPC 5300 123-7 Eaos-x'");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out.starts_with(kRightNumberText)) << run.out;
+  EXPECT_NE(run.out.find(" ■ Oznaczenie literowe: Eaos-x\n     E: węglarka zwykła"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("     -x: znaczenie krajowe (ustala państwo)\n"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find(" ■ Dysponent: PL-PKPC (Polska)\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(" ■ Zgodne z cyframi: litery Eaos (cyfry 5-8)"), std::string::npos)
+      << run.out;
+
+  const ShellRun json = Run("LAUNCHER decode --json '33 TEN 80 D-DB 7829 123-8 Eaos'");
+  EXPECT_EQ(json.status, 1) << "the letters are another code's";
+  const std::vector<nlohmann::json> objects = JsonObjects(json.out);
+  ASSERT_EQ(objects.size(), 1u) << json.out;
+  const nlohmann::json& marking = objects[0]["marking"];
+  EXPECT_EQ(marking["keeper"]["country"], "D");
+  EXPECT_EQ(marking["marks"][0]["mark"], "TEN");
+  EXPECT_FALSE(marking["agrees"]);
+  bool letters_checked = false;
+  for (const nlohmann::json& check : marking["checks"]) {
+    if (check["check"] != "letters") continue;
+    letters_checked = true;
+    EXPECT_FALSE(check["agrees"]);
+    EXPECT_EQ(check["text"], "litery Eaos, a cyfry 5-8 7829 to Zacns");
+  }
+  EXPECT_TRUE(letters_checked) << json.out;
+}
+
+// A list as a wagon inspector writes it: plain numbers, painted lines and half-legible ones.
+TEST_F(InstalledDecode, ListOfPlainPaintedAndUnreadable) {
+  const ShellRun run =
+      Run("printf '31 51 5300 123-7\\n33 TEN 80 D-DB 7829 123-8 Zacns\\n33 80 78?? 123-8 Zacns\\n"
+          "31 51 5300 12?-?\\n' | LAUNCHER decode");
+  EXPECT_EQ(run.status, 1) << "the last line has several completions";
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find("33 80 78?? 123-8 Zacns  (nieczytelne cyfry: 2)\n"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find(" ■ Pasujące numery: 1\n     33 80 782 9 123 - 8  Zacns, cysterna\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("31 51 5300 12?-?  (nieczytelne cyfry: 2)\n ■ Pasujące numery: 10\n"),
+            std::string::npos)
+      << run.out;
+
+  const ShellRun one = Run("LAUNCHER decode --json '33 80 78?? 123-8 Zacns'");
+  EXPECT_EQ(one.status, 0) << "exactly one number fits";
+  const std::vector<nlohmann::json> objects = JsonObjects(one.out);
+  ASSERT_EQ(objects.size(), 1u) << one.out;
+  EXPECT_EQ(objects[0]["count"], 1);
+  EXPECT_EQ(objects[0]["completions"][0]["number"], "338078291238");
+}
+
+// From letters to numbers.
+TEST_F(InstalledDecode, MarkingFindsTheCodesOfLetters) {
+  const ShellRun run = Run("LAUNCHER marking Zacns");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("     Z: cysterna"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(" ■ Kody cyfr 5-8 o oznaczeniu Zacns: zakresy: "), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("     7829-7830  Zacns  cysterna\n"), std::string::npos) << run.out;
+
+  const ShellRun none = Run("LAUNCHER marking --json Eac EAOS");
+  EXPECT_EQ(none.status, 1) << "no code is exactly Eac, and EAOS is no marking";
+  EXPECT_EQ(none.err,
+            "trevolankusmirado: argument 2: „EAOS”: w oznaczeniu literowym wielka jest tylko "
+            "pierwsza litera (kategoria), np. Eaos\n");
+  const std::vector<nlohmann::json> objects = JsonObjects(none.out);
+  ASSERT_EQ(objects.size(), 2u) << none.out;
+  EXPECT_FALSE(objects[0]["exact"]);
+  EXPECT_EQ(objects[0]["codes"][0]["marking"], "Eacs");
+  EXPECT_EQ(objects[0]["codes"][0]["extra_letters"], 1);
+  EXPECT_EQ(objects[1]["error"]["fault"], "letter_case");
 }
 
 // The README's example: numbers picked out of a report by grep.
@@ -135,6 +224,61 @@ TEST_F(InstalledDecode, MissingReferenceFile) {
                          ": No such file or directory (Runtime error 002 at 0004:0020)\n");
   ASSERT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
   EXPECT_TRUE(nlohmann::json::parse(run.out)["check_digit"]["valid"]) << run.out;
+}
+
+// Lists and sheets from the user's folder, though the launcher starts the program elsewhere.
+TEST_F(InstalledDecode, FileOperands) {
+  std::ofstream(user_.Path() / "a.txt") << "31 51 5300 123-7\n";
+  std::ofstream(user_.Path() / "b.txt") << "# drugi skład\n31 51 5300 12x-7\n31-81-6650-286-1\n";
+  std::ofstream(user_.Path() / "315153001237") << "50 80 36-81 040-8\n";
+  const ShellRun run = Run("LAUNCHER decode --format short a.txt b.txt ./315153001237 nie.txt");
+  EXPECT_EQ(run.status, 4) << "a file that cannot be read";
+  EXPECT_EQ(run.out,
+            "31 51 5300 123-7  poprawny  Eaos  węglarka zwykła  Polska; dawniej zarząd PKP\n"
+            "31 81 6650 286-1  niepoprawny: cyfra samokontroli 0, może 30 81 6650 286-1  Fals  "
+            "węglarka specjalna  Austria; dawniej zarząd ÖBB\n"
+            "50 80 36-81 040-8  poprawny  miejsca 1 lub 1/2 klasy  Niemcy; dawniej zarząd DB\n");
+  EXPECT_EQ(run.err,
+            "trevolankusmirado: b.txt:2: „x” nie należy do numeru (numer to cyfry, między nimi "
+            "mogą stać spacje, kreski i kropki)\n"
+            "trevolankusmirado: nie można otworzyć pliku nie.txt: No such file or directory\n");
+}
+
+TEST_F(InstalledDecode, SheetInAndOut) {
+  std::ofstream(user_.Path() / "skład.csv")
+      << "\xEF\xBB\xBFnumer;stacja\r\n\"31 51 5300 123-7\";Gdynia\r\nxx;Tczew\r\n";
+  ShellRun run = Run("LAUNCHER decode --format csv skład.csv");
+  EXPECT_EQ(run.status, 1) << run.err;
+  std::istringstream rows(run.out);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(rows, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 3u) << run.out;
+  EXPECT_TRUE(lines[0].starts_with("numer,stacja,number,painted,valid,")) << lines[0];
+  EXPECT_TRUE(lines[1].starts_with("31 51 5300 123-7,Gdynia,315153001237,31 51 5300 123-7,true,"))
+      << lines[1];
+  EXPECT_TRUE(lines[2].starts_with("xx,Tczew,,,,")) << lines[2];
+  EXPECT_NE(lines[2].find("„xx”"), std::string::npos) << lines[2];
+
+  run =
+      Run("LAUNCHER decode --format xlsx -o skład.xlsx --summary skład.csv; echo $?; "
+          "xlsx2csv -d , skład.xlsx | head -n 2 && xlsx2csv -s 2 -d , skład.xlsx | head -n 3");
+  EXPECT_TRUE(run.out.starts_with("1\n")) << run.out << run.err;
+  EXPECT_NE(run.out.find("31 51 5300 123-7,Gdynia,315153001237,"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("numery,przeczytane,2\n"), std::string::npos) << run.out;
+
+  run = Run("LAUNCHER decode --format xlsx skład.csv");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+}
+
+// The output file that is also an input is refused before it is emptied.
+TEST_F(InstalledDecode, OutputFileIsAnInput) {
+  std::ofstream(user_.Path() / "lista.txt") << "315153001237\n";
+  ShellRun run = Run("LAUNCHER decode lista.txt >>lista.txt");
+  EXPECT_EQ(run.status, 2);
+  run = Run("LAUNCHER decode -o lista.txt lista.txt; cat lista.txt");
+  EXPECT_EQ(run.out, "315153001237\n");
+  EXPECT_NE(run.err.find("ten sam plik co lista.txt"), std::string::npos) << run.err;
 }
 
 TEST_F(InstalledDecode, StandardOutputThatCannotBeWritten) {

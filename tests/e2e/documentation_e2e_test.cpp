@@ -115,9 +115,11 @@ TEST(BashCompletion, OffersTheSubCommandsTheOptionsAndFiles) {
 
   std::set<std::string> top = OptionsOfHelp("--help");
   top.insert("decode");
+  top.insert("marking");
   EXPECT_EQ(Completions("trevolankusmirado ''", folder), top);
   EXPECT_EQ(Completions("trevolankusmirado de", folder), std::set<std::string>{"decode"});
   EXPECT_EQ(Completions("trevolankusmirado decode -", folder), OptionsOfHelp("decode --help"));
+  EXPECT_EQ(Completions("trevolankusmirado marking -", folder), OptionsOfHelp("marking --help"));
   EXPECT_EQ(Completions("trevolankusmirado decode --data ''", folder),
             std::set<std::string>{"dane"});
   EXPECT_EQ(Completions("trevolankusmirado decode --json ''", folder),

@@ -1,0 +1,33 @@
+#pragma once
+// What was painted beside a number, read for the number: the words settled for its kind, the
+// letters explained by the table of that kind, and every check of them against the digits.
+#include <optional>
+
+#include "checkdigit/check_digit.h"
+#include "marking/consistency.h"
+#include "marking/letter_explanation.h"
+#include "marking/painted_word.h"
+#include "marking/reference_index.h"
+
+namespace trevo {
+
+struct PaintedView {
+  PaintedParts parts;
+  std::optional<LetterExplanation> letters;
+  Consistency consistency;  // empty for digits that cannot all be read
+
+  bool Empty() const { return parts.Empty(); }
+};
+
+// Beside a complete number.
+PaintedView ReadPainted(const PaintedParts& painted, const WagonDigits& digits,
+                        const ReferenceIndex& index);
+
+// Beside digits some of which cannot be read: a kind only where digits 1-2 can, else the
+// letters' own form, and nothing checked.
+PaintedView ReadPaintedBesideUnknown(const PaintedParts& painted, const WagonDigits& pattern);
+
+// Letters alone, by their form: a coach's when they can be nothing else.
+LetterExplanation ExplainByForm(const LetterMarking& letters);
+
+}  // namespace trevo
