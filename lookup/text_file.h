@@ -24,7 +24,11 @@ class TextFile {
   // to stand on the stack of the lookup that reads it.
   static constexpr std::size_t kBlockSize = 64 * 1024;
 
-  TextFile(int fd, ErrorPlace read_place) : fd_(fd), read_place_(read_place) {}
+  // The block is pointed at once it exists: clang takes a member's address in an initializer
+  // above it for a use of the uninitialised member.
+  TextFile(int fd, ErrorPlace read_place) : fd_(fd), read_place_(read_place) {
+    chars_ = buffer_.data();
+  }
   // The characters of `contents`, read from memory: a file read whole before. The view must
   // outlive the reader.
   explicit TextFile(std::string_view contents)
@@ -58,7 +62,7 @@ class TextFile {
   std::size_t size_ = 0;
   bool at_end_ = false;
   // The characters read ahead: the block below, or the contents of a reader from memory.
-  const char* chars_ = buffer_.data();
+  const char* chars_ = nullptr;
   // Last, and not zeroed: only what a read has filled is ever looked at.
   std::array<char, kBlockSize> buffer_;
 };

@@ -90,6 +90,12 @@ const SheetCase kSheetCases[] = {
      "x;y\nz;w\n315153001237;q\n",
      {},
      {"x|y||w", "z|w||w", "315153001237|q|315153001237|"}},
+    // A cell may hold what is painted on the wagon, as any line or argument may.
+    {"PaintedLineInACell",
+     "j.csv",
+     "numer;stacja\n31 RIV 51 PL-PKPC 5300 123-7 Eaos;Gdynia\n",
+     {},
+     {"31 RIV 51 PL-PKPC 5300 123-7 Eaos|Gdynia|315153001237|"}},
     {"ShortRowFilledUp",
      "i.csv",
      "numer;a;b\n315153001237\n",
