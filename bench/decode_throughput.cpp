@@ -1,15 +1,18 @@
-// How fast `trevolankusmirado decode` gets through a long list, as text and as JSON Lines, to
+// How fast `trevolankusmirado decode` gets through a long list, as text, CSV and JSON Lines, to
 // /dev/null, beside a plain awk pass that only checks the digits of the same list in the same
-// run; and how much memory the decoder holds for a short list and for a long one.
+// run; and how much memory the decoder holds for a short list, a long one and a sheet of ten
+// times as many rows read and written as CSV.
 //
 //   decode_throughput [--program PATH] [--data DIR] [--numbers N] [--runs R]
 //
 // Rates are given by the wall clock and by the CPU time the run took: on a machine shared with
 // other work the second says more.
 //
-// The list: first eight digits of published freight, passenger and tractive numbers with
-// serial numbers drawn at random, written the ways people write them, about 5 % with a wrong
-// check digit. Each measurement is the best of R runs.
+// Two lists, written the ways people write numbers, about 5 % with a wrong check digit: the
+// first eight digits of published freight, passenger and tractive numbers with serial numbers
+// drawn at random (a few series again and again, as a real consist has them); and the first
+// four digits of those with digits 5 to 8 drawn at random too (every series of the data, which
+// no consist has but a list of many trains may). Each measurement is the best of R runs.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -69,19 +72,31 @@ struct List {
   std::size_t wrong = 0;
 };
 
-List WriteList(const fs::path& path, std::size_t count) {
+enum class Shape { kRepeatedSeries, kRandomTypes };
+
+// A list of numbers, or with `sheet` a CSV sheet of them: a header, the number quoted in its
+// cell between a station and a remark, as a spreadsheet exports it.
+List WriteList(const fs::path& path, std::size_t count, Shape shape, bool sheet = false) {
   std::mt19937 random(12);  // the same list every run
   std::uniform_int_distribution<std::size_t> prefix(0, kPrefixes.size() - 1);
+  std::uniform_int_distribution<int> type(0, 9999);
   std::uniform_int_distribution<int> serial(0, 999);
   std::uniform_int_distribution<int> way(0, 4);
   std::uniform_int_distribution<int> slip(1, 9);
   std::bernoulli_distribution wrong(kWrongShare);
   std::ofstream out(path, std::ios::binary);
+  if (sheet) out << "numer;stacja;uwagi\r\n";
   List list{path, 0};
   for (std::size_t i = 0; i < count; ++i) {
     char digits[4];
     std::snprintf(digits, sizeof digits, "%03d", serial(random));
-    std::string number = std::string(kPrefixes[prefix(random)]) + digits;
+    std::string number(kPrefixes[prefix(random)]);
+    if (shape == Shape::kRandomTypes) {
+      char types[5];
+      std::snprintf(types, sizeof types, "%04d", type(random));
+      number.replace(4, 4, types);
+    }
+    number += digits;
     int check = CheckDigit(number);
     if (wrong(random)) {
       check = (check + slip(random)) % 10;
@@ -89,7 +104,11 @@ List WriteList(const fs::path& path, std::size_t count) {
     }
     number += static_cast<char>('0' + check);
     const int w = way(random);
-    out << Written(number, w < 2 ? 0 : w < 4 ? 1 : 2) << '\n';
+    const std::string written = Written(number, w < 2 ? 0 : w < 4 ? 1 : 2);
+    if (sheet)
+      out << '"' << written << "\";Gdynia Port;\"pusty, do \"\"Kolumny\"\"\"\r\n";
+    else
+      out << written << '\n';
   }
   return list;
 }
@@ -170,7 +189,7 @@ struct AwkRates {
 
 void Row(const char* what, std::size_t numbers, const Measure& m, AwkRates awk) {
   const auto n = static_cast<double>(numbers);
-  std::printf("| %-22s | %9zu | %12.0f | %6.2f | %12.0f | %6.2f | %8ld |\n", what, numbers,
+  std::printf("| %-40s | %9zu | %12.0f | %6.2f | %12.0f | %6.2f | %8ld |\n", what, numbers,
               n / m.seconds, n / m.seconds / awk.wall, n / m.cpu_seconds,
               n / m.cpu_seconds / awk.cpu, m.max_rss_kib);
 }
@@ -183,61 +202,88 @@ int RunBench(int argc, char** argv) {
   const std::size_t count = std::stoul(Option(argc, argv, "--numbers", "100000"));
   const int runs = std::stoi(Option(argc, argv, "--runs", "3"));
 
-  const trevo::scratch::TempDir temp("decode-throughput");
-  const fs::path& dir = temp.Path();
-  const List list = WriteList(dir / "numbers.txt", count);
-  const std::size_t short_list_count = std::max<std::size_t>(count / 100, 1);
-  const List short_list = WriteList(dir / "short.txt", short_list_count);
-  const List long_list = WriteList(dir / "long.txt", count * 10);
+  const fs::path dir =
+      fs::temp_directory_path() / ("decode-throughput-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  struct Shaped {
+    const char* name;
+    List list;
+  };
+  const std::array<Shaped, 2> shapes = {{
+      {"repeated series", WriteList(dir / "repeated.txt", count, Shape::kRepeatedSeries)},
+      {"random digits 5-8", WriteList(dir / "random.txt", count, Shape::kRandomTypes)},
+  }};
+  const std::size_t short_count = std::max<std::size_t>(count / 100, 1);
+  const List short_list = WriteList(dir / "short.txt", short_count, Shape::kRandomTypes);
+  const List long_list = WriteList(dir / "long.txt", count * 10, Shape::kRandomTypes);
+  const List long_sheet = WriteList(dir / "long.csv", count * 10, Shape::kRandomTypes, true);
 
-  std::vector<std::pair<std::string, Measure>> awks;
-  for (const std::string& awk : Awks())
-    awks.emplace_back(awk, Best({awk, kAwkCheck}, list.path, runs));
-  const auto fastest = std::min_element(awks.begin(), awks.end(), [](const auto& a, const auto& b) {
-    return a.second.seconds < b.second.seconds;
-  });
   const std::vector<std::string> text = {program, "decode", "--data", data};
-  std::vector<std::string> json = text;
-  json.emplace_back("--json");
-  const Measure text_run = Best(text, list.path, runs);
-  const Measure json_run = Best(json, list.path, runs);
-  const std::size_t short_count = short_list_count;
-  const Measure text_short = Best(text, short_list.path, runs);
-  const Measure json_short = Best(json, short_list.path, runs);
-  // Memory only: a list ten times as long must not need more of it.
-  const Measure text_long = RunOnce(text, long_list.path);
-  const Measure json_long = RunOnce(json, long_list.path);
+  const auto with = [&](std::initializer_list<std::string> more) {
+    std::vector<std::string> command = text;
+    command.insert(command.end(), more);
+    return command;
+  };
+  const std::vector<std::string> csv = with({"--format", "csv"});
+  const std::vector<std::string> json = with({"--format", "json"});
 
-  const AwkRates awk_rate{static_cast<double>(count) / fastest->second.seconds,
-                          static_cast<double>(count) / fastest->second.cpu_seconds};
-  std::printf("%zu numbers, %zu with a wrong check digit; best of %d runs; output to /dev/null\n\n",
-              count, list.wrong, runs);
-  std::printf("| %-22s | %9s | %12s | %6s | %12s | %6s | %8s |\n", "run", "numbers", "numbers/s",
+  std::printf(
+      "%zu numbers a list, %zu and %zu with a wrong check digit; best of %d runs; output "
+      "to /dev/null\n\n",
+      count, shapes[0].list.wrong, shapes[1].list.wrong, runs);
+  std::printf("| %-40s | %9s | %12s | %6s | %12s | %6s | %8s |\n", "run", "numbers", "numbers/s",
               "vs awk", "per CPU s", "vs awk", "max KiB");
-  std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(24, '-').c_str(),
+  std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(42, '-').c_str(),
               std::string(11, '-').c_str(), std::string(14, '-').c_str(),
               std::string(8, '-').c_str(), std::string(14, '-').c_str(),
               std::string(8, '-').c_str(), std::string(10, '-').c_str());
-  for (const auto& [awk, measure] : awks) {
-    const std::string label = awk + ", check digits";
-    Row(label.c_str(), count, measure, awk_rate);
+  bool sound = true;
+  std::string fastest_awk;
+  AwkRates random_awk{1, 1};
+  for (const Shaped& shape : shapes) {
+    std::vector<std::pair<std::string, Measure>> awks;
+    for (const std::string& awk : Awks())
+      awks.emplace_back(awk, Best({awk, kAwkCheck}, shape.list.path, runs));
+    const auto fastest = std::min_element(
+        awks.begin(), awks.end(),
+        [](const auto& a, const auto& b) { return a.second.seconds < b.second.seconds; });
+    fastest_awk = fastest->first;
+    const AwkRates awk_rate{static_cast<double>(count) / fastest->second.seconds,
+                            static_cast<double>(count) / fastest->second.cpu_seconds};
+    random_awk = awk_rate;
+    const std::string of = std::string(", ") + shape.name;
+    for (const auto& [awk, measure] : awks)
+      Row((awk + " check digits" + of).c_str(), count, measure, awk_rate);
+    const Measure text_run = Best(text, shape.list.path, runs);
+    const Measure csv_run = Best(csv, shape.list.path, runs);
+    const Measure json_run = Best(json, shape.list.path, runs);
+    Row(("decode, text" + of).c_str(), count, text_run, awk_rate);
+    Row(("decode --format csv" + of).c_str(), count, csv_run, awk_rate);
+    Row(("decode --json" + of).c_str(), count, json_run, awk_rate);
+    // A wrong check digit is the decoder's exit status 1; anything else means the run was not
+    // what was measured.
+    for (const Measure& m : {text_run, csv_run, json_run}) sound = sound && m.status == 1;
+    sound = sound && fastest->second.status == 0;
   }
-  Row("decode, text", count, text_run, awk_rate);
-  Row("decode --json", count, json_run, awk_rate);
-  Row("decode, text (1/100)", short_count, text_short, awk_rate);
-  Row("decode --json (1/100)", short_count, json_short, awk_rate);
-  Row("decode, text (10x)", count * 10, text_long, awk_rate);
-  Row("decode --json (10x)", count * 10, json_long, awk_rate);
+  // Memory only: a list ten times as long, and a sheet of as many rows in and out, must not
+  // need more of it. Single runs, beside the random list's awk.
+  const Measure text_short = Best(text, short_list.path, runs);
+  const Measure text_long = RunOnce(text, long_list.path);
+  const Measure json_long = RunOnce(json, long_list.path);
+  const Measure sheet_long = RunOnce(with({"--input", "csv", "--format", "csv"}), long_sheet.path);
+  Row("decode, text (1/100, random)", short_count, text_short, random_awk);
+  Row("decode, text (10x, random)", count * 10, text_long, random_awk);
+  Row("decode --json (10x, random)", count * 10, json_long, random_awk);
+  Row("decode CSV sheet in, CSV out (10x rows)", count * 10, sheet_long, random_awk);
+  fs::remove_all(dir);
+  for (const Measure& m : {text_short, text_long, json_long, sheet_long})
+    sound = sound && m.status == 1;
   std::printf(
       "\nnumbers/s by the wall clock, per CPU s by the child's user and system time; vs awk: over\n"
-      "those of the fastest awk (%s). The 10x rows are single runs, for the memory.\n",
-      fastest->first.c_str());
-  // A wrong check digit is the decoder's exit status 1; anything else means the run was not
-  // what was measured.
-  const bool sound = text_run.status == 1 && json_run.status == 1 && fastest->second.status == 0;
-  if (!sound)
-    std::printf("\nunexpected exit status: text %d, json %d, %s %d\n", text_run.status,
-                json_run.status, fastest->first.c_str(), fastest->second.status);
+      "those of the fastest awk (%s) on the same list, the last four rows over the random list's.\n"
+      "The 10x rows are single runs, for the memory.\n",
+      fastest_awk.c_str());
+  if (!sound) std::printf("\nan exit status other than the list's (1 for a wrong check digit)\n");
   return sound ? 0 : 1;
 }
 

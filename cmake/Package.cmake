@@ -1,28 +1,5 @@
 # `cpack -G DEB` in a build tree makes a Debian package of what `cmake --install` puts in place.
 
-# The one place that names the maintainer (the package's field, the changelog, the copyright's
-# contact): given at configure time, else taken from DEBFULLNAME and DEBEMAIL as Debian's own
-# tools take it, else from the git identity of the source tree. Nobody is made up.
-set(maintainer_default "")
-if(DEFINED ENV{DEBFULLNAME} AND DEFINED ENV{DEBEMAIL})
-  set(maintainer_default "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
-else()
-  find_package(Git QUIET)
-  if(Git_FOUND)
-    execute_process(COMMAND ${GIT_EXECUTABLE} config user.name
-                    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE git_name
-                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    execute_process(COMMAND ${GIT_EXECUTABLE} config user.email
-                    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE git_email
-                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    if(git_name AND git_email)
-      set(maintainer_default "${git_name} <${git_email}>")
-    endif()
-  endif()
-endif()
-set(TREVO_PACKAGE_MAINTAINER "${maintainer_default}"
-    CACHE STRING "Maintainer of the Debian package, as \"Name <address>\"")
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME trevolankusmirado)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -115,6 +115,7 @@ void SheetReader::FeedSegment(std::string_view segment) {
     OnRowEnd(0, this);
     csv_free(&parser_);
     StartParser();
+    skipping_line_ = segment.back() != '\n';
   }
   if (segment.back() == '\n') ++line_;
 }
@@ -139,6 +140,13 @@ bool SheetReader::ReadRow(SheetRow& row) {
       if (ready_.empty()) return false;
       continue;
     }
+    if (skipping_line_) {
+      const std::size_t end = ahead.find('\n');
+      skipping_line_ = end == std::string_view::npos;
+      blocks_.Consume(skipping_line_ ? ahead.size() : end + 1);
+      if (!skipping_line_) ++line_;
+      continue;
+    }
     const std::size_t stop = ahead.find_first_of("\r\n");
     const std::size_t take = stop == std::string_view::npos ? ahead.size() : stop + 1;
     FeedSegment(ahead.substr(0, take));
@@ -146,19 +154,22 @@ bool SheetReader::ReadRow(SheetRow& row) {
   }
 }
 
+// The first row is a header when it holds no number and one of the few rows after it does.
 void SheetReader::TellHeader() {
+  constexpr std::size_t kRowsLookedAt = 3;
   header_told_ = true;
   SheetRow first;
   if (!ReadRow(first)) return;
-  SheetRow second;
-  const bool has_second = ReadRow(second);
-  const bool header =
-      settings_.header || (!HoldsNumber(first) && has_second && HoldsNumber(second));
+  std::vector<SheetRow> next;
+  SheetRow row;
+  while (next.size() < kRowsLookedAt && ReadRow(row)) next.push_back(std::move(row));
+  const bool header = settings_.header ||
+                      (!HoldsNumber(first) && std::any_of(next.begin(), next.end(), HoldsNumber));
   if (header)
     header_ = std::move(first.cells);
   else
     ready_.push_back(std::move(first));
-  if (has_second) ready_.push_back(std::move(second));
+  for (SheetRow& later : next) ready_.push_back(std::move(later));
   next_ready_ = 0;
 }
 

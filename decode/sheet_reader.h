@@ -61,6 +61,8 @@ class SheetReader {
   long long line_ = 1;  // the line the next byte fed belongs to
   long long row_line_ = 0;
   bool row_started_ = false;
+  // The rest of a line whose row was given up is no row of its own.
+  bool skipping_line_ = false;
   SheetRow building_;
   std::size_t building_bytes_ = 0;
   // Rows complete and not handed out yet: one the feeding of a segment made, and the two the

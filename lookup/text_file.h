@@ -24,8 +24,6 @@ class TextFile {
   // to stand on the stack of the lookup that reads it.
   static constexpr std::size_t kBlockSize = 64 * 1024;
 
-  // The block is pointed at once it exists: clang takes a member's address in an initializer
-  // above it for a use of the uninitialised member.
   TextFile(int fd, ErrorPlace read_place) : fd_(fd), read_place_(read_place) {
     chars_ = buffer_.data();
   }

@@ -87,13 +87,26 @@ const SheetCase kSheetCases[] = {
      {"315153001237|508036810408|508036810408|"}},
     {"RowsBeforeAnyNumberSayThereIsNone",
      "h.csv",
-     "x;y\nz;w\n315153001237;q\n",
+     "x;y\nz;w\nu;v\nt;s\n315153001237;q\n",
      {},
-     {"x|y||w", "z|w||w", "315153001237|q|315153001237|"}},
-    // A cell may hold what is painted on the wagon, as any line or argument may.
-    {"PaintedLineInACell",
+     {"x|y||w", "z|w||w", "u|v||w", "t|s||w", "315153001237|q|315153001237|"}},
+    // A cell beyond 64 KiB, read across two blocks of the input: the row is faulty, its cells
+    // dropped, and the row after it is read as it stands.
+    {"OverlongCellMakesOneFaultyRow",
      "j.csv",
-     "numer;stacja\n31 RIV 51 PL-PKPC 5300 123-7 Eaos;Gdynia\n",
+     "numer;x\n315153001237;" + std::string(70000, 'a') + "\n508036810408;b\n",
+     {},
+     {"|||wiersz", "508036810408|b|508036810408|"}},
+    {"QuoteNeverClosedStopsAtTheBound",
+     "k.csv",
+     "numer;x\n315153001237;\"" + std::string(40000, 'a') + "\n" + std::string(40000, 'b') +
+         "\n508036810408;c\n",
+     {},
+     {"|||wiersz", "508036810408|c|508036810408|"}},
+    // A cell holds what is painted on the wagon, read as a list line or an argument is.
+    {"PaintedLineInACell",
+     "l.csv",
+     "numer;stacja\n\"31 RIV 51 PL-PKPC 5300 123-7 Eaos\";Gdynia\n",
      {},
      {"31 RIV 51 PL-PKPC 5300 123-7 Eaos|Gdynia|315153001237|"}},
     {"ShortRowFilledUp",

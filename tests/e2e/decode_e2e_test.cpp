@@ -225,6 +225,61 @@ TEST_F(InstalledDecode, MissingReferenceFile) {
   EXPECT_TRUE(nlohmann::json::parse(run.out)["check_digit"]["valid"]) << run.out;
 }
 
+// Lists and sheets from the user's folder, though the launcher starts the program elsewhere.
+TEST_F(InstalledDecode, FileOperands) {
+  std::ofstream(user_.Path() / "a.txt") << "31 51 5300 123-7\n";
+  std::ofstream(user_.Path() / "b.txt") << "# drugi skład\n31 51 5300 12x-7\n31-81-6650-286-1\n";
+  std::ofstream(user_.Path() / "315153001237") << "50 80 36-81 040-8\n";
+  const ShellRun run = Run("LAUNCHER decode --format short a.txt b.txt ./315153001237 nie.txt");
+  EXPECT_EQ(run.status, 4) << "a file that cannot be read";
+  EXPECT_EQ(run.out,
+            "31 51 5300 123-7  poprawny  Eaos  węglarka zwykła  Polska; dawniej zarząd PKP\n"
+            "31 81 6650 286-1  niepoprawny: cyfra samokontroli 0, może 30 81 6650 286-1  Fals  "
+            "węglarka specjalna  Austria; dawniej zarząd ÖBB\n"
+            "50 80 36-81 040-8  poprawny  miejsca 1 lub 1/2 klasy  Niemcy; dawniej zarząd DB\n");
+  EXPECT_EQ(run.err,
+            "trevolankusmirado: b.txt:2: „x” nie należy do numeru (numer to cyfry, między nimi "
+            "mogą stać spacje, kreski i kropki)\n"
+            "trevolankusmirado: nie można otworzyć pliku nie.txt: No such file or directory\n");
+}
+
+TEST_F(InstalledDecode, SheetInAndOut) {
+  std::ofstream(user_.Path() / "skład.csv")
+      << "\xEF\xBB\xBFnumer;stacja\r\n\"31 51 5300 123-7\";Gdynia\r\nxx;Tczew\r\n";
+  ShellRun run = Run("LAUNCHER decode --format csv skład.csv");
+  EXPECT_EQ(run.status, 1) << run.err;
+  std::istringstream rows(run.out);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(rows, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 3u) << run.out;
+  EXPECT_TRUE(lines[0].starts_with("numer,stacja,number,painted,valid,")) << lines[0];
+  EXPECT_TRUE(lines[1].starts_with("31 51 5300 123-7,Gdynia,315153001237,31 51 5300 123-7,true,"))
+      << lines[1];
+  EXPECT_TRUE(lines[2].starts_with("xx,Tczew,,,,")) << lines[2];
+  EXPECT_NE(lines[2].find("„xx”"), std::string::npos) << lines[2];
+
+  run =
+      Run("LAUNCHER decode --format xlsx -o skład.xlsx --summary skład.csv; echo $?; "
+          "xlsx2csv -d , skład.xlsx | head -n 2 && xlsx2csv -s 2 -d , skład.xlsx | head -n 3");
+  EXPECT_TRUE(run.out.starts_with("1\n")) << run.out << run.err;
+  EXPECT_NE(run.out.find("31 51 5300 123-7,Gdynia,315153001237,"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("numery,przeczytane,2\n"), std::string::npos) << run.out;
+
+  run = Run("LAUNCHER decode --format xlsx skład.csv");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+}
+
+// The output file that is also an input is refused before it is emptied.
+TEST_F(InstalledDecode, OutputFileIsAnInput) {
+  std::ofstream(user_.Path() / "lista.txt") << "315153001237\n";
+  ShellRun run = Run("LAUNCHER decode lista.txt >>lista.txt");
+  EXPECT_EQ(run.status, 2);
+  run = Run("LAUNCHER decode -o lista.txt lista.txt; cat lista.txt");
+  EXPECT_EQ(run.out, "315153001237\n");
+  EXPECT_NE(run.err.find("ten sam plik co lista.txt"), std::string::npos) << run.err;
+}
+
 TEST_F(InstalledDecode, StandardOutputThatCannotBeWritten) {
   const ShellRun run = Run("LAUNCHER decode 315153001237 >/dev/full");
   EXPECT_EQ(run.status, 101);  // write error, as the screens report it

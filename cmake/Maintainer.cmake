@@ -1,0 +1,28 @@
+# The one place that names the maintainer (the package's field, the changelog, the copyright's
+# contact): given at configure time, else taken from DEBFULLNAME and DEBEMAIL as Debian's own
+# tools take it, else from the git identity of the source tree or its newest commit. Nobody is made up.
+set(maintainer_default "")
+if(DEFINED ENV{DEBFULLNAME} AND DEFINED ENV{DEBEMAIL})
+  set(maintainer_default "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+else()
+  find_package(Git QUIET)
+  if(Git_FOUND)
+    execute_process(COMMAND ${GIT_EXECUTABLE} config user.name
+                    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE git_name
+                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    execute_process(COMMAND ${GIT_EXECUTABLE} config user.email
+                    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE git_email
+                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(git_name AND git_email)
+      set(maintainer_default "${git_name} <${git_email}>")
+    else()
+      # A clone on a machine without a git identity: whoever made the newest commit.
+      execute_process(COMMAND ${GIT_EXECUTABLE} log -1 "--format=%an <%ae>"
+                      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE git_author
+                      OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+      set(maintainer_default "${git_author}")
+    endif()
+  endif()
+endif()
+set(TREVO_PACKAGE_MAINTAINER "${maintainer_default}"
+    CACHE STRING "Maintainer of the Debian package, as \"Name <address>\"")
