@@ -17,6 +17,7 @@
 #include "decode/fd_write.h"
 #include "decode/input_is_output.h"
 #include "decode/json_report.h"
+#include "decode/line_end_check.h"
 #include "decode/line_reader.h"
 #include "decode/number_column.h"
 #include "decode/number_columns.h"
@@ -303,6 +304,8 @@ void DecodeFile(Session& session, int caller_fd, const std::string& name,
   const UniqueFd file(::openat(caller_fd, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
   if (!file.Valid()) {
     const int error = errno;
+    // A pipe with no writer yet holds the open until a termination interrupts it.
+    if (error == EINTR) EndIfTerminating();
     std::string message = "nie można otworzyć pliku " + name + ": " + std::strerror(error);
     if (error == ENOENT && MayBeMeantAsNumber(name))
       message += "; jako numer: " + FaultMessage(ReadNumberInput(name));
@@ -440,6 +443,7 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
       return kReferenceDataFailure;
     }
   }
+  NameFilesWithoutCrLf(error_fd, g_data_prefix);
   const TerminationSignals signals;
   SetRuntimeErrorReporter(ReportReferenceFailure);
   // A list of many type numbers reads each series file once, not once for each of them.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "decode/marking_json.h"
@@ -49,10 +50,35 @@ json Where(InputPlace place, std::string_view given) {
   return object;
 }
 
-// One line of JSON Lines: invalid UTF-8 in an input is replaced, never passed on.
+// U+0085, U+2028 and U+2029 are line ends to some readers of JSON Lines (and to JavaScript
+// before ES2019): an input that holds one is written with it escaped, so that its object
+// stays one line for every reader. Outside strings JSON has no bytes above ASCII; a number's
+// own line holds no input that could carry one.
+void EscapeLineEnds(std::string& out, std::size_t from) {
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kEscapes = {{
+      {"\xC2\x85", "\\u0085"},
+      {"\xE2\x80\xA8", "\\u2028"},
+      {"\xE2\x80\xA9", "\\u2029"},
+  }};
+  for (const auto& [raw, escaped] : kEscapes)
+    for (std::size_t at = from; (at = out.find(raw, at)) != std::string::npos; at += escaped.size())
+      out.replace(at, raw.size(), escaped);
+}
+
+// One line of JSON Lines: invalid UTF-8 in an input is replaced, never passed on, and what
+// would end the line for some readers is escaped.
 void AppendLine(std::string& out, const json& object) {
+  const std::size_t from = out.size();
   out += object.dump(-1, ' ', false, json::error_handler_t::replace);
   out += '\n';
+  EscapeLineEnds(out, from);
+}
+
+// An input cut at the longest a number line can be, back to the start of a character.
+std::string_view CutInput(std::string_view given) {
+  std::size_t size = kLongestNumberLine;
+  while (size > 0 && (static_cast<unsigned char>(given[size]) & 0xC0) == 0x80) --size;
+  return given.substr(0, size);
 }
 
 // The group of an item with its "digits" empty, which the number fills: an item may answer
@@ -77,13 +103,20 @@ void AppendGroup(std::string& out, const std::string& group, std::string_view di
   out.append(group, at, std::string::npos);
 }
 
+// The groups as text beside the decoder's memory of the items: together they stay well under
+// 16 MiB of address space for any list.
+constexpr std::size_t kKeptGroupsBudget = std::size_t{1} << 20;
+
 }  // namespace
 
 const std::string& JsonReport::Group(const DecodedItem& item) {
   // An item made for one number alone is not kept: its address may come again for another.
   if (!item.kept) return unkept_group_ = GroupText(item);
   auto [at, made] = groups_.try_emplace(&item);
-  if (made) at->second = GroupText(item);
+  if (made) {
+    at->second = GroupText(item);
+    groups_bytes_ += at->second.capacity() + sizeof *at;
+  }
   return at->second;
 }
 
@@ -185,9 +218,11 @@ void JsonReport::AppendNumber(std::string& out, const DecodedNumber& number) {
     out += ',';
   }
   out += "\"groups\":[";
-  // The items the kept groups were made of are gone, and their addresses may come again.
-  if (number.memory_generation != groups_generation_) {
+  // The items the kept groups were made of are gone, and their addresses may come again; or
+  // the groups, as many again as the items' own memory, have had their share.
+  if (number.memory_generation != groups_generation_ || groups_bytes_ > kKeptGroupsBudget) {
     groups_.clear();
+    groups_bytes_ = 0;
     groups_generation_ = number.memory_generation;
   }
   for (std::size_t i = 0; i < number.item_count; ++i) {
@@ -201,7 +236,10 @@ void JsonReport::AppendNumber(std::string& out, const DecodedNumber& number) {
 }
 
 void JsonReport::AppendFault(std::string& out, const FaultyInput& fault) {
-  json object = Where(fault.place, fault.given);
+  // A line over the limit is known only as far as it: what is echoed says it was cut.
+  const bool cut = fault.given.size() > kLongestNumberLine;
+  json object = Where(fault.place, cut ? CutInput(fault.given) : fault.given);
+  if (cut) object["input_cut"] = true;
   object["error"] = {{"fault", FaultName(fault.input)}, {"message", FaultMessage(fault.input)}};
   AppendLine(out, object);
 }

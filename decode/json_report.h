@@ -38,6 +38,7 @@ class JsonReport final : public NumberReport {
 
   std::unordered_map<const DecodedItem*, std::string> groups_;
   unsigned groups_generation_ = 0;
+  std::size_t groups_bytes_ = 0;
   std::string unkept_group_;  // the group of an item that is not kept, for one number
   // One kept object for the lines of standard input, one for the arguments and one for the
   // lines of files, made when first needed.

@@ -286,5 +286,30 @@ INSTANTIATE_TEST_SUITE_P(Arguments, DecodeArguments, ::testing::ValuesIn(kArgume
                            return std::string(p.param.name);
                          });
 
+// What JSON echoes of an input: a line over the limit cut where a character starts, with a
+// marker of the cut, and the characters some readers take for line ends escaped, so that
+// every object stays one line for every reader.
+TEST(DecodeJsonEcho, CutWithAMarkerAndLineEndsEscaped) {
+  testing::BundledDataDir dir;
+  DecodeOptions options;
+  options.format = OutputFormat::kJson;
+  const std::string long_line = std::string(255, '1') + "ąą";
+  const testing::DecodeRun run = testing::RunDecodeOn(
+      "a\u2028b\nc\u2029d\n\u0085\n" + long_line + "\n" + std::string(300, '2') + "\n", options);
+  for (const char* raw : {"\u2028", "\u2029", "\u0085"})
+    EXPECT_EQ(run.out.find(raw), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(R"("input":"a\u2028b")"), std::string::npos) << run.out;
+  const std::vector<nlohmann::json> objects = testing::ParsedJsonLines(run.out);
+  ASSERT_EQ(objects.size(), 5u) << run.out;
+  EXPECT_EQ(objects[0]["input"], "a\u2028b");
+  EXPECT_EQ(objects[1]["input"], "c\u2029d");
+  EXPECT_EQ(objects[2]["input"], "\u0085");
+  EXPECT_FALSE(objects[2].contains("input_cut"));
+  EXPECT_EQ(objects[3]["input"], std::string(255, '1')) << "cut inside a character";
+  EXPECT_EQ(objects[3]["input_cut"], true);
+  EXPECT_EQ(objects[4]["input"], std::string(256, '2'));
+  EXPECT_EQ(objects[4]["input_cut"], true);
+}
+
 }  // namespace
 }  // namespace trevo

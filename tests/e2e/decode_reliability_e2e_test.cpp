@@ -27,6 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kListLength = 3000;
+constexpr int kRandomLength = 100000;
 
 // A folder to run in: bazy/ beside the list, a folder without bazy/, and one whose zarz.txt is a
 // pipe; made once, as no case changes them.
@@ -39,6 +40,24 @@ class DecodeFolder {
     fs::copy(StageDir() / "bazy", Path() / "potok" / "bazy", fs::copy_options::recursive);
     fs::remove(Path() / "potok" / "bazy" / "zarz.txt");
     ::mkfifo((Path() / "potok" / "bazy" / "zarz.txt").c_str(), 0644);
+    // zarz.txt with its CRs dropped, as a careless copy leaves it.
+    fs::create_directory(Path() / "lf");
+    fs::copy(StageDir() / "bazy", Path() / "lf" / "bazy", fs::copy_options::recursive);
+    std::ifstream crlf(StageDir() / "bazy" / "zarz.txt", std::ios::binary);
+    std::ofstream lf(Path() / "lf" / "bazy" / "zarz.txt", std::ios::binary | std::ios::trunc);
+    for (char c; crlf.get(c);)
+      if (c != '\r') lf.put(c);
+    // Random digits of every kind: as many items as the data has, and their JSON.
+    std::ofstream random(Path() / "losowe.txt");
+    unsigned long long state = 19;
+    for (int i = 0; i < kRandomLength; ++i) {
+      std::string number;
+      for (int digit = 0; digit < 12; ++digit) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        number += static_cast<char>('0' + (state >> 33) % 10);
+      }
+      random << number << "\n";
+    }
     std::ofstream list(Path() / "lista.txt");
     // Freight numbers of many series, about one in ten with a right check digit.
     for (int i = 0; i < kListLength; ++i)
@@ -115,6 +134,11 @@ const StatusCase kStatusCases[] = {
     {"ReferenceFileThatIsAPipe", "PROG decode --data potok 315153001237", 3,
      "zarz.txt: to nie jest zwykły plik, tylko urządzenie, potok lub gniazdo (Runtime error 005 "
      "at 0003:0020)\n"},
+    // A file whose every lookup fails is named once; the run goes on as the screens do.
+    {"ReferenceFileWithoutCrLf",
+     "PROG decode --data lf 315153001237 315153001237 2>&1 >/dev/null | grep -c 'zarz.txt ma "
+     "wiersze zakończone samym LF, a nie CR LF'",
+     0, "", "1\n"},
     {"InputThatIsADirectory", "PROG decode <.", 4, "standardowe wejście to katalog"},
     {"InputClosed", "PROG decode <&-", 4, "Bad file descriptor"},
     {"OutputFull", "PROG decode 315153001237 >/dev/full", 101, kNoRoom + "No space left on device"},
@@ -139,15 +163,15 @@ const StatusCase kStatusCases[] = {
      0, "", "31 51 530 0 123 - 7\n"},
     {"ByteOrderMark", "printf '\\357\\273\\277315153001237\\n' | PROG decode", 0, "", "123 - 7\n"},
     // Memory stays flat for any input: a million lines that are no number, and a list of
-    // numbers, each as JSON under a limit of 16 MiB.
+    // random numbers of every kind, each as JSON under a limit of 16 MiB.
     {"BadLinesUnderAMemoryLimit",
      "yes x | head -n 1000000 | (ulimit -v 16384; PROG decode --json 2>/dev/null" + kKeptStatus +
          ") | tail -n 1" + kKeptStatusExit,
      1, "", "{\"line\":1000000,\"input\":\"x\",\"error\":{\"fault\":\"word\"", true},
     {"NumbersUnderAMemoryLimit",
-     "(ulimit -v 16384; PROG decode --json <lista.txt" + kKeptStatus + ") | tail -n 1" +
-         kKeptStatusExit,
-     1, "", "{\"line\":" + std::to_string(kListLength) + ",", true},
+     "(ulimit -v 16384; PROG decode --json <losowe.txt 2>/dev/null" + kKeptStatus +
+         ") | tail -n 1" + kKeptStatusExit,
+     1, "", "{\"line\":" + std::to_string(kRandomLength) + ",", true},
 };
 
 class DecodeStatus : public ::testing::TestWithParam<StatusCase> {};
