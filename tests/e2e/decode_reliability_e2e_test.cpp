@@ -129,6 +129,10 @@ const StatusCase kStatusCases[] = {
      "cp lista.txt kopia.txt && PROG decode 315153001237 - <kopia.txt 1<>kopia.txt" + kKeptStatus +
          "; cmp -s lista.txt kopia.txt || echo changed" + kKeptStatusExit,
      2, "ten sam plik", ""},
+    {"InputIsOutputAsAFileOperand",
+     "cp lista.txt kopia.txt && PROG decode kopia.txt >>kopia.txt" + kKeptStatus +
+         "; cmp -s lista.txt kopia.txt || echo changed" + kKeptStatusExit,
+     2, "wyjście to ten sam plik co kopia.txt"},
     {"NoReferenceFolder", "PROG decode --data puste 315153001237", 3,
      "bazy: No such file or directory (Runtime error 003 at 0003:0010)\n"},
     {"ReferenceFileThatIsAPipe", "PROG decode --data potok 315153001237", 3,
