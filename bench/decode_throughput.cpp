@@ -204,9 +204,8 @@ int RunBench(int argc, char** argv) {
   const std::size_t count = std::stoul(Option(argc, argv, "--numbers", "100000"));
   const int runs = std::stoi(Option(argc, argv, "--runs", "3"));
 
-  const fs::path dir =
-      fs::temp_directory_path() / ("decode-throughput-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const trevo::scratch::TempDir scratch_dir("decode-throughput");
+  const fs::path& dir = scratch_dir.Path();
   struct Shaped {
     const char* name;
     List list;
@@ -285,7 +284,6 @@ int RunBench(int argc, char** argv) {
   Row("decode --json (10x, random)", count * 10, json_long, random_awk);
   Row("decode CSV sheet in, CSV out (10x rows)", count * 10, sheet_long, random_awk);
   Row("decode --json, lines no number (10x)", count * 10, json_bad, random_awk);
-  fs::remove_all(dir);
   for (const Measure& m : {text_short, text_long, json_long, sheet_long, json_bad})
     sound = sound && m.status == 1;
   std::printf(

@@ -185,7 +185,7 @@ TEST(DecodeSummary, CountsTheTrain) {
             " ■ Poprawne numery według rodzaju:\n"
             "     wagon towarowy: 1\n"
             "     wagon pasażerski: 1\n"
-            "     pojazd trakcyjny lub specjalny: 1\n"
+            "     pojazd trakcyjny: 1\n"
             " ■ Według kategorii:\n"
             "     E - węglarka zwykła: 1\n"
             "     miejsca 1 lub 1/2 klasy: 1\n"
@@ -193,6 +193,21 @@ TEST(DecodeSummary, CountsTheTrain) {
             "     Polska; dawniej zarząd PKP: 2\n"
             "     Niemcy; dawniej zarząd DB: 1\n"
             " ■ Wagony: 2, osie: 4 (liczba osi znana dla 1 z nich)\n");
+}
+
+// A tractive unit and a special vehicle (the made-up 99 51 9121 001-3) are two kinds, and
+// neither is a wagon.
+TEST(DecodeSummary, NamesTractiveUnitsAndSpecialVehiclesApartFromTheWagons) {
+  testing::BundledDataDir data;
+  DecodeOptions options;
+  options.format = OutputFormat::kSummary;
+  const testing::DecodeRun run =
+      testing::RunDecodeOn("92 51 0042 037-9\n99 51 9121 001-3\n31 51 5300 123-7\n", options);
+  const std::string& out = run.out;
+  EXPECT_NE(out.find("     pojazd trakcyjny: 1\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("     pojazd specjalny: 1\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("     wagon towarowy: 1\n"), std::string::npos) << out;
+  EXPECT_NE(out.find(" ■ Wagony: 1, osie: 4\n"), std::string::npos) << out;
 }
 
 std::string Command(const std::string& command) {
