@@ -161,11 +161,10 @@ class Session {
 
   // An input that could not be read at all: the run goes on with the next, and ends with the
   // input failure's status.
-  void InputFailed(const std::string& message) {
-    output_.Flush();
-    TellUser(error_fd_, message);
-    status_ = kInputFailure;
-  }
+  void InputFailed(const std::string& message) { Skip(message, kInputFailure); }
+  // An input the command line asks the impossible of (a column its header lacks): the same,
+  // with the usage error's status unless a worse one stands.
+  void InputMisused(const std::string& message) { Skip(message, kUsageError); }
 
   // The summary and the end of an output that is no stream; "" or what went wrong.
   std::string Finish() {
@@ -197,6 +196,12 @@ class Session {
     if (summary_wanted_) summary_.AddFault(in.place);
     TellUser(error_fd_, PlaceText(in.place) + ": nieczytelne cyfry; pasujących numerów: " +
                             std::to_string(found.size()) + " (wypisują je formaty text i json)");
+  }
+
+  void Skip(const std::string& message, int status) {
+    output_.Flush();
+    TellUser(error_fd_, message);
+    if (status_ != kInputFailure) status_ = status;
   }
 
   const ReferenceIndex& Index() {
@@ -260,8 +265,8 @@ void DecodeSheet(Session& session, int fd, std::string_view file, const DecodeOp
   NumberColumn column;
   std::string fault;
   if (!column.Choose(options.column, header, fault)) {
-    session.InputFailed((file.empty() ? std::string("standardowe wejście") : std::string(file)) +
-                        ": " + fault);
+    session.InputMisused((file.empty() ? std::string("standardowe wejście") : std::string(file)) +
+                         ": " + fault);
     return;
   }
   SheetRow row;

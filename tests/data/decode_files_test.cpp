@@ -94,5 +94,17 @@ TEST(DecodeFiles, AFileThatCannotBeReadEndsWithTheInputFailure) {
             "stać spacje, kreski i kropki)\n");
 }
 
+TEST(DecodeFiles, AColumnTheHeaderLacksIsAUsageError) {
+  testing::BundledDataDir data;
+  std::ofstream("a.csv") << "numer;stacja\n315153001237;Gdynia\n";
+  DecodeOptions options;
+  options.operands = {"a.csv", "315153001237"};
+  options.column = "nowy";
+  const testing::DecodeRun run = testing::RunDecodeOn("", options);
+  EXPECT_EQ(run.status, kUsageError);
+  EXPECT_EQ(run.err, "trevolankusmirado: a.csv: w nagłówku arkusza nie ma kolumny „nowy”\n");
+  EXPECT_NE(run.out.find("31 51 530 0 123 - 7"), std::string::npos) << "the argument is decoded";
+}
+
 }  // namespace
 }  // namespace trevo
