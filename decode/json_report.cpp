@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "decode/json_text.h"
 #include "decode/marking_json.h"
 #include "decode/number_columns.h"
 #include "decode/painted_number.h"
@@ -18,11 +19,18 @@ using json = nlohmann::ordered_json;
 
 // A line that shows no value has the meaning "", as the screen shows it: whether the data
 // knows the group is the group's "known".
-json LineObject(const ItemLine& line) {
-  json object = {
-      {"key", ColumnOfLine(line)}, {"label", PlainLabel(line.label)}, {"meaning", MeaningOf(line)}};
-  if (!line.series_field.empty()) object["field"] = line.series_field;
-  return object;
+void AppendLineObject(std::string& out, const ItemLine& line) {
+  out += R"({"key":)";
+  AppendJsonString(out, ColumnOfLine(line));
+  out += R"(,"label":)";
+  AppendJsonString(out, PlainLabel(line.label));
+  out += R"(,"meaning":)";
+  AppendJsonString(out, MeaningOf(line));
+  if (!line.series_field.empty()) {
+    out += R"(,"field":)";
+    AppendJsonString(out, line.series_field);
+  }
+  out += '}';
 }
 
 // The key of a group: that of its first line, "series" for a series sheet.
@@ -83,15 +91,20 @@ std::string_view CutInput(std::string_view given) {
 
 // The group of an item with its "digits" empty, which the number fills: an item may answer
 // for many values of its digits (a series sheet for all the type numbers of its line).
+// Written as text, as nlohmann would write it: a list of random type numbers makes the groups
+// of a few thousand sheets, some of them more than once within the budget below.
 std::string GroupText(const DecodedItem& item) {
-  json group;
-  group["key"] = GroupKey(item);
-  group["digits"] = "";
-  group["known"] = item.known;
-  json lines = json::array();
-  for (const DecodedLine& line : item.lines) lines.push_back(LineObject(line.Line()));
-  group["lines"] = std::move(lines);
-  return group.dump(-1, ' ', false, json::error_handler_t::replace);
+  std::string group = R"({"key":)";
+  AppendJsonString(group, GroupKey(item));
+  group += R"(,"digits":"","known":)";
+  group += item.known ? "true" : "false";
+  group += R"(,"lines":[)";
+  for (std::size_t i = 0; i < item.lines.size(); ++i) {
+    if (i > 0) group += ',';
+    AppendLineObject(group, item.lines[i].Line());
+  }
+  group += "]}";
+  return group;
 }
 
 // The group with the number's digits in it.
@@ -150,7 +163,6 @@ struct JsonReport::NumberObject {
     for (std::size_t i = 0; i < terms.size(); ++i) terms[i] = &check["terms"][i];
     sum = &check["sum"];
     total = &check["total"];
-    suggestions = &object["suggestions"];
     more = &object["more_suggestions"];
   }
 
@@ -168,7 +180,6 @@ struct JsonReport::NumberObject {
   std::array<json*, 11> terms{};
   json* sum;
   json* total;
-  json* suggestions;
   json* more;
 };
 
@@ -201,14 +212,20 @@ void JsonReport::AppendNumber(std::string& out, const DecodedNumber& number) {
   for (std::size_t i = 0; i < o.terms.size(); ++i) *o.terms[i] = result.terms[i];
   *o.sum = result.sum;
   *o.total = result.total;
-  if (number.slips != nullptr)
-    *o.suggestions = SlipsJson(*number.slips, *number.index);
-  else if (!o.suggestions->empty())
-    *o.suggestions = json::array();
   // JSON has every slip.
   *o.more = 0;
 
+  // The slips go where the object has its empty "suggestions": no string of the object holds
+  // that text unescaped, so its first place is the key's.
+  const std::size_t start = out.size();
   out += o.object.dump(-1, ' ', false, json::error_handler_t::replace);
+  if (number.slips != nullptr) {
+    constexpr std::string_view kNoSlips = R"("suggestions":[])";
+    const std::size_t at = out.find(kNoSlips, start) + kNoSlips.size() - 2;
+    std::string slips;
+    AppendSlipsJson(slips, *number.slips, *number.index);
+    out.replace(at, 2, slips);
+  }
   constexpr std::string_view kEmptyLast = "\"groups\":[]}";
   out.resize(out.size() - kEmptyLast.size());
   // What was painted stands before the groups, only where something was.

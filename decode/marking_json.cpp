@@ -1,5 +1,6 @@
 #include "decode/marking_json.h"
 
+#include "decode/json_text.h"
 #include "decode/number_kinds.h"
 #include "marking/number_kind.h"
 
@@ -29,16 +30,34 @@ json NumberJson(const WagonDigits& digits, const ReferenceIndex& index) {
           {"type", index.TypeLine(digits)}};
 }
 
-json SlipJson(const Slip& slip, const ReferenceIndex& index, bool check_digit_only) {
-  json object = NumberJson(slip.digits, index);
-  object["change"] = slip.change == Slip::Change::kSwap ? "swap" : "digit";
-  object["position"] = slip.position;
-  object["description"] = ChangeText(slip);
-  object["check_digit_only"] = check_digit_only;
-  object["known"] = slip.known;
-  object["same_kind"] = slip.same_kind;
-  object["consistent"] = slip.consistent;
-  return object;
+void AppendField(std::string& out, std::string_view key, std::string_view value) {
+  out += ",\"";
+  out += key;
+  out += "\":";
+  out += value;
+}
+
+// The object of a slip, keys in the order of the README's table.
+void AppendSlipJson(std::string& out, const Slip& slip, const ReferenceIndex& index,
+                    bool check_digit_only) {
+  const NumberLayout& layout = LayoutOf(KindOf(slip.digits));
+  out += "{\"number\":";
+  AppendJsonString(out, std::string_view(slip.digits.data(), slip.digits.size()));
+  out += ",\"grouped\":";
+  AppendJsonString(out, GroupedNumber(layout, slip.digits));
+  out += ",\"kind\":";
+  AppendJsonString(out, layout.json_name);
+  out += ",\"type\":";
+  AppendJsonString(out, index.TypeLine(slip.digits));
+  AppendField(out, "change", slip.change == Slip::Change::kSwap ? "\"swap\"" : "\"digit\"");
+  AppendField(out, "position", std::to_string(slip.position));
+  out += ",\"description\":";
+  AppendJsonString(out, ChangeText(slip));
+  AppendField(out, "check_digit_only", check_digit_only ? "true" : "false");
+  AppendField(out, "known", slip.known ? "true" : "false");
+  AppendField(out, "same_kind", slip.same_kind ? "true" : "false");
+  AppendField(out, "consistent", slip.consistent ? "true" : "false");
+  out += '}';
 }
 
 }  // namespace
@@ -88,12 +107,18 @@ json PaintedJson(const PaintedView& painted) {
   return object;
 }
 
-json SlipsJson(const RankedSlips& slips, const ReferenceIndex& index) {
-  json list = json::array();
-  list.push_back(SlipJson(slips.check_digit_fix, index, true));
-  for (const Slip& slip : slips.ranked) list.push_back(SlipJson(slip, index, false));
-  for (const Slip& slip : slips.left_out) list.push_back(SlipJson(slip, index, false));
-  return list;
+// A wrong number's line holds a dozen slips or more; writing them as text, their strings
+// escaped as nlohmann escapes them, spares the tree nlohmann would build and walk for each.
+void AppendSlipsJson(std::string& out, const RankedSlips& slips, const ReferenceIndex& index) {
+  out += '[';
+  AppendSlipJson(out, slips.check_digit_fix, index, true);
+  for (const std::vector<Slip>* list : {&slips.ranked, &slips.left_out}) {
+    for (const Slip& slip : *list) {
+      out += ',';
+      AppendSlipJson(out, slip, index, false);
+    }
+  }
+  out += ']';
 }
 
 json CompletionsJson(const CompletedLine& line) {
