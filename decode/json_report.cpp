@@ -117,8 +117,9 @@ void AppendGroup(std::string& out, const std::string& group, std::string_view di
 }
 
 // The groups as text beside the decoder's memory of the items: together they stay well under
-// 16 MiB of address space for any list.
-constexpr std::size_t kKeptGroupsBudget = std::size_t{1} << 20;
+// 16 MiB of address space for any list (a list of random type numbers, through most sheets of
+// the data, runs under 14 MiB); at half of it such a list made its groups three times over.
+constexpr std::size_t kKeptGroupsBudget = std::size_t{2} << 20;
 
 }  // namespace
 
