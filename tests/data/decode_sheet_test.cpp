@@ -237,7 +237,7 @@ TEST(DecodeWorkbook, HoldsTheCellsOfTheCsv) {
   EXPECT_EQ(xlsx.out, "");
   const std::string back = Command("xlsx2csv -d , -i lista.xlsx");
   std::string expected = csv.out;
-  std::string got = back;
+  const std::string& got = back;
   // xlsx2csv ends lines with LF.
   std::erase(expected, '\r');
   EXPECT_EQ(got, expected);
