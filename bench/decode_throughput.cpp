@@ -259,8 +259,12 @@ int RunBench(int argc, char** argv) {
                             static_cast<double>(count) / fastest->second.cpu_seconds};
     random_awk = awk_rate;
     const std::string of = std::string(", ") + shape.name;
-    for (const auto& [awk, measure] : awks)
-      Row((awk + " check digits" + of).c_str(), count, measure, awk_rate);
+    for (const auto& [awk, measure] : awks) {
+      std::string label = awk;
+      label += " check digits";
+      label += of;
+      Row(label.c_str(), count, measure, awk_rate);
+    }
     const Measure text_run = Best(text, shape.list.path, runs);
     const Measure csv_run = Best(csv, shape.list.path, runs);
     const Measure json_run = Best(json, shape.list.path, runs);

@@ -272,11 +272,10 @@ TEST(DecodeWorkbook, HoldsTheCellsOfTheCsv) {
   EXPECT_EQ(xlsx.out, "");
   const std::string back = Command("xlsx2csv -d , -i lista.xlsx");
   std::string expected = csv.out;
-  std::string got = back;
   // xlsx2csv ends lines with LF.
   std::erase(expected, '\r');
-  EXPECT_EQ(got, expected);
-  EXPECT_NE(got.find(",015153001232,"), std::string::npos) << got;
+  EXPECT_EQ(back, expected);
+  EXPECT_NE(back.find(",015153001232,"), std::string::npos) << back;
 }
 
 TEST(DecodeWorkbook, WantsAFile) {
