@@ -83,9 +83,6 @@ std::string_view CutInput(std::string_view given) {
 
 // The group of an item without the value of its "digits", which the number gives: an item may
 // answer for many values of its digits (a series sheet for all the type numbers of its line).
-// The digits go where the text ends, before what follows kGroupDigitsEnd.
-constexpr std::string_view kGroupDigitsEnd = "\"";
-
 std::string GroupText(const DecodedItem& item) {
   json group;
   group["key"] = GroupKey(item);

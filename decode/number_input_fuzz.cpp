@@ -23,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const char c : input.digits)
     if ((c < '0' || c > '9') && c != trevo::kUnknownDigit) std::abort();
   if (const auto& letters = input.painted.letters) {
-    if (letters->international.empty() ||
-        letters->international.size() > trevo::kLongestMarking ||
+    if (letters->international.empty() || letters->international.size() > trevo::kLongestMarking ||
         letters->national.size() > trevo::kLongestNationalSuffix)
       std::abort();
     for (const bool coach : {false, true}) {
