@@ -1,17 +1,10 @@
 #include "app/wrapped_text.h"
 
-#include <algorithm>
+#include "console/utf8.h"
 
 namespace trevo {
 
 namespace {
-
-// Columns of UTF-8 text: every byte that does not continue a character starts one.
-std::size_t Columns(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
 
 void AppendWrappedLine(std::string& out, std::string_view line, std::size_t width) {
   std::size_t used = 0;
@@ -21,7 +14,7 @@ void AppendWrappedLine(std::string& out, std::string_view line, std::size_t widt
     const std::string_view word = line.substr(0, space);
     line = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
     if (word.empty()) continue;
-    if (!first && used + 1 + Columns(word) > width) {
+    if (!first && used + 1 + CodePointCount(word) > width) {
       out += '\n';
       used = 0;
       first = true;
@@ -31,7 +24,7 @@ void AppendWrappedLine(std::string& out, std::string_view line, std::size_t widt
       ++used;
     }
     out += word;
-    used += Columns(word);
+    used += CodePointCount(word);
     first = false;
   }
 }

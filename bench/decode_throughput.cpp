@@ -120,12 +120,14 @@ struct Measure {
   int status = -1;
 };
 
-// Runs `argv` with standard input from `input` and standard output to /dev/null.
-Measure RunOnce(const std::vector<std::string>& argv, const fs::path& input) {
+// Runs `argv` with standard input from `input` and standard output to /dev/null; with
+// `quiet`, standard error too (a message for every line of a list of bad lines).
+Measure RunOnce(const std::vector<std::string>& argv, const fs::path& input, bool quiet = false) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  if (quiet) posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -202,9 +204,8 @@ int RunBench(int argc, char** argv) {
   const std::size_t count = std::stoul(Option(argc, argv, "--numbers", "100000"));
   const int runs = std::stoi(Option(argc, argv, "--runs", "3"));
 
-  const fs::path dir =
-      fs::temp_directory_path() / ("decode-throughput-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const trevo::scratch::TempDir scratch_dir("decode-throughput");
+  const fs::path& dir = scratch_dir.Path();
   struct Shaped {
     const char* name;
     List list;
@@ -217,6 +218,12 @@ int RunBench(int argc, char** argv) {
   const List short_list = WriteList(dir / "short.txt", short_count, Shape::kRandomTypes);
   const List long_list = WriteList(dir / "long.txt", count * 10, Shape::kRandomTypes);
   const List long_sheet = WriteList(dir / "long.csv", count * 10, Shape::kRandomTypes, true);
+  // Lines that are no number: each an error object of the JSON, none kept.
+  const fs::path bad_lines = dir / "bad.txt";
+  {
+    std::ofstream bad(bad_lines, std::ios::binary);
+    for (std::size_t i = 0; i < count * 10; ++i) bad << "x\n";
+  }
 
   const std::vector<std::string> text = {program, "decode", "--data", data};
   const auto with = [&](std::initializer_list<std::string> more) {
@@ -252,8 +259,12 @@ int RunBench(int argc, char** argv) {
                             static_cast<double>(count) / fastest->second.cpu_seconds};
     random_awk = awk_rate;
     const std::string of = std::string(", ") + shape.name;
-    for (const auto& [awk, measure] : awks)
-      Row((awk + " check digits" + of).c_str(), count, measure, awk_rate);
+    for (const auto& [awk, measure] : awks) {
+      std::string label = awk;
+      label += " check digits";
+      label += of;
+      Row(label.c_str(), count, measure, awk_rate);
+    }
     const Measure text_run = Best(text, shape.list.path, runs);
     const Measure csv_run = Best(csv, shape.list.path, runs);
     const Measure json_run = Best(json, shape.list.path, runs);
@@ -271,16 +282,17 @@ int RunBench(int argc, char** argv) {
   const Measure text_long = RunOnce(text, long_list.path);
   const Measure json_long = RunOnce(json, long_list.path);
   const Measure sheet_long = RunOnce(with({"--input", "csv", "--format", "csv"}), long_sheet.path);
+  const Measure json_bad = RunOnce(json, bad_lines, true);
   Row("decode, text (1/100, random)", short_count, text_short, random_awk);
   Row("decode, text (10x, random)", count * 10, text_long, random_awk);
   Row("decode --json (10x, random)", count * 10, json_long, random_awk);
   Row("decode CSV sheet in, CSV out (10x rows)", count * 10, sheet_long, random_awk);
-  fs::remove_all(dir);
-  for (const Measure& m : {text_short, text_long, json_long, sheet_long})
+  Row("decode --json, lines no number (10x)", count * 10, json_bad, random_awk);
+  for (const Measure& m : {text_short, text_long, json_long, sheet_long, json_bad})
     sound = sound && m.status == 1;
   std::printf(
       "\nnumbers/s by the wall clock, per CPU s by the child's user and system time; vs awk: over\n"
-      "those of the fastest awk (%s) on the same list, the last four rows over the random list's.\n"
+      "those of the fastest awk (%s) on the same list, the last five rows over the random list's.\n"
       "The 10x rows are single runs, for the memory.\n",
       fastest_awk.c_str());
   if (!sound) std::printf("\nan exit status other than the list's (1 for a wrong check digit)\n");

@@ -26,3 +26,7 @@ else()
 endif()
 set(TREVO_PACKAGE_MAINTAINER "${maintainer_default}"
     CACHE STRING "Maintainer of the Debian package, as \"Name <address>\"")
+if(TREVO_PACKAGE_MAINTAINER STREQUAL "")
+  message(WARNING "No maintainer for the Debian package: set TREVO_PACKAGE_MAINTAINER "
+                  "(\"Name <address>\"), or DEBFULLNAME and DEBEMAIL")
+endif()

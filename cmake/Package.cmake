@@ -8,8 +8,9 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Type a freight or passenger wagon number digit by digit and see what each
 group of digits means, from reference files, with the check digit verified.
 A PC text page in code page 852, shown on any terminal through ncursesw.
-Lists of numbers from arguments or a pipe are decoded without the screens,
-as text or as JSON Lines, with the likely numbers behind a wrong check digit.")
+Lists of numbers from arguments, files, sheets or a pipe are decoded without
+the screens, as text, JSON Lines, CSV, TSV or a workbook, with the likely
+numbers behind a wrong check digit.")
 set(CPACK_PACKAGE_CONTACT "${TREVO_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TREVO_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

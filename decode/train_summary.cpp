@@ -42,7 +42,8 @@ void TrainSummary::Add(const InputPlace& place, bool check_digit_wrong,
   ++kinds_[columns[Column::kKind]];
   if (!columns[Column::kCategory].empty()) ++categories_[CategoryName(columns[Column::kCategory])];
   if (!columns[Column::kCountry].empty()) ++countries_[columns[Column::kCountry]];
-  if (columns[Column::kKind] == "tractive") return;
+  const std::string& kind = columns[Column::kKind];
+  if (kind != "freight" && kind != "passenger") return;
   ++wagons_;
   long long axles = 0;
   if (WholeNumber(columns[SeriesField::kAxleCount], axles)) {
@@ -64,7 +65,8 @@ std::vector<TrainSummary::Tally> TrainSummary::Sorted(
 std::string_view KindName(std::string_view kind) {
   if (kind == "freight") return "wagon towarowy";
   if (kind == "passenger") return "wagon pasażerski";
-  return "pojazd trakcyjny lub specjalny";
+  if (kind == "special") return "pojazd specjalny";
+  return "pojazd trakcyjny";
 }
 
 namespace {

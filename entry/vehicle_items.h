@@ -2,8 +2,8 @@
 // Numbers whose digits 1 and 2 are 90 to 99: tractive units and special vehicles, on either
 // wagon screen and in the decode command alike. A tractive unit's digits 5 to 11 are one block
 // whose meaning each country sets; a special vehicle has 9 as digit 5, digit 6 says how it may
-// run and digits 7 and 8 what kind of machine it is (Decision 2011/314/EU, Appendix P, Parts 0
-// and 11, OJ L 144, pp. 59 and 73-74), and digits 9 to 11 are its serial number.
+// run and digits 7 and 8 what kind of machine it is (Decision 2011/314/EU, Appendix P, OJ
+// L 144, pp. 59 and 73-74), and digits 9 to 11 are its serial number.
 #include <array>
 #include <cstdint>
 

@@ -13,7 +13,7 @@ inline constexpr std::size_t kNumberKindCount = 4;
 
 // 00 to 49 and 80 to 89 freight, 50 to 79 passenger, 90 to 99 tractive units, and special
 // vehicles where digit 5 of a 90 to 99 number is 9: tractive units' digits 5 to 11 end at
-// 8999999 (Decision 2011/314/EU, Appendix P, Part 0, OJ L 144, p. 59).
+// 8999999 (Decision 2011/314/EU, Appendix P, OJ L 144, p. 59).
 constexpr NumberKind KindOf(const WagonDigits& digits) {
   const int code = (digits[0] - '0') * 10 + (digits[1] - '0');
   if (code >= 90) return digits[4] == '9' ? NumberKind::kSpecial : NumberKind::kTractive;

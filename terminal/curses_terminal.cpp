@@ -121,12 +121,6 @@ void CursesTerminal::StartCurses() {
   Palette palette = Palette::kMonochrome;
   if (has_colors() && start_color() == OK) palette = PaletteFor(COLORS, COLOR_PAIRS);
   painter_ = std::make_unique<PagePainter>(palette, GlyphSetOfLocale(), output_->Stream());
-  // Curses starts with a clear of the whole screen, which many terminals (tmux, VTE) would
-  // push into their history; the first paint writes every cell instead.
-  clearok(curscr, FALSE);
-  clearok(newscr, FALSE);
-  clearok(stdscr, FALSE);
-  painter_->Forget();
   RememberEmergencyReset();
 }
 
@@ -268,26 +262,25 @@ void CursesTerminal::Suspend() {
   if (suspended_) return;
   curs_set(1);
   vid_attr(A_NORMAL, 0, nullptr);
-  wmove(stdscr, 0, 0);
-  wrefresh(stdscr);
+  doupdate();
   Forward();
   if (user_modes_) ApplyModes(STDIN_FILENO, *user_modes_);
   suspended_ = true;
 }
 
-// What the child left is unknown to curses: where the cursor stands, whether it shows and the
-// colours. Each is set for certain here, and every cell is written at the next paint.
+// What the child left is unknown to curses: where the cursor stands (the painter sees to it),
+// whether it shows and the colours. Each is set for certain here, and every cell is written
+// at the next paint.
 void CursesTerminal::Resume() {
   if (!suspended_) return;
   if (user_modes_) ApplyModes(STDIN_FILENO, RawModesFrom(*user_modes_));
   suspended_ = false;
-  RefreshSize();
-  // Where curses last left them, before the child ran.
-  if (const int error = output_->WriteDirect(Capability("sgr0") + CursorAddress(0, 0));
-      error != 0) {
+  // Default colours, as curses believes them to be since the suspension.
+  if (const int error = output_->WriteDirect(Capability("sgr0")); error != 0) {
     output_failed_ = true;
     RuntimeErrorFromErrno(FileStep::kWrite, error, places::kTerminalWrite);
   }
+  RefreshSize();
   curs_set(0);
 }
 

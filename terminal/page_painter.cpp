@@ -55,24 +55,33 @@ bool BlankThroughout(const TextPage& page) {
 PagePainter::PagePainter(Palette palette, GlyphSet glyphs, FILE* stream)
     : palette_(palette), glyphs_(glyphs), stream_(stream) {
   DefinePairs(palette);
+  // Curses starts with a clear of the whole screen, which many terminals (tmux, VTE) would
+  // push into their history; the first paint writes every cell instead.
+  clearok(curscr, FALSE);
+  clearok(newscr, FALSE);
+  clearok(stdscr, FALSE);
+  redrawwin(stdscr);
 }
 
-// Curses' own way, a clear of the whole screen, would make many terminals (tmux, VTE) keep
-// what was shown in their history: every cell is written again instead.
+// Curses' own way, a clear of the whole screen (which a resize of curses asks for too), would
+// make many terminals (tmux, VTE) keep what was shown in their history: every cell is written
+// again instead, from where curses believes the cursor to be.
 void PagePainter::Forget() {
   shown_.reset();
   notice_shown_ = false;
+  WriteBehindCurses("");
+  clearok(curscr, FALSE);
   redrawwin(stdscr);
 }
 
 void PagePainter::Paint(const TextPage& page, TerminalSize size) {
   if (size.HoldsPage()) {
+    if (shown_ && *shown_ != page.Cells() && BlankThroughout(page))
+      EraseRowsOneByOne(std::min(size.rows, kRows - size.HiddenRows()));
     // Curses would show a page that moved up by scrolling the terminal, and a scroll that
     // takes the top row off pushes it into the terminal's history; the moved rows are drawn
     // where they now stand instead. The closing effect moves the page, and so does a line
     // written below the last row.
-    if (shown_ && *shown_ != page.Cells() && BlankThroughout(page))
-      EraseRowsOneByOne(std::min(size.rows, kRows - size.HiddenRows()));
     if (shown_ && MovedUp(page, size.HiddenRows())) redrawwin(stdscr);
     if (notice_shown_) {
       werase(stdscr);
@@ -102,16 +111,21 @@ bool PagePainter::MovedUp(const TextPage& page, int hidden_rows) const {
 
 // tmux keeps a screen cleared from its top left corner in its history (its option
 // scroll-on-clear), and curses clears so when the whole page goes blank, at the end; rows
-// erased one by one beforehand leave it nothing to keep. Curses learns nothing of it: the
-// cursor goes back to where it believes it to be, the colours stay as they were.
+// erased one by one beforehand leave it nothing to keep.
 void PagePainter::EraseRowsOneByOne(int rows) {
   doupdate();  // passes on what curses holds back, so that the bytes below come after it
-  int cursor_row = 0;
-  int cursor_column = 0;
-  getyx(stdscr, cursor_row, cursor_column);
   std::string bytes;
   const std::string erase = Capability("el");
   for (int row = 0; row < rows; ++row) bytes += CursorAddress(row, 0) + erase;
+  WriteBehindCurses(bytes);
+}
+
+// Curses learns nothing of `bytes`: the cursor goes back to where it believes it to be, and
+// the colours are left alone.
+void PagePainter::WriteBehindCurses(std::string bytes) {
+  int cursor_row = 0;
+  int cursor_column = 0;
+  getyx(stdscr, cursor_row, cursor_column);
   bytes += CursorAddress(cursor_row, cursor_column);
   std::fputs(bytes.c_str(), stream_);
   std::fflush(stream_);

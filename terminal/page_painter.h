@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "console/text_page.h"
 #include "terminal/colour_map.h"
@@ -30,14 +31,15 @@ class PagePainter {
 
   // Draws into curses' screen and refreshes it; the caller passes the output on.
   void Paint(const TextPage& page, TerminalSize size);
-  // The terminal may show anything now (after a resize or a child program): the next paint
-  // draws every cell.
+  // The terminal may show anything now and its cursor be anywhere (after a resize, a child
+  // program or a shell): the next paint draws every cell.
   void Forget();
 
  private:
   // Whether the page shows what was shown, moved up by some rows (the rows below aside).
   bool MovedUp(const TextPage& page, int hidden_rows) const;
   void EraseRowsOneByOne(int rows);
+  void WriteBehindCurses(std::string bytes);
   void PaintCells(const TextPage& page, int hidden_rows);
   void PaintNotice(TerminalSize size);
   void PlaceCursor(const TextPage& page, TerminalSize size);

@@ -1,6 +1,6 @@
 // The coach and country files against the rules of the tables they come from, recomputed here
 // apart from the data: digits 7-8 of a coach from the energy-supply matrix and its notes
-// (Decision 2011/314/EU, Appendix Pa, Part 10, OJ L 144), digits 5-6 by what digit 6 says,
+// (Decision 2011/314/EU, Appendix Pa, OJ L 144, pp. 97-106), digits 5-6 by what digit 6 says,
 // and digits 3-4 as the country of registration.
 #include <gtest/gtest.h>
 
@@ -161,8 +161,8 @@ TEST(Countries, EveryCodeNamesTheCountryAndARailwayOnlyAsFormer) {
   }
 }
 
-// Digit 6 of a special vehicle by its grid (Decision 2011/314/EU, Appendix P, Part 11, OJ
-// L 144, p. 73): each code one cell, the rows whether and how fast it may run in a train (or
+// Digit 6 of a special vehicle by its grid (Decision 2011/314/EU, Appendix P, OJ L 144,
+// p. 73): each code one cell, the rows whether and how fast it may run in a train (or
 // that it is a rail/road vehicle), the columns whether it moves itself and how fast.
 TEST(SpecialVehicles, Digit6SaysTheCellOfItsGrid) {
   struct Cell {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "console/cp852_utf8.h"
+#include "console/utf8.h"
 #include "tests/e2e/pty_session.h"
 #include "tests/e2e/shell_run.h"
 #include "tests/e2e/temp_dir.h"
@@ -330,7 +331,7 @@ TEST_F(InstalledDecode, HelpVersionAndUsage) {
   for (const char* asked : {"LAUNCHER --help", "LAUNCHER decode --help", "LAUNCHER --version"}) {
     std::istringstream lines(Run(asked).out);
     for (std::string line; std::getline(lines, line);)
-      EXPECT_LE(ColumnOf(line + "\n", "\n") - 1, 80) << asked << ": " << line;
+      EXPECT_LE(CodePointCount(line), 80u) << asked << ": " << line;
   }
   run = Run("LAUNCHER decode --nie-ma-takiej 315153001237");
   EXPECT_EQ(run.status, 2);

@@ -129,6 +129,10 @@ const StatusCase kStatusCases[] = {
      "cp lista.txt kopia.txt && PROG decode 315153001237 - <kopia.txt 1<>kopia.txt" + kKeptStatus +
          "; cmp -s lista.txt kopia.txt || echo changed" + kKeptStatusExit,
      2, "ten sam plik", ""},
+    {"InputIsOutputAsAFileOperand",
+     "cp lista.txt kopia.txt && PROG decode kopia.txt >>kopia.txt" + kKeptStatus +
+         "; cmp -s lista.txt kopia.txt || echo changed" + kKeptStatusExit,
+     2, "wyjście to ten sam plik co kopia.txt"},
     {"NoReferenceFolder", "PROG decode --data puste 315153001237", 3,
      "bazy: No such file or directory (Runtime error 003 at 0003:0010)\n"},
     {"ReferenceFileThatIsAPipe", "PROG decode --data potok 315153001237", 3,
@@ -158,16 +162,16 @@ const StatusCase kStatusCases[] = {
     {"HelpIntoAClosedOutput", "PROG --help >&-", 101, kNoRoom + "Bad file descriptor"},
     // A rule of "=", a long Polish comment and a line of blanks are skipped, not too long.
     {"LongSkippedLines",
-     "{ printf '# '; printf '%300s\\n' '' | tr ' ' '='; printf '#'; printf '%130s\\n' '' | "
-     "sed 's/ /ą/g'; printf '%300s\\r\\n' ''; echo 315153001237; } | PROG decode",
+     R"({ printf '# '; printf '%300s\n' '' | tr ' ' '='; printf '#'; printf '%130s\n' '' | )"
+     R"(sed 's/ /ą/g'; printf '%300s\r\n' ''; echo 315153001237; } | PROG decode)",
      0, "", "31 51 530 0 123 - 7\n"},
-    {"ByteOrderMark", "printf '\\357\\273\\277315153001237\\n' | PROG decode", 0, "", "123 - 7\n"},
+    {"ByteOrderMark", R"(printf '\357\273\277315153001237\n' | PROG decode)", 0, "", "123 - 7\n"},
     // Memory stays flat for any input: a million lines that are no number, and a list of
     // random numbers of every kind, each as JSON under a limit of 16 MiB.
     {"BadLinesUnderAMemoryLimit",
      "yes x | head -n 1000000 | (ulimit -v 16384; PROG decode --json 2>/dev/null" + kKeptStatus +
          ") | tail -n 1" + kKeptStatusExit,
-     1, "", "{\"line\":1000000,\"input\":\"x\",\"error\":{\"fault\":\"word\"", true},
+     1, "", R"({"line":1000000,"input":"x","error":{"fault":"word")", true},
     {"NumbersUnderAMemoryLimit",
      "(ulimit -v 16384; PROG decode --json <losowe.txt 2>/dev/null" + kKeptStatus +
          ") | tail -n 1" + kKeptStatusExit,
@@ -212,6 +216,7 @@ Ended DecodeInterrupted(const std::vector<std::string>& arguments, std::size_t b
   std::vector<std::string> words = {ProgramPath().string(), "decode"};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   const pid_t child = ::fork();

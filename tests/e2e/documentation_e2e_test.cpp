@@ -1,5 +1,6 @@
 // What the program says of itself elsewhere keeps up with its option parser: both manual pages
-// list the options of --help and decode --help, and bash completes them and the sub-commands.
+// list the options of --help and decode --help and show every sub-command, and bash completes
+// them all.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,6 +43,29 @@ std::set<std::string> OptionsOfHelp(const std::string& arguments) {
   return found;
 }
 
+// The sub-commands the program's help lists under its heading of commands.
+std::set<std::string> SubCommandsOfHelp() {
+  const testing::ScratchDir scratch;
+  std::istringstream lines(
+      RunInShell(WithPath("PROGRAM --help", "PROGRAM", ProgramPath()), scratch.Path()).out);
+  std::set<std::string> found;
+  bool inside = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || !line.starts_with(" ")) inside = line == "Polecenia:";
+    if (inside && line.starts_with("  ") && line[2] != ' ')
+      found.insert(line.substr(2, line.find(' ', 2) - 2));
+  }
+  return found;
+}
+
+// Whether a manual page's synopsis has a line of its own for `sub_command`.
+bool SynopsisShows(const fs::path& page, const std::string& sub_command) {
+  std::ifstream in(page);
+  for (std::string line; std::getline(in, line);)
+    if (line == ".B trevolankusmirado " + sub_command) return true;
+  return false;
+}
+
 // The options of a manual page's section `title`: the names on the line after each .TP.
 std::set<std::string> OptionsOfPage(const fs::path& page, const std::string& title) {
   std::ifstream in(page);
@@ -77,10 +101,14 @@ TEST(ManualPages, ListTheOptionsOfTheHelp) {
       {"trevolankusmirado.1", "OPTIONS", "DECODE OPTIONS"},
       {"trevolankusmirado.pl.1", "OPCJE", "OPCJE DECODE"},
   };
+  const std::set<std::string> sub_commands = SubCommandsOfHelp();
+  ASSERT_TRUE(sub_commands.contains("decode")) << "the help could not be read";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
     EXPECT_EQ(OptionsOfPage(pages / c.page, c.options), program);
     EXPECT_EQ(OptionsOfPage(pages / c.page, c.decode_options), decode);
+    for (const std::string& sub_command : sub_commands)
+      EXPECT_TRUE(SynopsisShows(pages / c.page, sub_command)) << sub_command;
   }
 }
 
@@ -114,8 +142,9 @@ TEST(BashCompletion, OffersTheSubCommandsTheOptionsAndFiles) {
   std::ofstream(folder / "lista.txt") << "315153001237\n";
 
   std::set<std::string> top = OptionsOfHelp("--help");
-  top.insert("decode");
-  top.insert("marking");
+  const std::set<std::string> sub_commands = SubCommandsOfHelp();
+  top.insert(sub_commands.begin(), sub_commands.end());
+  ASSERT_TRUE(sub_commands.contains("marking")) << "the help could not be read";
   EXPECT_EQ(Completions("trevolankusmirado ''", folder), top);
   EXPECT_EQ(Completions("trevolankusmirado de", folder), std::set<std::string>{"decode"});
   EXPECT_EQ(Completions("trevolankusmirado decode -", folder), OptionsOfHelp("decode --help"));

@@ -147,6 +147,12 @@ TEST(DebianPackage, HoldsTheInstalledTreeInstallsAndStartsFromItsLauncher) {
   EXPECT_EQ(lintian.output.find("\nE: "), std::string::npos) << lintian.output;
   EXPECT_EQ(lintian.output.find("\nW: "), std::string::npos) << lintian.output;
 
+  // The maintainer is the one the build was given, the same in the changelog lintian read.
+  const CommandResult maintainer =
+      RunCommand("dpkg-deb --field " + Quoted(package) + " Maintainer");
+  ASSERT_STRNE(TREVO_E2E_MAINTAINER, "");
+  EXPECT_EQ(maintainer.output, std::string(TREVO_E2E_MAINTAINER) + "\n");
+
   // What the binaries link, as dpkg-shlibdeps found it.
   const CommandResult depends = RunCommand("dpkg-deb --field " + Quoted(package) + " Depends");
   ASSERT_EQ(depends.status, 0) << depends.output;

@@ -1,11 +1,18 @@
 // The program on the terminals users bring along: their history kept, a terminal without
 // colours, a legacy locale, and function keys held with Shift or Ctrl.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/e2e/pty_session.h"
+#include "tests/e2e/shell_run.h"
+#include "tests/support/scratch_dir.h"
 
 namespace trevo::e2e {
 namespace {
@@ -69,6 +76,70 @@ TEST(TerminalHistory, HelpVisitsAndTheClosingEffectAddNothing) {
     EXPECT_EQ(status->code, 0);
     EXPECT_EQ(session.History(), shell_lines) << session.History().size() << " lines";
   }
+}
+
+// tmux, unlike libvterm, also keeps a screen cleared whole in its history (its option
+// scroll-on-clear, for xterm's clear, which many users' TERM names in tmux): there a clear at
+// the help viewer's start or at the way back would push a copy of the page, and the closing
+// effect's scrolling every row it moved.
+class TmuxSession {
+ public:
+  TmuxSession() : socket_("trevo-e2e-" + std::to_string(::getpid())) {}
+  ~TmuxSession() { Tmux("kill-server"); }
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  std::string Tmux(const std::string& arguments) const {
+    return RunInShell("tmux -L " + socket_ + " -f /dev/null " + arguments, scratch_.Path()).out;
+  }
+  bool WaitFor(const std::string& text) const {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (Tmux("capture-pane -p").find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+  int History() const { return std::stoi(Tmux("display -p '#{history_size}'")); }
+  // A window of 80 x 25 running the shell script `script`.
+  void Start(const std::string& script) const {
+    const std::filesystem::path file = scratch_.Path() / "start.sh";
+    std::ofstream(file) << script;
+    Tmux("new-session -d -x 80 -y 25 " + WithPath("'sh SCRIPT'", "SCRIPT", file));
+  }
+
+ private:
+  std::string socket_;
+  testing::ScratchDir scratch_;
+};
+
+TEST(TerminalHistory, InTmuxHoldsOnlyTheLinesFromBeforeTheStart) {
+  const TmuxSession tmux;
+  tmux.Start(
+      WithPath(WithPath("cd STAGE && printf '$ polecenie %s\\n' 1 2 3 4 5 6 7 && "
+                        "TERM=xterm-256color LC_ALL=C.UTF-8 PROGRAM; echo KONIEC; sleep 60\n",
+                        "STAGE", StageDir()),
+               "PROGRAM", ProgramPath()));
+  tmux.Tmux("set -g escape-time 0");
+  ASSERT_TRUE(tmux.WaitFor("Wybierz opcję:")) << tmux.Tmux("capture-pane -p");
+  EXPECT_EQ(tmux.History(), 7);
+  tmux.Tmux("send-keys Enter");
+  ASSERT_TRUE(tmux.WaitFor("Podaj numer wagonu:")) << tmux.Tmux("capture-pane -p");
+  for (int visit = 1; visit <= 3; ++visit) {
+    tmux.Tmux("send-keys F1");
+    ASSERT_TRUE(tmux.WaitFor(" Pomoc: sw_t.txt")) << tmux.Tmux("capture-pane -p");
+    tmux.Tmux("send-keys Escape");
+    ASSERT_TRUE(tmux.WaitFor(" Trevolankusmirado v2.0")) << tmux.Tmux("capture-pane -p");
+  }
+  EXPECT_EQ(tmux.History(), 7) << "after three help visits";
+  tmux.Tmux("send-keys Escape");
+  ASSERT_TRUE(tmux.WaitFor("Wybierz opcję:")) << tmux.Tmux("capture-pane -p");
+  tmux.Tmux("send-keys Escape");
+  ASSERT_TRUE(tmux.WaitFor("KONIEC")) << tmux.Tmux("capture-pane -p");
+  EXPECT_EQ(tmux.History(), 7) << "after the closing effect";
+  EXPECT_EQ(tmux.Tmux("capture-pane -p -S - -E -1"),
+            "$ polecenie 1\n$ polecenie 2\n$ polecenie 3\n$ polecenie 4\n$ polecenie 5\n"
+            "$ polecenie 6\n$ polecenie 7\n");
 }
 
 // Without colours the light grey bars and the highlight are reverse video, the blue page
