@@ -205,7 +205,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   decode
       ->add_option("PLIK|NUMER", command.decode.operands,
                    "numer wagonu albo plik z numerami; „-” to standardowe wejście")
-      ->type_name("PLIK|NUMER");
+      ->type_name("");
 
   CLI::App* marking = app.add_subcommand("marking", kMarkingSummary);
   marking->group("Polecenia");

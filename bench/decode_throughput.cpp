@@ -260,10 +260,10 @@ int RunBench(int argc, char** argv) {
     random_awk = awk_rate;
     const std::string of = std::string(", ") + shape.name;
     for (const auto& [awk, measure] : awks) {
-      std::string what = awk;
-      what += " check digits";
-      what += of;
-      Row(what.c_str(), count, measure, awk_rate);
+      std::string label = awk;
+      label += " check digits";
+      label += of;
+      Row(label.c_str(), count, measure, awk_rate);
     }
     const Measure text_run = Best(text, shape.list.path, runs);
     const Measure csv_run = Best(csv, shape.list.path, runs);

@@ -226,6 +226,15 @@ class Session {
   int status_ = kAllNumbersRight;
 };
 
+// What a failed read of an input says: `what` is what a directory in its place is not.
+std::string ReadFailure(std::string_view file, int error, std::string_view what) {
+  const std::string name = file.empty() ? std::string("standardowe wejście") : std::string(file);
+  if (error == EISDIR) return name + " to katalog, a nie " + std::string(what);
+  return (file.empty() ? std::string("nie można czytać standardowego wejścia")
+                       : "nie można czytać pliku " + name) +
+         ": " + std::strerror(error);
+}
+
 // The lines of a list, one number a line.
 void DecodeList(Session& session, int fd, std::string_view file) {
   LineReader reader(fd);
@@ -236,15 +245,7 @@ void DecodeList(Session& session, int fd, std::string_view file) {
     if (line.skipped) continue;
     session.Decode({{InputPlace::From::kLine, number, file}, line.text, {}}, line.over_long);
   }
-  if (reader.Error() == 0) return;
-  const std::string name = file.empty() ? std::string("standardowe wejście") : std::string(file);
-  if (reader.Error() == EISDIR) {
-    session.InputFailed(name + " to katalog, a nie lista numerów");
-  } else {
-    session.InputFailed((file.empty() ? std::string("nie można czytać standardowego wejścia")
-                                      : "nie można czytać pliku " + name) +
-                        ": " + std::strerror(reader.Error()));
-  }
+  if (reader.Error() != 0) session.InputFailed(ReadFailure(file, reader.Error(), "lista numerów"));
 }
 
 // The rows of a sheet, the number in the cell its column gives.
@@ -282,12 +283,7 @@ void DecodeSheet(Session& session, int fd, std::string_view file, const DecodeOp
     report.given = cell;
     session.Decode(report, cell.size() > kLongestNumberLine);
   }
-  if (reader.Error() != 0) {
-    const std::string name = file.empty() ? std::string("standardowe wejście") : std::string(file);
-    session.InputFailed(reader.Error() == EISDIR
-                            ? name + " to katalog, a nie arkusz"
-                            : "nie można czytać " + name + ": " + std::strerror(reader.Error()));
-  }
+  if (reader.Error() != 0) session.InputFailed(ReadFailure(file, reader.Error(), "arkusz"));
 }
 
 bool ReadAsSheet(const DecodeOptions& options, std::string_view file) {
@@ -307,10 +303,11 @@ void DecodeFile(Session& session, int caller_fd, const std::string& name,
                 const DecodeOptions& options) {
   const UniqueFd file(::openat(caller_fd, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
   if (!file.Valid()) {
+    const int error = errno;
     // A pipe with no writer yet holds the open until a termination interrupts it.
-    if (errno == EINTR) EndIfTerminating();
-    std::string message = "nie można otworzyć pliku " + name + ": " + std::strerror(errno);
-    if (errno == ENOENT && MayBeMeantAsNumber(name))
+    if (error == EINTR) EndIfTerminating();
+    std::string message = "nie można otworzyć pliku " + name + ": " + std::strerror(error);
+    if (error == ENOENT && MayBeMeantAsNumber(name))
       message += "; jako numer: " + FaultMessage(ReadNumberInput(name));
     session.InputFailed(message);
     return;
@@ -396,13 +393,13 @@ std::string CurrentFolderPrefix() {
   return prefix;
 }
 
-// The output file for a stream output; refused when it is an input, before it is emptied.
-UniqueFd OpenOutputFile(const std::string& name, int caller_fd, int error_fd, int& status) {
+// The output file of a stream output, opened without emptying it: whether it is also an input
+// is told first.
+UniqueFd OpenOutputFile(const std::string& name, int caller_fd, int error_fd) {
   UniqueFd file(::openat(caller_fd, name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
   if (!file.Valid()) {
-    TellUser(error_fd, "nie można otworzyć pliku wyjścia " + name + ": " + std::strerror(errno));
-    status = kOutputFailure;
-    return file;
+    const int error = errno;
+    TellUser(error_fd, "nie można otworzyć pliku wyjścia " + name + ": " + std::strerror(error));
   }
   return file;
 }
@@ -414,8 +411,8 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
     TellUser(error_fd, misuse);
     return kUsageError;
   }
-  int error = 0;
-  const UniqueFd caller = OpenDirectoryHandle(AT_FDCWD, ".", error);
+  int caller_error = 0;
+  const UniqueFd caller = OpenDirectoryHandle(AT_FDCWD, ".", caller_error);
   const int caller_fd = caller.Valid() ? caller.Get() : AT_FDCWD;
   const std::string caller_prefix = CurrentFolderPrefix();
   UniqueFd output_file;
@@ -423,9 +420,8 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
   if (options.output_file) {
     output_path = FromCaller(*options.output_file, caller_prefix);
     if (options.format != OutputFormat::kXlsx) {
-      int status = kAllNumbersRight;
-      output_file = OpenOutputFile(*options.output_file, caller_fd, error_fd, status);
-      if (!output_file.Valid()) return status;
+      output_file = OpenOutputFile(*options.output_file, caller_fd, error_fd);
+      if (!output_file.Valid()) return kOutputFailure;
       output_fd = output_file.Get();
     }
   }
@@ -433,8 +429,9 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
       refused != kAllNumbersRight)
     return refused;
   if (output_file.Valid() && ::ftruncate(output_file.Get(), 0) != 0) {
+    const int error = errno;
     TellUser(error_fd, "nie można opróżnić pliku wyjścia " + *options.output_file + ": " +
-                           std::strerror(errno));
+                           std::strerror(error));
     return kOutputFailure;
   }
   g_error_fd = error_fd;

@@ -81,9 +81,8 @@ std::string_view CutInput(std::string_view given) {
   return given.substr(0, size);
 }
 
-// The group of an item without the value of its "digits", which the number gives: an item may
-// answer for many values of its digits (a series sheet for all the type numbers of its line).
-
+// The group of an item with its "digits" empty, which the number fills: an item may answer
+// for many values of its digits (a series sheet for all the type numbers of its line).
 std::string GroupText(const DecodedItem& item) {
   json group;
   group["key"] = GroupKey(item);

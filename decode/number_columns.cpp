@@ -17,20 +17,23 @@ struct LineColumn {
 };
 
 // The item lines that are not series fields, by their ids.
-constexpr std::array<LineColumn, 8> kLineColumns = {{
+constexpr std::array<LineColumn, 10> kLineColumns = {{
     {"exchange_system", Column::kExchange},
     {"administration", Column::kCountry},
     {"wagon_kind", Column::kCategory},
     {"kind_or_class", Column::kCategory},
     {"compartments_or_axles", Column::kCompartments},
     {"heating", Column::kHeating},
-    {"national_type", Column::kNationalType},
+    {"national_block", Column::kNationalBlock},
+    {"special_running", Column::kSpecialRunning},
+    {"special_kind", Column::kSpecialKind},
     {"serial_number", Column::kSerial},
 }};
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(Column::kError) + 1> kFixedNames = {
-    "number",   "painted",      "valid",   "check_digit",   "kind",   "exchange",   "country",
-    "category", "compartments", "heating", "national_type", "serial", "suggestion", "error"};
+    "number",       "painted",  "valid",        "check_digit", "kind",           "exchange",
+    "country",      "category", "compartments", "heating",     "national_block", "special_running",
+    "special_kind", "serial",   "suggestion",   "error"};
 // Where the series fields stand among the fixed columns: after the category.
 constexpr std::size_t kSeriesAfter = static_cast<std::size_t>(Column::kCategory) + 1;
 

@@ -29,14 +29,17 @@ enum class Column : std::uint8_t {
   kCategory,
   kCompartments,
   kHeating,
-  kNationalType,
+  kNationalBlock,
+  kSpecialRunning,
+  kSpecialKind,
   kSerial,
   kSuggestion,
   kError,
 };
 
 // Every column name in the order of a row: the number and what it is, then the series fields,
-// then the coach's and the tractive unit's own, the serial number, the suggestion and the error.
+// then the coach's, the tractive unit's and the special vehicle's own, the serial number, the
+// suggestion and the error.
 std::span<const std::string_view> ColumnNames();
 
 // The key of an item line: the column its value goes to ("administration" is "country").

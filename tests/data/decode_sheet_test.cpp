@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "decode/sheet_reader.h"
 #include "tests/data/bundled_data.h"
 #include "tests/data/decode_run.h"
+#include "tests/data/published_numbers.h"
 
 namespace trevo {
 namespace {
@@ -151,6 +153,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, DecodeSheet, ::testing::ValuesIn(kSheetCases),
                            return std::string(p.param.name);
                          });
 
+// Every line the JSON gives a meaning has its cell in the CSV row, under the JSON's key: a line
+// whose key no column takes would leave the sheet without it.
+TEST(DecodeSheetColumns, HoldEveryLineTheJsonNames) {
+  testing::BundledDataDir data;
+  std::string numbers;
+  for (const std::string& number : testing::DistinctPublishedNumbers()) numbers += number + "\n";
+  DecodeOptions json_options;
+  json_options.format = OutputFormat::kJson;
+  const std::vector<nlohmann::json> objects =
+      testing::ParsedJsonLines(testing::RunDecodeOn(numbers, json_options).out);
+  DecodeOptions csv_options;
+  csv_options.format = OutputFormat::kCsv;
+  const std::vector<std::vector<std::string>> table =
+      CsvRows(testing::RunDecodeOn(numbers, csv_options).out);
+  ASSERT_EQ(table.size(), objects.size() + 1);
+  const std::vector<std::string>& header = table.front();
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    for (const nlohmann::json& group : objects[i]["groups"]) {
+      for (const nlohmann::json& line : group["lines"]) {
+        // A sheet field shows its unit (" [m]") beside an empty value too.
+        std::string meaning = line["meaning"].get<std::string>();
+        if (meaning.ends_with(']')) meaning.erase(std::min(meaning.rfind(" ["), meaning.size()));
+        if (meaning.empty()) continue;
+        const std::string key = line["key"].get<std::string>();
+        const auto column = std::find(header.begin(), header.end(), key);
+        ASSERT_NE(column, header.end()) << key << " of " << objects[i]["number"];
+        EXPECT_FALSE(table[i + 1][static_cast<std::size_t>(column - header.begin())].empty())
+            << key << " of " << objects[i]["number"];
+      }
+    }
+  }
+}
+
 // A consist of published numbers, one with a wrong check digit and one line that is none.
 constexpr const char* kConsist =
     "31 51 5300 123-7\n31 81 6650 286-1\n50 80 36-81 040-8\n92 51 0042 037-9\nxx\n";
@@ -237,11 +272,10 @@ TEST(DecodeWorkbook, HoldsTheCellsOfTheCsv) {
   EXPECT_EQ(xlsx.out, "");
   const std::string back = Command("xlsx2csv -d , -i lista.xlsx");
   std::string expected = csv.out;
-  const std::string& got = back;
   // xlsx2csv ends lines with LF.
   std::erase(expected, '\r');
-  EXPECT_EQ(got, expected);
-  EXPECT_NE(got.find(",015153001232,"), std::string::npos) << got;
+  EXPECT_EQ(back, expected);
+  EXPECT_NE(back.find(",015153001232,"), std::string::npos) << back;
 }
 
 TEST(DecodeWorkbook, WantsAFile) {
