@@ -118,8 +118,16 @@ void CheckJson(const Run& run, const std::vector<Echoed>& echoed, bool arguments
       continue;
     }
     Check(!cut);
+    // Unreadable digits settle the line only when one number fits them.
+    if (object.contains("completions")) {
+      Check(object["count"] == object["completions"].size());
+      if (object["count"] != 1) any_wrong = true;
+      continue;
+    }
     const nlohmann::json& check = object["check_digit"];
     if (!check["given"].is_null() && check["valid"] == false) any_wrong = true;
+    // What is painted beside the number and disagrees with it leaves it unsettled.
+    if (object.contains("marking") && object["marking"]["agrees"] == false) any_wrong = true;
   }
   Check(count == echoed.size());
   Check(run.status == (any_wrong ? kSomeNumbersWrong : kAllNumbersRight));

@@ -39,6 +39,13 @@ LetterMeaning National(std::string letters) {
 void ExplainFreight(std::string_view marking, LetterExplanation& out) {
   const char category_letter = marking[0];
   const WagonCategory* category = FindWagonCategory(category_letter);
+  // A capital that is no category: a coach's letters read by the freight tables, which say
+  // that no table has them.
+  if (category == nullptr) {
+    for (const char letter : marking)
+      out.letters.push_back({std::string(1, letter), LetterMeaning::Source::kNotInTable, "", {}});
+    return;
+  }
   out.units = IsUnitsMarking(marking);
   out.letters.push_back({std::string(1, category_letter),
                          LetterMeaning::Source::kCategory,
