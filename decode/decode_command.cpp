@@ -422,18 +422,20 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
   const std::string caller_prefix = CurrentFolderPrefix();
   UniqueFd output_file;
   std::string output_path;
+  // A workbook is written by its library when the run ends; its file is opened here too, so
+  // that a folder that does not exist or an input named as the output is told before the run.
+  const bool workbook = options.format == OutputFormat::kXlsx;
   if (options.output_file) {
     output_path = FromCaller(*options.output_file, caller_prefix);
-    if (options.format != OutputFormat::kXlsx) {
-      output_file = OpenOutputFile(*options.output_file, caller_fd, error_fd);
-      if (!output_file.Valid()) return kOutputFailure;
-      output_fd = output_file.Get();
-    }
+    output_file = OpenOutputFile(*options.output_file, caller_fd, error_fd);
+    if (!output_file.Valid()) return kOutputFailure;
+    if (!workbook) output_fd = output_file.Get();
   }
-  if (const int refused = RefusalBeforeTheRun(options, input_fd, output_fd, error_fd, caller_fd);
+  const int written_fd = output_file.Valid() ? output_file.Get() : output_fd;
+  if (const int refused = RefusalBeforeTheRun(options, input_fd, written_fd, error_fd, caller_fd);
       refused != kAllNumbersRight)
     return refused;
-  if (output_file.Valid() && ::ftruncate(output_file.Get(), 0) != 0) {
+  if (output_file.Valid() && !workbook && ::ftruncate(output_file.Get(), 0) != 0) {
     const int error = errno;
     TellUser(error_fd, "nie można opróżnić pliku wyjścia " + *options.output_file + ": " +
                            std::strerror(error));
