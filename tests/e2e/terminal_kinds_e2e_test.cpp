@@ -84,7 +84,9 @@ TEST(TerminalHistory, HelpVisitsAndTheClosingEffectAddNothing) {
 // effect's scrolling every row it moved.
 class TmuxSession {
  public:
-  TmuxSession() : socket_("trevo-e2e-" + std::to_string(::getpid())) {}
+  // A server of its own each: the one a session before asked to end may still be going.
+  TmuxSession()
+      : socket_("trevo-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++started_)) {}
   ~TmuxSession() { Tmux("kill-server"); }
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
@@ -110,6 +112,7 @@ class TmuxSession {
   }
 
  private:
+  static inline int started_ = 0;
   std::string socket_;
   testing::ScratchDir scratch_;
 };
