@@ -189,13 +189,16 @@ class Session {
     if (report_->AppendCompletions(output_.Buffer(),
                                    {in.place, in.given, input, view, found, index})) {
       output_.EndRecord();
+      // The summary counts the line in every format alike: read, and no one number.
+      if (summary_wanted_) summary_.AddFault(in.place);
       return;
     }
-    // A row of a sheet is one number: the numbers that fit go to the user instead.
+    // A row of a sheet is one number: the numbers that fit go to the user instead, and the row
+    // keeps its place with that said in its error.
     status_ = std::max(status_, kSomeNumbersWrong);
-    if (summary_wanted_) summary_.AddFault(in.place);
-    TellUser(error_fd_, PlaceText(in.place) + ": nieczytelne cyfry; pasujących numerów: " +
-                            std::to_string(found.size()) + " (wypisują je formaty text i json)");
+    Unsettled(in, input,
+              "nieczytelne cyfry; pasujących numerów: " + std::to_string(found.size()) +
+                  " (wypisują je formaty text i json)");
   }
 
   void Skip(const std::string& message, int status) {
@@ -211,12 +214,18 @@ class Session {
 
   void Fault(const Input& in, const NumberInput& input) {
     status_ = std::max(status_, kSomeNumbersWrong);
+    Unsettled(in, input, FaultMessage(input));
+  }
+
+  // An input that gives no one number: its row where the format keeps rows, its message on
+  // standard error.
+  void Unsettled(const Input& in, const NumberInput& input, const std::string& message) {
     std::string& out = output_.Buffer();
     const std::size_t before = out.size();
-    report_->AppendFault(out, {in.place, in.given, input, in.sheet});
+    report_->AppendFault(out, {in.place, in.given, input, in.sheet, message});
     if (out.size() != before) output_.EndRecord();
     if (summary_wanted_) summary_.AddFault(in.place);
-    TellUser(error_fd_, PlaceText(in.place) + ": " + FaultMessage(input));
+    TellUser(error_fd_, PlaceText(in.place) + ": " + message);
   }
 
   RecordOutput output_;
@@ -422,18 +431,20 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
   const std::string caller_prefix = CurrentFolderPrefix();
   UniqueFd output_file;
   std::string output_path;
+  // A workbook is written by its library when the run ends; its file is opened here too, so
+  // that a folder that does not exist or an input named as the output is told before the run.
+  const bool workbook = options.format == OutputFormat::kXlsx;
   if (options.output_file) {
     output_path = FromCaller(*options.output_file, caller_prefix);
-    if (options.format != OutputFormat::kXlsx) {
-      output_file = OpenOutputFile(*options.output_file, caller_fd, error_fd);
-      if (!output_file.Valid()) return kOutputFailure;
-      output_fd = output_file.Get();
-    }
+    output_file = OpenOutputFile(*options.output_file, caller_fd, error_fd);
+    if (!output_file.Valid()) return kOutputFailure;
+    if (!workbook) output_fd = output_file.Get();
   }
-  if (const int refused = RefusalBeforeTheRun(options, input_fd, output_fd, error_fd, caller_fd);
+  const int written_fd = output_file.Valid() ? output_file.Get() : output_fd;
+  if (const int refused = RefusalBeforeTheRun(options, input_fd, written_fd, error_fd, caller_fd);
       refused != kAllNumbersRight)
     return refused;
-  if (output_file.Valid() && ::ftruncate(output_file.Get(), 0) != 0) {
+  if (output_file.Valid() && !workbook && ::ftruncate(output_file.Get(), 0) != 0) {
     const int error = errno;
     TellUser(error_fd, "nie można opróżnić pliku wyjścia " + *options.output_file + ": " +
                            std::strerror(error));

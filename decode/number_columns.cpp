@@ -134,9 +134,9 @@ void ColumnFiller::Fill(ColumnValues& values, const DecodedNumber& number) {
         slips->ranked.empty() ? slips->check_digit_fix.digits : slips->ranked.front().digits);
 }
 
-void FillFaultColumns(ColumnValues& values, const NumberInput& input) {
+void FillFaultColumns(ColumnValues& values, std::string_view message) {
   values.Clear();
-  values[Column::kError] = FaultMessage(input);
+  values[Column::kError] = message;
 }
 
 }  // namespace trevo

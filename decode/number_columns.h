@@ -85,6 +85,6 @@ class ColumnFiller {
   ItemCells unkept_;
 };
 // The cells of an input that is no number: its error alone.
-void FillFaultColumns(ColumnValues& values, const NumberInput& input);
+void FillFaultColumns(ColumnValues& values, std::string_view message);
 
 }  // namespace trevo

@@ -93,6 +93,9 @@ struct FaultyInput {
   std::string_view given;
   const NumberInput& input;
   SheetCells sheet;
+  // What standard error says of it: its fault's message, or for digits that cannot be read in
+  // a format with room for one number only, how many numbers fit.
+  std::string_view message;
 };
 
 class TrainSummary;

@@ -35,6 +35,9 @@ RecordOutput::RecordOutput(int fd, int error_fd, bool every_record)
 }
 
 void RecordOutput::EndRecord() {
+  // A record with nothing in it (a number of the summary alone, a row of a workbook, which
+  // its library writes) leaves no end: ends kept for each would grow with the input.
+  if (buffer_.size() == (record_ends_.empty() ? 0 : record_ends_.back())) return;
   record_ends_.push_back(buffer_.size());
   if (every_record_ || buffer_.size() >= kWriteAt) WriteOut();
 }

@@ -34,7 +34,7 @@ class TableReport : public NumberReport {
     Write(out, number.given, number.sheet, number.check_digit_wrong);
   }
   void AppendFault(std::string& out, const FaultyInput& fault) override {
-    FillFaultColumns(columns_, fault.input);
+    FillFaultColumns(columns_, fault.message);
     Write(out, fault.given, fault.sheet, true);
   }
 
@@ -70,9 +70,16 @@ class TableReport : public NumberReport {
       cells_.assign(sheet.cells->begin(), sheet.cells->end());
     else
       cells_.push_back(given);
-    // A row shorter than the first is filled up, so that the decoded columns stay in place.
-    if (cells_.size() < own_width_) cells_.resize(own_width_);
+    // The decoded columns stand where the first row's cells end, whatever a row's length: a
+    // shorter row is filled up, and a longer one's further cells (but the empty ones at its end)
+    // follow the decoded columns, so that every row keeps its columns and all it holds.
+    std::size_t end = cells_.size();
+    while (end > own_width_ && cells_[end - 1].empty()) --end;
+    beyond_.assign(cells_.begin() + static_cast<std::ptrdiff_t>(std::min(end, own_width_)),
+                   cells_.begin() + static_cast<std::ptrdiff_t>(end));
+    cells_.resize(own_width_);
     columns_.AppendCells(cells_);
+    cells_.insert(cells_.end(), beyond_.begin(), beyond_.end());
     WriteRow(out, cells_, marked);
   }
 
@@ -80,6 +87,7 @@ class TableReport : public NumberReport {
   std::size_t own_width_ = 0;  // the input's cells, as many as the first row had
   std::vector<std::string> own_names_;
   std::vector<std::string_view> cells_;
+  std::vector<std::string_view> beyond_;  // a long row's cells past the first row's
   ColumnValues columns_;
   ColumnFiller filler_;
 };

@@ -58,8 +58,10 @@ void XlsxWorkbook::FitColumns() {
   if (sheet_ == nullptr) return;
   for (std::size_t column = 0; column < widths_.size(); ++column) {
     const double width = static_cast<double>(std::min(widths_[column], kWidestColumn)) + 1;
+    // The text column's own format, beside its cells': what is typed into it later stays text.
+    lxw_format* format = column == text_column_ ? text_format_ : nullptr;
     Note(lib_->worksheet_set_column(sheet_, static_cast<lxw_col_t>(column),
-                                    static_cast<lxw_col_t>(column), width, nullptr));
+                                    static_cast<lxw_col_t>(column), width, format));
   }
 }
 

@@ -106,6 +106,27 @@ TEST(DecodeFiles, APaintedLineThatIsNoFileIsToldAsANumber) {
       << run.err;
 }
 
+// A workbook is written when the run ends, long after its sheet was read: one named as its own
+// input would replace the user's sheet, and one in no folder would be lost with the run.
+TEST(DecodeFiles, AWorkbookIsRefusedBeforeTheRunWhereItCannotGo) {
+  testing::BundledDataDir data;
+  const std::string sheet = "numer;stacja\n315153001237;Gdynia\n";
+  std::ofstream("a.csv") << sheet;
+  DecodeOptions options;
+  options.format = OutputFormat::kXlsx;
+  options.operands = {"a.csv"};
+  options.output_file = "a.csv";
+  testing::DecodeRun run = testing::RunDecodeOn("", options);
+  EXPECT_EQ(run.status, kUsageError);
+  EXPECT_EQ(ReadWhole("a.csv"), sheet);
+  options.output_file = "nie/ma/a.xlsx";
+  run = testing::RunDecodeOn("", options);
+  EXPECT_EQ(run.status, kOutputFailure);
+  EXPECT_EQ(run.err,
+            "trevolankusmirado: nie można otworzyć pliku wyjścia nie/ma/a.xlsx: No such file or "
+            "directory\n");
+}
+
 TEST(DecodeFiles, AColumnTheHeaderLacksIsAUsageError) {
   testing::BundledDataDir data;
   std::ofstream("a.csv") << "numer;stacja\n315153001237;Gdynia\n";

@@ -43,7 +43,7 @@ struct SheetCase {
   std::string bytes;
   std::vector<std::string> extra;  // options: --column
   // Per output row after the header: the row's own cells joined by "|", then the number
-  // column, then the error column's first word.
+  // column, then the error column's first word, then "|+" and each cell after the decoded ones.
   std::vector<std::string> rows;
 };
 
@@ -116,6 +116,22 @@ const SheetCase kSheetCases[] = {
      "numer;a;b\n315153001237\n",
      {},
      {"315153001237|||315153001237|"}},
+    // The decoded columns stay where the first row's cells end: a longer row's further cells
+    // follow them, the empty ones at its end dropped.
+    {"LongRowKeepsTheDecodedColumnsInPlace",
+     "m.csv",
+     "numer;stacja\n315153001237;A\n508036810408;B;uwaga;;x\n315153001237;C;;\n",
+     {},
+     {"315153001237|A|315153001237|", "508036810408|B|508036810408||+uwaga|+|+x",
+      "315153001237|C|315153001237|"}},
+    // A row is one number: digits that cannot be read leave the row in its place, the count of
+    // the numbers that fit in its error.
+    {"UnreadableDigitsKeepTheRowsPlace",
+     "n.csv",
+     "numer;stacja\n315153001237;A\n33 80 78?? 123-8;B\n508036810408;C\n",
+     {},
+     {"315153001237|A|315153001237|", "33 80 78?? 123-8|B||nieczytelne",
+      "508036810408|C|508036810408|"}},
 };
 
 class DecodeSheet : public ::testing::TestWithParam<SheetCase> {};
@@ -138,11 +154,12 @@ TEST_P(DecodeSheet, KeepsTheRowsCellsAndFindsTheNumber) {
   std::vector<std::string> rows;
   for (std::size_t i = 1; i < table.size(); ++i) {
     const std::vector<std::string>& cells = table[i];
-    ASSERT_EQ(cells.size(), header.size()) << "row " << i;
+    ASSERT_GE(cells.size(), header.size()) << "row " << i;
     std::string row;
     for (std::size_t k = 0; k <= number; ++k) row += cells[k] + "|";
-    const std::string& error = cells.back();
+    const std::string& error = cells[header.size() - 1];
     row += error.substr(0, error.find(' '));
+    for (std::size_t k = header.size(); k < cells.size(); ++k) row += "|+" + cells[k];
     rows.push_back(row);
   }
   EXPECT_EQ(rows, c.rows) << run.out << run.err;
@@ -245,6 +262,24 @@ TEST(DecodeSummary, NamesTractiveUnitsAndSpecialVehiclesApartFromTheWagons) {
   EXPECT_NE(out.find(" ■ Wagony: 1, osie: 4\n"), std::string::npos) << out;
 }
 
+// A line with digits that cannot be read counts alike whether or not the format shows the
+// numbers that fit: read, and no one number.
+TEST(DecodeSummary, CountsUnreadableDigitsAlikeInEveryFormat) {
+  testing::BundledDataDir data;
+  const std::string list = "31 51 5300 123-7\n33 80 78?? 123-8\n";
+  DecodeOptions options;
+  options.format = OutputFormat::kSummary;
+  const std::string alone = testing::RunDecodeOn(list, options).out;
+  EXPECT_NE(alone.find(" ■ Numery przeczytane: 2\n"), std::string::npos) << alone;
+  EXPECT_NE(alone.find(" ■ Nie numery: 1 (wiersz 2)\n"), std::string::npos) << alone;
+  options.format = OutputFormat::kText;
+  options.summary = true;
+  const std::string text = testing::RunDecodeOn(list, options).out;
+  const std::size_t summary = text.find("Podsumowanie\n");
+  ASSERT_NE(summary, std::string::npos) << text;
+  EXPECT_EQ(text.substr(summary), alone);
+}
+
 std::string Command(const std::string& command) {
   std::string out;
   FILE* pipe = ::popen(command.c_str(), "r");
@@ -276,6 +311,17 @@ TEST(DecodeWorkbook, HoldsTheCellsOfTheCsv) {
   std::erase(expected, '\r');
   EXPECT_EQ(back, expected);
   EXPECT_NE(back.find(",015153001232,"), std::string::npos) << back;
+  // The number's column (the third) carries the text format itself, beside its cells, so that
+  // a number typed into it later keeps its digits too.
+  const std::string sheet = Command(
+      "python3 -c \"import sys, zipfile; "
+      "sys.stdout.write(zipfile.ZipFile('lista.xlsx').read('xl/worksheets/"
+      "sheet1.xml').decode())\"");
+  const std::size_t column = sheet.find(R"(<col min="3" max="3")");
+  ASSERT_NE(column, std::string::npos) << sheet;
+  EXPECT_NE(sheet.substr(column, sheet.find("/>", column) - column).find(R"( style=")"),
+            std::string::npos)
+      << sheet;
 }
 
 TEST(DecodeWorkbook, WantsAFile) {

@@ -176,6 +176,10 @@ const StatusCase kStatusCases[] = {
      "(ulimit -v 16384; PROG decode --json <losowe.txt 2>/dev/null" + kKeptStatus +
          ") | tail -n 1" + kKeptStatusExit,
      1, "", "{\"line\":" + std::to_string(kRandomLength) + ",", true},
+    // The summary alone writes nothing a number, and keeps nothing for it either.
+    {"SummaryAloneUnderAMemoryLimit",
+     "yes 315153001237 | head -n 2000000 | (ulimit -v 16384; PROG decode --format summary)", 0, "",
+     " ■ Numery przeczytane: 2000000\n", true},
 };
 
 class DecodeStatus : public ::testing::TestWithParam<StatusCase> {};
