@@ -19,8 +19,9 @@ namespace {
 constexpr const char* kProgram = "trevolankusmirado 2.0";
 constexpr const char* kCopyright = "Copyright (c) 2026 The Trevolankusmirado developers";
 constexpr const char* kLicence =
-    "Licencja MIT (plik LICENSE): wolno używać, zmieniać i rozpowszechniać;\n"
-    "program jest bez żadnej gwarancji.";
+    "Licencja MIT: wolno używać, zmieniać i rozpowszechniać; program jest bez\n"
+    "żadnej gwarancji. Jej tekst: plik LICENSE źródeł, w pakiecie plik\n"
+    "/usr/share/doc/trevolankusmirado/copyright.";
 constexpr const char* kEditionFile = "wydanie.txt";
 // Far more than the few lines of sources the file holds; the rest is left unread.
 constexpr std::size_t kEditionLimit = 4096;
