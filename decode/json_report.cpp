@@ -110,9 +110,10 @@ void AppendGroup(std::string& out, const std::string& group, std::string_view di
 }
 
 // The groups as text beside the decoder's memory of the items: together they stay well under
-// 16 MiB of address space for any list (a list of random type numbers, through most sheets of
-// the data, runs under 14 MiB); at half of it such a list made its groups three times over.
-constexpr std::size_t kKeptGroupsBudget = std::size_t{2} << 20;
+// 16 MiB of address space for any list. A list of 100 000 random numbers peaked at 15.1 MiB
+// with 2 MiB here, too near the limit its test runs under; at 1 MiB it peaks at 14.1 MiB and
+// takes a twentieth longer, the groups of the sheets made again more often.
+constexpr std::size_t kKeptGroupsBudget = std::size_t{1} << 20;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "decode/decoded_line.h"
 #include "decode/number_kinds.h"
+#include "decode/others_count.h"
 #include "marking/number_kind.h"
 
 namespace trevo {
@@ -47,7 +48,7 @@ void AppendNumber(std::string& out, const WagonDigits& digits, TextStyle style) 
 }
 
 void AppendMore(std::string& out, std::size_t more) {
-  if (more > 0) out += std::string(kIndent) + "i " + std::to_string(more) + " innych\n";
+  if (more > 0) out += std::string(kIndent) + OthersText(static_cast<long long>(more)) + "\n";
 }
 
 void AppendSlip(std::string& out, const Slip& slip, const ReferenceIndex& index, bool fix,

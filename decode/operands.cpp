@@ -33,9 +33,11 @@ OperandKind KindOfOperand(std::string_view argument) {
 }
 
 bool MayBeMeantAsNumber(std::string_view argument) {
-  const auto digits =
-      std::count_if(argument.begin(), argument.end(), [](char c) { return c >= '0' && c <= '9'; });
-  return 2 * static_cast<std::size_t>(digits) > argument.size();
+  const auto digits = static_cast<std::size_t>(
+      std::count_if(argument.begin(), argument.end(), [](char c) { return c >= '0' && c <= '9'; }));
+  // A painted line has more letters than digits, but the eleven or twelve digits of a number.
+  constexpr std::size_t kDigitsOfANumber = 11;
+  return 2 * digits > argument.size() || digits >= kDigitsOfANumber;
 }
 
 bool NamesSheet(std::string_view file_name) {

@@ -12,7 +12,7 @@ enum class OperandKind { kNumber, kStandardInput, kFile };
 OperandKind KindOfOperand(std::string_view argument);
 
 // A file name that could have been meant as a number with a slip in it: more digits than
-// anything else.
+// anything else, or the digits of a whole number among painted words.
 bool MayBeMeantAsNumber(std::string_view argument);
 
 // A file is read as a sheet when its name ends in ".csv" or ".tsv" (in any case), with a tab

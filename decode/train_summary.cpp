@@ -4,6 +4,8 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "decode/others_count.h"
+
 namespace trevo {
 
 namespace {
@@ -79,7 +81,7 @@ void AppendPlaces(std::string& out, const std::vector<std::string>& places, long
     out += places[i];
   }
   if (count > static_cast<long long>(places.size()))
-    out += " i " + std::to_string(count - static_cast<long long>(places.size())) + " innych";
+    out += " " + OthersText(count - static_cast<long long>(places.size()));
   out += ")";
 }
 

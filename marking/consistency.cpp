@@ -43,6 +43,20 @@ DigitCheck KindCheck(const LetterMarking& letters, const WagonDigits& digits, bo
   return check;
 }
 
+// Digits 1-2 of 90 to 99 are a tractive unit or a special vehicle: the letter tables are those
+// of wagons and coaches, and a special vehicle's own letters (EN 14033-1) were never theirs.
+DigitCheck VehicleKindCheck(const LetterMarking& letters, const WagonDigits& digits,
+                            NumberKind kind) {
+  const char* marking_of = letters.form == LetterMarking::Form::kCoach     ? "wagonu pasażerskiego"
+                           : letters.form == LetterMarking::Form::kFreight ? "wagonu towarowego"
+                                                                           : "wagonu";
+  const char* vehicle = kind == NumberKind::kSpecial ? " z cyfrą 5 równą 9 to pojazd specjalny"
+                                                     : " to pojazd trakcyjny";
+  return {DigitCheck::Subject::kKind, false, "1-2",
+          "litery " + WrittenLetters(letters) + " to oznaczenie " + marking_of + ", a cyfry 1-2 " +
+              Digits(digits, 1, 2) + vehicle};
+}
+
 DigitCheck LettersCheck(const LetterMarking& letters, const WagonDigits& digits,
                         const ReferenceIndex& index) {
   const std::string& marking = letters.international;
@@ -165,6 +179,8 @@ Consistency CheckAgainstDigits(const PaintedParts& parts, const WagonDigits& dig
                                const ReferenceIndex& index) {
   Consistency result;
   const NumberKind kind = KindOf(digits);
+  if (parts.letters && IsVehicle(kind))
+    result.checks.push_back(VehicleKindCheck(*parts.letters, digits, kind));
   if (parts.letters && !IsVehicle(kind)) {
     const bool coach_number = kind == NumberKind::kPassenger;
     result.checks.push_back(KindCheck(*parts.letters, digits, coach_number));

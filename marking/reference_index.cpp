@@ -5,7 +5,7 @@
 #include "lookup/reference_file.h"
 #include "marking/number_kind.h"
 #include "series/category_layouts.h"
-#include "series/series_file.h"
+#include "series/series_index.h"
 
 namespace trevo {
 
@@ -63,12 +63,14 @@ ReferenceIndex::ReferenceIndex() {
     file.Close();
   }
 
+  // The series files as the run's index holds them, read once for the sheets and for this.
+  SeriesIndex own_series;
+  SeriesIndex& series = SeriesIndexInUse() != nullptr ? *SeriesIndexInUse() : own_series;
   for (std::size_t category = 0; category < lines_.size(); ++category) {
-    const CategoryLayout& layout = kCategoryLayouts[category];
     covering_[category].fill(kNoLine);
-    ReferenceFile file(layout.FileName, places::kSeriesSheet);
-    while (!file.Reader().AtEndOfData()) {
-      const SeriesRecord record = ReadSeriesRecord(file.Reader(), layout);
+    const int file = static_cast<int>(category);
+    for (std::size_t at = 0; at < series.LineCount(file); ++at) {
+      const SeriesRecord record = series.RecordAt(file, at);
       const std::string_view code = record.LetterCode;
       SeriesLine line;
       line.low = record.RangeLow;
@@ -87,7 +89,6 @@ ReferenceIndex::ReferenceIndex() {
       }
       lines_[category].push_back(std::move(line));
     }
-    file.Close();
   }
 }
 

@@ -25,8 +25,9 @@ struct SeriesLine {
 
 class ReferenceIndex {
  public:
-  // Reads bazy/ of the current directory; a file that cannot be read ends the program as a
-  // lookup's would.
+  // Reads bazy/ of the current directory, the series files through the SeriesIndex in use when
+  // a run has one (else through one of its own); a file that cannot be read ends the program as
+  // a lookup's would.
   ReferenceIndex();
 
   // Every group of the number is known to the data, as the screens' items tell it: digits 1-2,

@@ -67,12 +67,16 @@ std::size_t SeriesIndex::LineCount(int category) {
   return FileOf(category).lines.size();
 }
 
+SeriesRecord SeriesIndex::RecordAt(int category, std::size_t line) {
+  const File& file = FileOf(category);
+  TextFile reader(std::string_view(file.bytes).substr(file.lines.at(line).start));
+  return ReadSeriesRecord(reader, kCategoryLayouts.at(static_cast<std::size_t>(category)));
+}
+
 std::optional<SeriesRecord> SeriesIndex::Find(int category, std::int32_t type_number) {
   const std::size_t at = LineOf(category, type_number);
-  const File& file = FileOf(category);
-  if (at == file.lines.size()) return std::nullopt;
-  TextFile reader(std::string_view(file.bytes).substr(file.lines[at].start));
-  return ReadSeriesRecord(reader, kCategoryLayouts.at(static_cast<std::size_t>(category)));
+  if (at == LineCount(category)) return std::nullopt;
+  return RecordAt(category, at);
 }
 
 void UseSeriesIndex(SeriesIndex* index) {

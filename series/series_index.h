@@ -24,6 +24,8 @@ class SeriesIndex {
   std::size_t LineOf(int category, std::int32_t type_number);
   // The lines of the category's file; one more answer is "none".
   std::size_t LineCount(int category);
+  // Line `line` (from 0, below LineCount) of the category's file, as the series sheet reads it.
+  SeriesRecord RecordAt(int category, std::size_t line);
 
  private:
   struct Line {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <system_error>
 
 #include "console/printable_text.h"
@@ -34,12 +35,14 @@ int ReportStartupFailure(const char* program) {
     const int error = failure.code().value();
     if (failure.code().category() == std::generic_category() &&
         (error == EMFILE || error == ENFILE))
-      return Tell(program, "too many open files", kTooManyOpenFiles);
+      return Tell(program, "za dużo otwartych plików", kTooManyOpenFiles);
     return Tell(program, failure.what(), 1);
+  } catch (const std::bad_alloc&) {
+    return Tell(program, "brak pamięci", 1);
   } catch (const std::exception& failure) {
     return Tell(program, failure.what(), 1);
   } catch (...) {
-    return Tell(program, "unexpected failure", 1);
+    return Tell(program, "nieoczekiwany błąd", 1);
   }
 }
 

@@ -94,6 +94,18 @@ TEST(DecodeFiles, AFileThatCannotBeReadEndsWithTheInputFailure) {
             "stać spacje, kreski i kropki)\n");
 }
 
+// A painted line with a word it cannot take has more letters than digits, and is still
+// told as the number it was meant to be.
+TEST(DecodeFiles, APaintedLineThatIsNoFileIsToldAsANumber) {
+  testing::BundledDataDir data;
+  DecodeOptions options;
+  options.operands = {"31 RIV 51 PL-PKPC 5300 123-7 Eaos Zacns"};
+  const testing::DecodeRun run = testing::RunDecodeOn("", options);
+  EXPECT_EQ(run.status, kInputFailure);
+  EXPECT_NE(run.err.find("; jako numer: „Zacns”: w wierszu jest już Eaos\n"), std::string::npos)
+      << run.err;
+}
+
 // A workbook is written when the run ends, long after its sheet was read: one named as its own
 // input would replace the user's sheet, and one in no folder would be lost with the run.
 TEST(DecodeFiles, AWorkbookIsRefusedBeforeTheRunWhereItCannotGo) {

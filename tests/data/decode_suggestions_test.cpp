@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "decode/number_decoder.h"
+#include "decode/others_count.h"
 #include "marking/reference_index.h"
 #include "marking/slips.h"
 #include "tests/data/bundled_data.h"
@@ -177,9 +180,20 @@ TEST(Suggestions, TextListsThemWithTheirChangeAndTheCountOfTheRest) {
             "grupy są w bazie)");
   EXPECT_EQ(start[2], "     21 81 247 1 217 - 3  cyfra 7: 0 → 7; Hbbills, wagon kryty specjalny");
   EXPECT_EQ(start[3], "     26 81 240 1 217 - 3  cyfra 2: 1 → 6 (nie wszystkie grupy są w bazie)");
-  EXPECT_EQ(start[12], "     i 2 innych");
+  EXPECT_EQ(start[12], "     i 2 inne");
   options.all = true;
   EXPECT_EQ(testing::LinesOf(testing::RunDecodeOn("", options).out).size(), lines.size() + 1);
+}
+
+// The count of the rest agrees with its number as Polish wants: 1 alone, 2-4 but not 12-14
+// in the teens, and every other number.
+TEST(Suggestions, TheCountOfTheRestIsPolish) {
+  const std::pair<long long, std::string_view> cases[] = {
+      {1, "i 1 inny"},     {2, "i 2 inne"},     {4, "i 4 inne"},       {5, "i 5 innych"},
+      {11, "i 11 innych"}, {12, "i 12 innych"}, {14, "i 14 innych"},   {21, "i 21 innych"},
+      {22, "i 22 inne"},   {104, "i 104 inne"}, {112, "i 112 innych"}, {1000, "i 1000 innych"},
+  };
+  for (const auto& [count, text] : cases) EXPECT_EQ(OthersText(count), text) << count;
 }
 
 // Only a check digit that was typed can be wrong: eleven digits get theirs, and a right one

@@ -1,6 +1,7 @@
 // Painted words beside real numbers, checked against the digits with the bundled data: the
 // right letters, letters of another code or category, a national suffix, a keeper of another
-// country, a coach marking on a freight number, axles and marks that the first digit denies.
+// country, a coach marking on a freight number, letters on a vehicle, axles and marks that the
+// first digit denies.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -87,6 +88,15 @@ const PaintedCase kPaintedCases[] = {
      "61807141874",
      {"Eaos"},
      "litery Eaos to oznaczenie wagonu towarowego, a cyfry 1-2 61 to wagon pasażerski\n"},
+    {"FreightMarkingOnASpecialVehicle",
+     "99519121001",
+     {"Eaos"},
+     "litery Eaos to oznaczenie wagonu towarowego, a cyfry 1-2 99 z cyfrą 5 równą 9 to pojazd "
+     "specjalny\n"},
+    {"CoachMarkingOnATractiveUnit",
+     "91801234567",
+     {"WLABmee"},
+     "litery WLABmee to oznaczenie wagonu pasażerskiego, a cyfry 1-2 91 to pojazd trakcyjny\n"},
     {"CoachMarkingOnACoach", "61807141874", {"WLABmee", "D-DB"}, ""},
     {"BogieLettersOnAnAxleNumber",
      "21515300123",

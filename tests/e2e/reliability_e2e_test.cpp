@@ -216,7 +216,7 @@ TEST(StartupFailure, TooManyOpenFilesGivesFourAndTheTerminalBack) {
     const auto status = session.WaitForExit();
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(status->code, 4) << "ulimit -n " << limit << "\n" << session.ScreenText();
-    EXPECT_TRUE(Shows(session, "trevolankusmirado: too many open files"))
+    EXPECT_TRUE(Shows(session, "trevolankusmirado: za dużo otwartych plików"))
         << "ulimit -n " << limit << "\n"
         << session.ScreenText();
     EXPECT_EQ(ModesDifference(session.ModesAtStart(), session.ModesNow()), "")
