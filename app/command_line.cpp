@@ -218,7 +218,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
       ->type_name("KATALOG")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   marking->add_option("LITERY", command.decode.operands, "oznaczenie literowe, np. Eaos")
-      ->type_name("LITERY")
+      ->type_name("")
       ->required();
 
   try {

@@ -43,11 +43,15 @@ void PutGlyph(int row, int column, wchar_t glyph, attr_t attributes, short pair)
   mvwadd_wch(stdscr, row, column, &shown);
 }
 
-bool BlankThroughout(const TextPage& page) {
+// Whether the rows the terminal shows, those below `hidden_rows`, are one blank throughout, as
+// curses clears them from the top: a hidden row may still hold text (at 24 rows, the status
+// row in the closing effect's last frame).
+bool BlankThroughout(const TextPage& page, int hidden_rows) {
   const PageCells& cells = page.Cells();
-  const Cell first = cells.front();
+  const auto shown = cells.begin() + static_cast<std::ptrdiff_t>(hidden_rows) * kColumns;
+  const Cell first = *shown;
   return (first.ch == ' ' || first.ch == 0) &&
-         std::all_of(cells.begin(), cells.end(), [&](const Cell& cell) { return cell == first; });
+         std::all_of(shown, cells.end(), [&](const Cell& cell) { return cell == first; });
 }
 
 }  // namespace
@@ -76,7 +80,7 @@ void PagePainter::Forget() {
 
 void PagePainter::Paint(const TextPage& page, TerminalSize size) {
   if (size.HoldsPage()) {
-    if (shown_ && *shown_ != page.Cells() && BlankThroughout(page))
+    if (shown_ && *shown_ != page.Cells() && BlankThroughout(page, size.HiddenRows()))
       EraseRowsOneByOne(std::min(size.rows, kRows - size.HiddenRows()));
     // Curses would show a page that moved up by scrolling the terminal, and a scroll that
     // takes the top row off pushes it into the terminal's history; the moved rows are drawn

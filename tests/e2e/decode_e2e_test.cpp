@@ -328,10 +328,26 @@ TEST_F(InstalledDecode, HelpVersionAndUsage) {
   }
   EXPECT_EQ(Run("LAUNCHER decode --version").out, run.out);
   // Every line of the help and the version fits a terminal of 80 columns.
-  for (const char* asked : {"LAUNCHER --help", "LAUNCHER decode --help", "LAUNCHER --version"}) {
+  for (const char* asked : {"LAUNCHER --help", "LAUNCHER decode --help", "LAUNCHER marking --help",
+                            "LAUNCHER --version"}) {
     std::istringstream lines(Run(asked).out);
     for (std::string line; std::getline(lines, line);)
       EXPECT_LE(CodePointCount(line), 80u) << asked << ": " << line;
+  }
+  // An argument is named once, in the column of names, as the usage line names it; the parser
+  // would add its type name after it.
+  for (const char* asked : {"LAUNCHER decode --help", "LAUNCHER marking --help"}) {
+    std::istringstream lines(Run(asked).out);
+    int arguments_named = 0;
+    bool among_arguments = false;
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.starts_with(" ")) among_arguments = line == "Argumenty:";
+      if (!among_arguments || !line.starts_with("  ") || line[2] == ' ') continue;
+      ++arguments_named;
+      EXPECT_EQ(line.substr(2, line.find("  ", 2) - 2).find(' '), std::string::npos)
+          << asked << ": " << line;
+    }
+    EXPECT_EQ(arguments_named, 1) << asked;
   }
   run = Run("LAUNCHER decode --nie-ma-takiej 315153001237");
   EXPECT_EQ(run.status, 2);

@@ -66,8 +66,18 @@ bool SynopsisShows(const fs::path& page, const std::string& sub_command) {
   return false;
 }
 
-// The options of a manual page's section `title`: the names on the line after each .TP.
-std::set<std::string> OptionsOfPage(const fs::path& page, const std::string& title) {
+// A line of a manual page with its minus signs as they are typed: \-\-help as --help.
+std::string Unescaped(const std::string& line) {
+  std::string plain;
+  for (std::size_t at = 0; at < line.size(); ++at)
+    if (line.compare(at, 2, "\\-") != 0) plain += line[at];
+  return plain;
+}
+
+// The options of a manual page's section `title`: the names on the line after each .TP, or,
+// with `items_only` false, every option its text names.
+std::set<std::string> OptionsOfPage(const fs::path& page, const std::string& title,
+                                    bool items_only = true) {
   std::ifstream in(page);
   std::set<std::string> found;
   bool inside = false;
@@ -75,11 +85,8 @@ std::set<std::string> OptionsOfPage(const fs::path& page, const std::string& tit
   for (std::string line; std::getline(in, line);) {
     if (line.starts_with(".SH ")) inside = line == ".SH " + title;
     if (!inside) continue;
-    if (item && !line.starts_with(".\\\"")) {
-      std::string plain;
-      for (std::size_t at = 0; at < line.size(); ++at)
-        if (line.compare(at, 2, "\\-") != 0) plain += line[at];
-      const std::set<std::string> names = OptionsIn(plain);
+    if ((item || !items_only) && !line.starts_with(".\\\"")) {
+      const std::set<std::string> names = OptionsIn(Unescaped(line));
       found.insert(names.begin(), names.end());
     }
     item = line == ".TP";
@@ -90,8 +97,10 @@ std::set<std::string> OptionsOfPage(const fs::path& page, const std::string& tit
 TEST(ManualPages, ListTheOptionsOfTheHelp) {
   const std::set<std::string> program = OptionsOfHelp("--help");
   const std::set<std::string> decode = OptionsOfHelp("decode --help");
+  const std::set<std::string> marking = OptionsOfHelp("marking --help");
   ASSERT_TRUE(program.contains("--version")) << "the help could not be read";
   ASSERT_TRUE(decode.contains("--json")) << "the help could not be read";
+  ASSERT_TRUE(marking.contains("--data")) << "the help could not be read";
   const fs::path pages = fs::path(TREVO_E2E_SOURCE_DIR) / "doc";
   const struct {
     const char* page;
@@ -107,6 +116,8 @@ TEST(ManualPages, ListTheOptionsOfTheHelp) {
     SCOPED_TRACE(c.page);
     EXPECT_EQ(OptionsOfPage(pages / c.page, c.options), program);
     EXPECT_EQ(OptionsOfPage(pages / c.page, c.decode_options), decode);
+    // Both pages name marking's options in the text of its section, under its own name.
+    EXPECT_EQ(OptionsOfPage(pages / c.page, "MARKING", false), marking);
     for (const std::string& sub_command : sub_commands)
       EXPECT_TRUE(SynopsisShows(pages / c.page, sub_command)) << sub_command;
   }

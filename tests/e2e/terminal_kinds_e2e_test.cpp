@@ -84,7 +84,9 @@ TEST(TerminalHistory, HelpVisitsAndTheClosingEffectAddNothing) {
 // effect's scrolling every row it moved.
 class TmuxSession {
  public:
-  TmuxSession() : socket_("trevo-e2e-" + std::to_string(::getpid())) {}
+  // A server of its own each: the one a session before asked to end may still be going.
+  TmuxSession()
+      : socket_("trevo-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++started_)) {}
   ~TmuxSession() { Tmux("kill-server"); }
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
@@ -101,45 +103,54 @@ class TmuxSession {
     return false;
   }
   int History() const { return std::stoi(Tmux("display -p '#{history_size}'")); }
-  // A window of 80 x 25 running the shell script `script`.
-  void Start(const std::string& script) const {
+  // A window of 80 columns and `rows` rows running the shell script `script`.
+  void Start(const std::string& script, int rows) const {
     const std::filesystem::path file = scratch_.Path() / "start.sh";
     std::ofstream(file) << script;
-    Tmux("new-session -d -x 80 -y 25 " + WithPath("'sh SCRIPT'", "SCRIPT", file));
+    Tmux("new-session -d -x 80 -y " + std::to_string(rows) + " " +
+         WithPath("'sh SCRIPT'", "SCRIPT", file));
   }
 
  private:
+  static inline int started_ = 0;
   std::string socket_;
   testing::ScratchDir scratch_;
 };
 
+// At 24 rows the title bar is the page's hidden row: the closing effect's last frame still
+// holds a row there while every row shown is blank, which curses would clear from the top.
+// The texts waited for are on the status rows, which both heights show.
 TEST(TerminalHistory, InTmuxHoldsOnlyTheLinesFromBeforeTheStart) {
-  const TmuxSession tmux;
-  tmux.Start(
-      WithPath(WithPath("cd STAGE && printf '$ polecenie %s\\n' 1 2 3 4 5 6 7 && "
-                        "TERM=xterm-256color LC_ALL=C.UTF-8 PROGRAM; echo KONIEC; sleep 60\n",
-                        "STAGE", StageDir()),
-               "PROGRAM", ProgramPath()));
-  tmux.Tmux("set -g escape-time 0");
-  ASSERT_TRUE(tmux.WaitFor("Wybierz opcję:")) << tmux.Tmux("capture-pane -p");
-  EXPECT_EQ(tmux.History(), 7);
-  tmux.Tmux("send-keys Enter");
-  ASSERT_TRUE(tmux.WaitFor("Podaj numer wagonu:")) << tmux.Tmux("capture-pane -p");
-  for (int visit = 1; visit <= 3; ++visit) {
-    tmux.Tmux("send-keys F1");
-    ASSERT_TRUE(tmux.WaitFor(" Pomoc: sw_t.txt")) << tmux.Tmux("capture-pane -p");
+  for (const int rows : {25, 24}) {
+    SCOPED_TRACE(std::to_string(rows) + " rows");
+    const TmuxSession tmux;
+    tmux.Start(
+        WithPath(WithPath("cd STAGE && printf '$ polecenie %s\\n' 1 2 3 4 5 6 7 && "
+                          "TERM=xterm-256color LC_ALL=C.UTF-8 PROGRAM; echo KONIEC; sleep 60\n",
+                          "STAGE", StageDir()),
+                 "PROGRAM", ProgramPath()),
+        rows);
+    tmux.Tmux("set -g escape-time 0");
+    ASSERT_TRUE(tmux.WaitFor("Wybierz opcję:")) << tmux.Tmux("capture-pane -p");
+    EXPECT_EQ(tmux.History(), 7);
+    tmux.Tmux("send-keys Enter");
+    ASSERT_TRUE(tmux.WaitFor("BACKSPACE - kasowanie")) << tmux.Tmux("capture-pane -p");
+    for (int visit = 1; visit <= 3; ++visit) {
+      tmux.Tmux("send-keys F1");
+      ASSERT_TRUE(tmux.WaitFor("PgDn/Spacja - dalej")) << tmux.Tmux("capture-pane -p");
+      tmux.Tmux("send-keys Escape");
+      ASSERT_TRUE(tmux.WaitFor("BACKSPACE - kasowanie")) << tmux.Tmux("capture-pane -p");
+    }
+    EXPECT_EQ(tmux.History(), 7) << "after three help visits";
     tmux.Tmux("send-keys Escape");
-    ASSERT_TRUE(tmux.WaitFor(" Trevolankusmirado v2.0")) << tmux.Tmux("capture-pane -p");
+    ASSERT_TRUE(tmux.WaitFor("Wybierz opcję:")) << tmux.Tmux("capture-pane -p");
+    tmux.Tmux("send-keys Escape");
+    ASSERT_TRUE(tmux.WaitFor("KONIEC")) << tmux.Tmux("capture-pane -p");
+    EXPECT_EQ(tmux.History(), 7) << "after the closing effect";
+    EXPECT_EQ(tmux.Tmux("capture-pane -p -S - -E -1"),
+              "$ polecenie 1\n$ polecenie 2\n$ polecenie 3\n$ polecenie 4\n$ polecenie 5\n"
+              "$ polecenie 6\n$ polecenie 7\n");
   }
-  EXPECT_EQ(tmux.History(), 7) << "after three help visits";
-  tmux.Tmux("send-keys Escape");
-  ASSERT_TRUE(tmux.WaitFor("Wybierz opcję:")) << tmux.Tmux("capture-pane -p");
-  tmux.Tmux("send-keys Escape");
-  ASSERT_TRUE(tmux.WaitFor("KONIEC")) << tmux.Tmux("capture-pane -p");
-  EXPECT_EQ(tmux.History(), 7) << "after the closing effect";
-  EXPECT_EQ(tmux.Tmux("capture-pane -p -S - -E -1"),
-            "$ polecenie 1\n$ polecenie 2\n$ polecenie 3\n$ polecenie 4\n$ polecenie 5\n"
-            "$ polecenie 6\n$ polecenie 7\n");
 }
 
 // Without colours the light grey bars and the highlight are reverse video, the blue page
