@@ -1,7 +1,6 @@
 #include "decode/json_report.h"
 
 #include <array>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -39,12 +38,6 @@ std::string_view GroupKey(const DecodedItem& item) {
   const ItemLine first = item.lines.front().Line();
   if (!first.series_field.empty() || first.id == "series") return "series";
   return ColumnOfLine(first);
-}
-
-// Which of the kept objects a place's number goes into.
-std::size_t ShapeOf(const InputPlace& place) {
-  if (place.from == InputPlace::From::kArgument) return 1;
-  return place.file.empty() ? 0 : 2;
 }
 
 json Where(InputPlace place, std::string_view given) {
@@ -135,101 +128,61 @@ const std::string& JsonReport::Group(const DecodedItem& item) {
   return at->second;
 }
 
-// The object of a number, kept from number to number: each value is put into the place of the
-// last one, so that no number builds and tears down a tree of its own.
-struct JsonReport::NumberObject {
-  explicit NumberObject(const InputPlace& shape) {
-    object = Where(shape, "");
-    object["number"] = "";
-    object["kind"] = "";
-    object["grouped"] = "";
-    object["painted"] = "";
-    object["check_digit"] = {{"given", nullptr}, {"computed", 0},
-                             {"valid", false},   {"terms", std::array<int, 11>{}},
-                             {"sum", 0},         {"total", 0}};
-    object["suggestions"] = json::array();
-    object["more_suggestions"] = std::size_t{0};
-    object["groups"] = json::array();
-    // Taken once the object has all its keys: no later insertion moves the values.
-    if (!shape.file.empty()) file = &object["file"].get_ref<std::string&>();
-    place = &object[shape.from == InputPlace::From::kLine ? "line" : "argument"];
-    input = &object["input"].get_ref<std::string&>();
-    number = &object["number"].get_ref<std::string&>();
-    kind = &object["kind"].get_ref<std::string&>();
-    grouped = &object["grouped"].get_ref<std::string&>();
-    painted = &object["painted"].get_ref<std::string&>();
-    json& check = object["check_digit"];
-    given = &check["given"];
-    computed = &check["computed"];
-    valid = &check["valid"];
-    for (std::size_t i = 0; i < terms.size(); ++i) terms[i] = &check["terms"][i];
-    sum = &check["sum"];
-    total = &check["total"];
-    more = &object["more_suggestions"];
-  }
-
-  json object;
-  std::string* file = nullptr;
-  json* place;
-  std::string* input;
-  std::string* number;
-  std::string* kind;
-  std::string* grouped;
-  std::string* painted;
-  json* given;
-  json* computed;
-  json* valid;
-  std::array<json*, 11> terms{};
-  json* sum;
-  json* total;
-  json* more;
-};
-
 JsonReport::JsonReport() = default;
 JsonReport::~JsonReport() = default;
 
-// The groups repeat from number to number: each is written by nlohmann once, and the object of a
-// number is written with an empty "groups" last, into which they are put. The line is the one
-// nlohmann would write for the whole object, at a fraction of the cost.
+// A number's line is written as text, as nlohmann would write its object: it is the line a
+// list is made of, and a tree built and written for each number was a quarter of a list's
+// time. The groups repeat from number to number, each made once.
 void JsonReport::AppendNumber(std::string& out, const DecodedNumber& number) {
   const InputPlace place = number.place;
   const NumberInput& input = number.input;
   const NumberLayout& layout = number.layout;
-  std::unique_ptr<NumberObject>& kept = objects_[ShapeOf(place)];
-  if (!kept) kept = std::make_unique<NumberObject>(place);
-  NumberObject& o = *kept;
-  if (o.file != nullptr) o.file->assign(place.file);
-  *o.place = place.number;
-  o.input->assign(number.given);
-  o.number->assign(input.digits.begin(), input.digits.end());
-  o.kind->assign(layout.json_name);
-  o.grouped->clear();
-  AppendGroupedNumber(*o.grouped, layout, input.digits);
-  *o.painted = PaintedNumber(input.digits);
-
-  const CheckDigitResult& result = number.check_digit;
-  *o.given = input.check_digit_given ? json(input.digits[11] - '0') : json(nullptr);
-  *o.computed = result.correct_digit;
-  *o.valid = result.valid;
-  for (std::size_t i = 0; i < o.terms.size(); ++i) *o.terms[i] = result.terms[i];
-  *o.sum = result.sum;
-  *o.total = result.total;
-  // JSON has every slip.
-  *o.more = 0;
-
-  // The slips go where the object has its empty "suggestions": no string of the object holds
-  // that text unescaped, so its first place is the key's.
-  const std::size_t start = out.size();
-  out += o.object.dump(-1, ' ', false, json::error_handler_t::replace);
-  if (number.slips != nullptr) {
-    constexpr std::string_view kNoSlips = R"("suggestions":[])";
-    const std::size_t at = out.find(kNoSlips, start) + kNoSlips.size() - 2;
-    std::string slips;
-    AppendSlipsJson(slips, *number.slips, *number.index);
-    out.replace(at, 2, slips);
+  out += '{';
+  if (!place.file.empty()) {
+    out += R"("file":)";
+    AppendJsonString(out, place.file);
+    out += ',';
   }
-  constexpr std::string_view kEmptyLast = "\"groups\":[]}";
-  out.resize(out.size() - kEmptyLast.size());
+  out += place.from == InputPlace::From::kLine ? R"("line":)" : R"("argument":)";
+  out += std::to_string(place.number);
+  out += R"(,"input":)";
+  AppendJsonString(out, number.given);
+  // The digits, their groupings and the kind's name are ASCII with nothing to escape.
+  out += R"(,"number":")";
+  out.append(input.digits.begin(), input.digits.end());
+  out += R"(","kind":")";
+  out += layout.json_name;
+  out += R"(","grouped":")";
+  AppendGroupedNumber(out, layout, input.digits);
+  out += R"(","painted":")";
+  out += PaintedNumber(input.digits);
+  const CheckDigitResult& result = number.check_digit;
+  out += R"(","check_digit":{"given":)";
+  if (input.check_digit_given)
+    out += input.digits[11];
+  else
+    out += "null";
+  out += R"(,"computed":)";
+  out += std::to_string(result.correct_digit);
+  out += R"(,"valid":)";
+  out += result.valid ? "true" : "false";
+  out += R"(,"terms":[)";
+  for (std::size_t i = 0; i < result.terms.size(); ++i) {
+    if (i > 0) out += ',';
+    out += std::to_string(result.terms[i]);
+  }
+  out += R"(],"sum":)";
+  out += std::to_string(result.sum);
+  out += R"(,"total":)";
+  out += std::to_string(result.total);
+  out += R"(},"suggestions":)";
+  if (number.slips != nullptr)
+    AppendSlipsJson(out, *number.slips, *number.index);
+  else
+    out += "[]";
+  // JSON has every slip.
+  out += R"(,"more_suggestions":0,)";
   // What was painted stands before the groups, only where something was.
   if (!number.painted.Empty()) {
     out += "\"marking\":";

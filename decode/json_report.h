@@ -1,8 +1,6 @@
 #pragma once
 // The decoding of one input line as one JSON object, for JSON Lines: the lines the text gives,
 // as labels and meanings, with the check digit's sum and the suggestions.
-#include <array>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -34,15 +32,10 @@ class JsonReport final : public NumberReport {
   // The group of an item as nlohmann writes it, made once like the item itself.
   const std::string& Group(const DecodedItem& item);
 
-  struct NumberObject;
-
   std::unordered_map<const DecodedItem*, std::string> groups_;
   unsigned groups_generation_ = 0;
   std::size_t groups_bytes_ = 0;
   std::string unkept_group_;  // the group of an item that is not kept, for one number
-  // One kept object for the lines of standard input, one for the arguments and one for the
-  // lines of files, made when first needed.
-  std::array<std::unique_ptr<NumberObject>, 3> objects_;
 };
 
 }  // namespace trevo
