@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "console/utf8.h"
+
 namespace trevo {
 
 namespace {
@@ -31,21 +33,10 @@ bool IsCoachForm(std::string_view marking) {
   return std::all_of(rest.begin(), rest.end(), [](char c) { return IsLower(c) || IsDigit(c); });
 }
 
-// A letter of a keeper's name: a Latin capital or small letter, or any letter beyond ASCII
-// (keepers' codes carry diacritics, "ČD", "MÁV"); a UTF-8 sequence counts once.
-std::size_t KeeperLetterCount(std::string_view keeper, bool& letters_only) {
-  std::size_t count = 0;
-  letters_only = true;
-  for (const char c : keeper) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x80) {
-      if ((byte & 0xC0) != 0x80) ++count;  // a lead byte starts a letter
-      continue;
-    }
-    if (!IsUpper(c) && !IsLower(c)) letters_only = false;
-    ++count;
-  }
-  return count;
+// A keeper's name holds Latin capital or small letters, or any letter beyond ASCII (keepers'
+// codes carry diacritics, "ČD", "MÁV").
+bool IsKeeperByte(char c) {
+  return static_cast<unsigned char>(c) >= 0x80 || IsUpper(c) || IsLower(c);
 }
 
 // The same letters with only the first a capital: what a marking in the wrong case meant.
@@ -81,8 +72,8 @@ WordReading AddKeeper(PaintedParts& parts, std::string_view word, std::size_t hy
   // A keeper in a country of another alphabet may add its code in that alphabet after a slash;
   // it counts for nothing.
   keeper = keeper.substr(0, keeper.find('/'));
-  bool letters_only = false;
-  const std::size_t letters = KeeperLetterCount(keeper, letters_only);
+  const bool letters_only = AllOf(keeper, IsKeeperByte);
+  const std::size_t letters = CodePointCount(keeper);
   // Two to five letters; NMBS/SNCB alone may keep its single B.
   const bool single_b = keeper == "B" && code == "B";
   if (!letters_only || ((letters < 2 || letters > 5) && !single_b))
