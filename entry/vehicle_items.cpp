@@ -36,11 +36,11 @@ bool PrintNationalBlock(ItemSink& sink, const DigitSlots& slots) {
 }
 
 bool PrintSpecialRunning(ItemSink& sink, const DigitSlots& slots) {
-  return LookupReference(sink, kRunningLine, slots.Code(5, 6), "spec_6.txt");
+  return LookupReference(sink, kRunningLine, slots.Code(5, 6), "psp_6.txt");
 }
 
 bool PrintSpecialKind(ItemSink& sink, const DigitSlots& slots) {
-  return LookupReference(sink, kKindLine, slots.Code(7, 8), "spec_78.txt");
+  return LookupReference(sink, kKindLine, slots.Code(7, 8), "psp_78.txt");
 }
 
 const VehicleDecoding* VehicleDecodingOf(const DigitSlots& slots, int count) {

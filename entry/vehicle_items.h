@@ -21,9 +21,9 @@ bool IsSpecialVehicle(const DigitSlots& slots);
 
 // " ■ Cyfry 5-11: 0042037, według przepisów krajowych": never known to the reference data.
 bool PrintNationalBlock(ItemSink& sink, const DigitSlots& slots);
-// Digit 6 of a special vehicle, from "spec_6.txt" by digits 5 and 6.
+// Digit 6 of a special vehicle, from "psp_6.txt" by digits 5 and 6.
 bool PrintSpecialRunning(ItemSink& sink, const DigitSlots& slots);
-// Digits 7 and 8 of a special vehicle, from "spec_78.txt".
+// Digits 7 and 8 of a special vehicle, from "psp_78.txt".
 bool PrintSpecialKind(ItemSink& sink, const DigitSlots& slots);
 
 // What follows a vehicle number's exchange system and administration (the screen's own items A

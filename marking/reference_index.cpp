@@ -42,8 +42,8 @@ ReferenceIndex::ReferenceIndex() {
       {kKind, "rodz_t.txt", 2, places::kReferenceLookup},
       {kCoachType, "typ.txt", 3, places::kPairLookup},
       {kCoachSpeed, "pr_og_p.txt", 3, places::kPairLookup},
-      {kSpecialRunning, "spec_6.txt", 2, places::kReferenceLookup},
-      {kSpecialKind, "spec_78.txt", 2, places::kReferenceLookup},
+      {kSpecialRunning, "psp_6.txt", 2, places::kReferenceLookup},
+      {kSpecialKind, "psp_78.txt", 2, places::kReferenceLookup},
   };
   for (const CodeFileName& code_file : kCodeFiles) {
     ReferenceFile file(code_file.name, code_file.segment);

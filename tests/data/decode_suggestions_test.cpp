@@ -18,15 +18,8 @@
 namespace trevo {
 namespace {
 
-WagonDigits DigitsOf(std::string_view number) {
-  WagonDigits digits{};
-  std::copy(number.begin(), number.end(), digits.begin());
-  return digits;
-}
-
-std::string NumberOf(const WagonDigits& digits) {
-  return std::string(digits.begin(), digits.end());
-}
+using testing::DigitsOf;
+using testing::NumberOf;
 
 bool Valid(std::string_view number) {
   return ComputeCheckDigit(DigitsOf(number)).valid;

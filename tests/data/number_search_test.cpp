@@ -19,15 +19,8 @@
 namespace trevo {
 namespace {
 
-WagonDigits DigitsOf(std::string_view number) {
-  WagonDigits digits{};
-  std::copy(number.begin(), number.end(), digits.begin());
-  return digits;
-}
-
-std::string NumberOf(const WagonDigits& digits) {
-  return {digits.begin(), digits.end()};
-}
+using testing::DigitsOf;
+using testing::NumberOf;
 
 class NumberSearch : public ::testing::Test {
  protected:

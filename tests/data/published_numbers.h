@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "checkdigit/check_digit.h"
 #include "shell/context.h"
 
 namespace trevo::testing {
@@ -21,5 +22,9 @@ std::vector<std::string> DistinctPublishedNumbers();
 
 // The number with its check digit one higher, 9 becoming 0: wrong, and one slip away.
 std::string WithWrongCheckDigit(std::string_view number);
+
+// The twelve characters of a number as the decoding takes them, and back.
+WagonDigits DigitsOf(std::string_view number);
+std::string NumberOf(const WagonDigits& digits);
 
 }  // namespace trevo::testing

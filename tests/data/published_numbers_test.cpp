@@ -21,11 +21,7 @@ namespace {
 constexpr int kFirstRow = kFirstWorkRow;
 constexpr int kLastRow = kLastWorkRow;
 
-WagonDigits DigitsOf(std::string_view number) {
-  WagonDigits digits{};
-  std::copy(number.begin(), number.end(), digits.begin());
-  return digits;
-}
+using testing::DigitsOf;
 
 class Decoding : public ::testing::Test {
  protected:
@@ -434,6 +430,16 @@ std::string testing::WithWrongCheckDigit(std::string_view number) {
   std::string wrong(number);
   wrong[11] = static_cast<char>('0' + (wrong[11] - '0' + 1) % 10);
   return wrong;
+}
+
+WagonDigits testing::DigitsOf(std::string_view number) {
+  WagonDigits digits{};
+  std::copy(number.begin(), number.end(), digits.begin());
+  return digits;
+}
+
+std::string testing::NumberOf(const WagonDigits& digits) {
+  return {digits.begin(), digits.end()};
 }
 
 }  // namespace trevo

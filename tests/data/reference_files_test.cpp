@@ -71,8 +71,8 @@ const KeyedFile kKeyedFiles[] = {
     {"typ.txt", true, Codes(0, 99), false},
     {"pr_og_p.txt", true, Codes(0, 99), true},
     // A special vehicle's digits 5 and 6 (5 is always 9), and its digits 7 and 8.
-    {"spec_6.txt", false, Codes(90, 99), true},
-    {"spec_78.txt", false, Codes(0, 99), true},
+    {"psp_6.txt", false, Codes(90, 99), true},
+    {"psp_78.txt", false, Codes(0, 99), true},
 };
 
 class KeyedFileTest : public ::testing::TestWithParam<KeyedFile> {
@@ -125,8 +125,8 @@ const FileItem kFileItems[] = {
     {"swm_p.txt", false, PassengerScreenLayout().entry.items[0], 1},
     {"typ.txt", true, PassengerScreenLayout().entry.items[2], 5},
     {"pr_og_p.txt", true, PassengerScreenLayout().entry.items[3], 7},
-    {"spec_6.txt", false, PrintSpecialRunning, 5},
-    {"spec_78.txt", false, PrintSpecialKind, 7},
+    {"psp_6.txt", false, PrintSpecialRunning, 5},
+    {"psp_78.txt", false, PrintSpecialKind, 7},
 };
 
 TEST(ReferenceTexts, EveryMeaningFitsOneRowUnderItsLabel) {

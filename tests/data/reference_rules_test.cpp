@@ -176,7 +176,7 @@ TEST(SpecialVehicles, Digit6SaysTheCellOfItsGrid) {
                           {false, false, false, true}, {false, false, false, false},
                           {false, true, false, true},  {false, true, false, false},
                           {false, false, true, true},  {false, true, true, true}};
-  const auto lines = Lines("spec_6.txt");
+  const auto lines = Lines("psp_6.txt");
   ASSERT_EQ(lines.size(), 10u);
   for (const auto& [code, line] : lines) {
     ASSERT_EQ(code / 10, 9) << code;  // digit 5 of a special vehicle
@@ -196,7 +196,7 @@ TEST(SpecialVehicles, Digits78FollowTheTablesCells) {
   const std::vector<std::vector<int>> kMerged = {
       {15, 16}, {52, 53, 54}, {55, 56, 57}, {81, 82}, {85, 86}, {1, 2}, {3, 4}, {5, 6}, {7, 8}};
   const std::set<int> kEmpty = {17, 18, 48, 49, 67, 68, 69, 78, 79, 88, 89, 97, 98, 99, 9};
-  const auto lines = Lines("spec_78.txt");
+  const auto lines = Lines("psp_78.txt");
   ASSERT_EQ(lines.size(), 100u);
   std::set<std::string> texts;
   for (const auto& [code, line] : lines) {
