@@ -8,6 +8,7 @@
 
 #include "tests/data/bundled_data.h"
 #include "tests/data/decode_run.h"
+#include "tests/support/page_checks.h"
 
 namespace trevo {
 namespace {
@@ -37,12 +38,6 @@ struct InputCase {
 
 void PrintTo(const InputCase& c, std::ostream* os) {
   *os << c.name;
-}
-
-std::string Repeated(const std::string& piece, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += piece;
-  return text;
 }
 
 std::string Line(int number, const std::string& message) {
@@ -135,8 +130,8 @@ const InputCase kInputCases[] = {
     // A line that would be skipped is skipped however long it is: a rule of "=" or a long
     // Polish comment is no number that ran too long.
     {"LongLinesSkipped",
-     "# " + std::string(300, '=') + "\n#" + Repeated("ą", 130) + "\n" + std::string(300, ' ') +
-         "\r\n" + std::string(300, '\t') + "\n315153001237\n",
+     "# " + std::string(300, '=') + "\n#" + testing::Repeated("ą", 130) + "\n" +
+         std::string(300, ' ') + "\r\n" + std::string(300, '\t') + "\n315153001237\n",
      {kRight},
      "",
      0},
