@@ -322,6 +322,15 @@ bool UndefinedByTheTable(char category, bool units_wagon, const std::string& run
          (!units_wagon && (run == "m" || run == "mm") && category == 'U');
 }
 
+// The tables of articulated and multiple wagons (OJ L 144, pp. 88-95) have no load letters,
+// although the single wagons' tables of the same categories do.
+constexpr std::string_view kNoUnitTableHas[] = {"k", "kk", "n"};
+
+bool NoUnitTableHas(bool units_wagon, std::string_view run) {
+  return units_wagon && std::find(std::begin(kNoUnitTableHas), std::end(kNoUnitTableHas), run) !=
+                            std::end(kNoUnitTableHas);
+}
+
 // Codes of the numerical table that carry its footnote (1), whose text neither conversion of
 // the table holds.
 constexpr int kCodesWithTableNote[] = {2329, 4382, 4499};
@@ -473,9 +482,7 @@ DecodedMarking DecodeMarking(int category_digit, std::string_view marking) {
       if (length != nullptr && !over_buffers) fields[F::kLength] = length;
     }
     // The articulated tables define no load letters, L's included: k, kk and n settle nothing.
-    explain("k");
-    explain("kk");
-    explain("n");
+    for (const std::string_view run : kNoUnitTableHas) explain(run);
   } else {
     fields[F::kWagonTypes] = rules->name;
   }
@@ -644,7 +651,8 @@ std::vector<StoodRun> StandingOfRuns(int category_digit, std::string_view markin
       standing = RunStanding::kUnexplained;
     else if (IsNationalLetter(run))
       standing = RunStanding::kNational;
-    else if (UndefinedByTheTable(marking[0], IsUnitsWagonByRules(marking), run))
+    else if (UndefinedByTheTable(marking[0], IsUnitsWagonByRules(marking), run) ||
+             NoUnitTableHas(IsUnitsWagonByRules(marking), run))
       standing = RunStanding::kUndefined;
     stood.push_back({std::move(run), standing});
   }
