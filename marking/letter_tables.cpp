@@ -261,8 +261,9 @@ constexpr IndexLetter kSingleWagonLettersRows[] = {
     {'U', "n", "ładowność: 2 osie >30 t; 3 >40 t; 4 >60 t; ≥6 >75 t"},
     {'U', "o", "wyładunek masowy, osiowy, górny"},
     {'U', "oo", "wyładunek masowy, osiowy, dolny"},
-    {'U', "p", "wyładunek dozowany, osiowy, górny"},
-    {'U', "pp", "wyładunek dozowany, osiowy, dolny"},
+    // The table prints "bulk" where F and T print "controlled": its word, and the likely one.
+    {'U', "p", "wyładunek masowy (zapewne dozowany), osiowy, górny"},
+    {'U', "pp", "wyładunek masowy (zapewne dozowany), osiowy, dolny"},
     {'Z', "a", "4 osie"},
     {'Z', "aa", "6 osi lub więcej"},
     {'Z', "b", "do produktów naftowych (tylko 1520 mm)"},

@@ -106,6 +106,32 @@ TEST(LetterExplanations, ReadEveryMarkingOfTheDataAsTheRulesDo) {
   }
 }
 
+// The words of the unloading that a letter's meaning must share with the rules: the way of
+// unloading, where, how high, and whether the table leaves it uncertain.
+constexpr std::string_view kUnloadingWords[] = {"masowy",     "dozowany", "zapewne", "osiowy",
+                                                "dwustronny", "górny",    "dolny"};
+
+TEST(LetterExplanations, SayTheUnloadingInTheWordsOfTheRules) {
+  std::size_t compared = 0;
+  for (const auto& [digit, marking] : DataMarkings()) {
+    LetterMarking painted;
+    painted.international = marking;
+    const LetterExplanation explanation = ExplainLetters(painted, false);
+    for (std::size_t i = 1; i < explanation.letters.size(); ++i) {
+      const LetterMeaning& meaning = explanation.letters[i];
+      const std::string text = testing::TextOfRun(marking[0], explanation.units, meaning.letters);
+      for (const std::string_view word : kUnloadingWords) {
+        if (text.find(word) == std::string::npos) continue;
+        ++compared;
+        EXPECT_NE(meaning.meaning.find(word), std::string::npos)
+            << marking << " " << meaning.letters << ": '" << meaning.meaning
+            << "' lacks the rules' " << word << " ('" << text << "')";
+      }
+    }
+  }
+  EXPECT_GT(compared, 100u);
+}
+
 }  // namespace
 }  // namespace trevo
 

@@ -277,9 +277,10 @@ const TextRule kTextRules[] = {
     {"U", "d", Build::kAny, F::kUnloadingMethod, "dozowany dwustronny górny"},
     {"U", "dd", Build::kAny, F::kUnloadingMethod, "dozowany dwustronny dolny"},
     {"U", "i", Build::kAny, F::kPurpose, "do ładunków poza skrajnią"},
-    // The table says "bulk" here; its articulated U, F and T tables say controlled.
-    {"U", "p", Build::kAny, F::kUnloadingMethod, "dozowany osiowy górny"},
-    {"U", "pp", Build::kAny, F::kUnloadingMethod, "dozowany osiowy dolny"},
+    // The table prints "bulk" here, where the F and T tables print "controlled" for the same
+    // letters: its word is kept, and controlled is only the probable reading.
+    {"U", "p", Build::kAny, F::kUnloadingMethod, "masowy (zapewne dozowany) osiowy górny"},
+    {"U", "pp", Build::kAny, F::kUnloadingMethod, "masowy (zapewne dozowany) osiowy dolny"},
 };
 
 // What the reference wagon of a category has where no letter says otherwise.
@@ -603,6 +604,16 @@ DecodedMarking DecodeMarking(int category_digit, std::string_view marking) {
     if (!explained[i]) out.unexplained.push_back(runs[i]);
   }
   return out;
+}
+
+std::string TextOfRun(char category, bool units_wagon, std::string_view run) {
+  for (const TextRule& rule : kTextRules) {
+    if (!In(rule.categories, category) || run != rule.run) continue;
+    if (rule.build == Build::kSingle && units_wagon) continue;
+    if (rule.build == Build::kArticulated && !units_wagon) continue;
+    return rule.text;
+  }
+  return "";
 }
 
 std::string CategoryOfGroup(int group) {
