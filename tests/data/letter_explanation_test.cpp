@@ -145,35 +145,51 @@ std::string MarkingWith(char category, testing::WagonBuild build, std::string_vi
   return marking + std::string(letter);
 }
 
-bool HasSign(const LetterMeaning& meaning, char sign) {
-  const std::string wanted = std::string("(") + sign + ")";
-  for (const std::string& note : meaning.footnotes)
-    if (note.starts_with(wanted)) return true;
-  return false;
+// The footnote signs shown beside the explained letter: "ab" for (a) and (b).
+std::string SignsShown(const LetterMeaning& meaning) {
+  std::string signs;
+  for (const std::string& note : meaning.footnotes) {
+    if (note.size() > 2 && note[0] == '(' && note[2] == ')') signs += note[1];
+  }
+  return signs;
 }
 
-// Every footnote the rules read from the tables stands beside each letter it speaks of.
+// The signs the rules put beside `run`: where each footnote is printed, and a rule between
+// letters on both sides.
+std::string SignsOfRun(char category, testing::WagonBuild build, std::string_view run) {
+  std::string signs;
+  for (const testing::LetterFootnote& note : testing::FootnotesOf(category, build)) {
+    const bool between = note.kind != testing::FootnoteKind::kGauge1520 &&
+                         note.kind != testing::FootnoteKind::kGauge1435 &&
+                         note.kind != testing::FootnoteKind::kExplains;
+    const bool beside =
+        testing::ListHas(note.letters, run) || (between && testing::ListHas(note.together, run));
+    if (beside && signs.find(note.sign) == std::string::npos) signs += note.sign;
+  }
+  return signs;
+}
+
+// Every run of one to three letters a to s, on a single and an articulated wagon of each
+// category, shows exactly the footnote signs the rules read from the tables beside it: none
+// that the table prints astray, none missing.
 TEST(LetterExplanations, ShowTheFootnotesThatLimitALetter) {
   std::size_t shown = 0;
   for (const char category : std::string_view("EFGHIKLORSTUZ")) {
     for (const auto build : {testing::WagonBuild::kSingle, testing::WagonBuild::kArticulated}) {
-      for (const testing::LetterFootnote& note : testing::FootnotesOf(category, build)) {
-        std::string letters(note.letters);
-        if (note.kind != testing::FootnoteKind::kGauge1520 &&
-            note.kind != testing::FootnoteKind::kGauge1435 &&
-            note.kind != testing::FootnoteKind::kExplains)
-          letters += " " + std::string(note.together);
-        for (std::size_t at = 0; at < letters.size();) {
-          const std::size_t end = std::min(letters.find(' ', at), letters.size());
-          const std::string letter = letters.substr(at, end - at);
-          at = end + 1;
-          if (letter.empty()) continue;
+      if (build == testing::WagonBuild::kArticulated &&
+          testing::FootnotesOf(category, build).empty())
+        continue;
+      const char units_letter = category == 'L' ? 'a' : 'r';
+      for (char letter = 'a'; letter < 't'; ++letter) {
+        if (build == testing::WagonBuild::kArticulated && letter == units_letter) continue;
+        for (std::size_t times = 1; times <= 3; ++times) {
+          const std::string run(times, letter);
           LetterMarking marking;
-          marking.international = MarkingWith(category, build, letter);
+          marking.international = MarkingWith(category, build, run);
           const LetterExplanation explanation = ExplainLetters(marking, false);
-          EXPECT_TRUE(HasSign(explanation.letters.back(), note.sign))
-              << marking.international << ": no footnote (" << note.sign << ") " << note.text;
-          ++shown;
+          const std::string expected = SignsOfRun(category, build, run);
+          EXPECT_EQ(SignsShown(explanation.letters.back()), expected) << marking.international;
+          shown += expected.size();
         }
       }
     }

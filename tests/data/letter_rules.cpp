@@ -350,6 +350,18 @@ bool FootnoteApplies(FootnoteKind kind, char category, WagonBuild build, std::st
   return false;
 }
 
+// Whether a footnote lets a wagon with one of the runs fall short of a capacity its letters
+// state.
+bool MayFallShort(char category, WagonBuild build, const std::vector<std::string>& runs) {
+  for (const LetterFootnote& note : FootnotesOf(category, build)) {
+    if (note.kind != FootnoteKind::kMayHaveLess) continue;
+    for (const std::string& run : runs) {
+      if (ListHas(note.together, run)) return true;
+    }
+  }
+  return false;
+}
+
 // Whether `letter` is never marked beside one of the runs: then its absence says nothing.
 bool NeverMarkedHere(char category, WagonBuild build, std::string_view letter,
                      const std::vector<std::string>& runs) {
@@ -523,9 +535,9 @@ DecodedMarking DecodeMarking(int category_digit, std::string_view marking) {
           if (std::string_view(rule.run) != "n") return;
           value = OpenAbove(value);
         }
-      } else if (field == F::kCapacity &&
-                 FootnoteApplies(FootnoteKind::kMayHaveLess, category, build, chosen->run, runs)) {
-        return;  // what the footnotes let a wagon fall short of is its capacity
+      } else if (field == F::kCapacity && MayFallShort(category, build, runs)) {
+        return;  // what the footnotes let a wagon fall short of is its capacity, whichever
+                 // letter states it
       }
       fields[field] = value;
     };
