@@ -18,7 +18,9 @@ constexpr WagonCategory kWagonCategoriesRows[] = {
      "wagon kryty specjalny przegubowy lub wieloczłonowy, 2 człony na osiach, lu 22-27 m", "r",
      "rr"},
     {'I', "chłodnia, izolacja IN, wentylacja, kraty, zbiorniki lodu od 3,5 m³",
-     "chłodnia przegubowa lub wieloczłonowa, 2 człony na osiach, lu 22-27 m", "r", "rr"},
+     "chłodnia przegubowa lub wieloczłonowa, izolacja IN, wentylacja, kraty, zbiorniki lodu od "
+     "3,5 m³, 2 człony na osiach, lu 22-27 m",
+     "r", "rr"},
     {'K', "platforma 2-osiowa zwykła, burty opuszczane, krótkie kłonice", "", "", ""},
     {'L', "platforma 2-osiowa specjalna",
      "platforma specjalna przegubowa lub wieloczłonowa, 2 człony na osiach, lu 22-27 m", "a", "aa"},
@@ -33,7 +35,9 @@ constexpr WagonCategory kWagonCategoriesRows[] = {
     {'U', "wagon specjalny (poza F, H, L, S, Z)",
      "wagon specjalny przegubowy lub wieloczłonowy, 2 człony na osiach, lu 22-27 m", "r", "rr"},
     {'Z', "cysterna, zbiornik metalowy, ciecze lub gazy",
-     "cysterna przegubowa lub wieloczłonowa, 2 człony na osiach, lu 22-27 m", "r", "rr"},
+     "cysterna przegubowa lub wieloczłonowa, zbiornik metalowy, ciecze lub gazy, 2 człony na "
+     "osiach, lu 22-27 m",
+     "r", "rr"},
 };
 
 constexpr IndexLetter kSingleWagonLettersRows[] = {

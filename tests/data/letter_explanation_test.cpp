@@ -197,5 +197,30 @@ TEST(LetterExplanations, ShowTheFootnotesThatLimitALetter) {
   EXPECT_GT(shown, 100u);
 }
 
+// The category letter of an articulated or multiple wagon names its table's reference wagon: two
+// units of 22 to 27 m in every such table (OJ L 144, pp. 88-95), and where the page describes
+// the kind as the single wagons' page does (I, p. 90; Z, p. 95), every feature of the single
+// reference wagon as well.
+TEST(LetterExplanations, NameTheReferenceWagonOfTheTable) {
+  for (const char category : std::string_view("FHILSTUZ")) {
+    LetterMarking single;
+    single.international = std::string(1, category);
+    LetterMarking units;
+    units.international = MarkingWith(category, testing::WagonBuild::kArticulated, "");
+    const std::string single_name = ExplainLetters(single, false).letters[0].meaning;
+    const std::string units_name = ExplainLetters(units, false).letters[0].meaning;
+    for (const char* feature : {"2 człony", "22-27 m"})
+      EXPECT_NE(units_name.find(feature), std::string::npos) << units_name;
+    if (category != 'I' && category != 'Z') continue;
+    for (std::size_t at = 0; at < single_name.size();) {
+      const std::size_t end = std::min(single_name.find(", ", at), single_name.size());
+      const std::string feature = single_name.substr(at, end - at);
+      at = end + 2;
+      EXPECT_NE(units_name.find(feature), std::string::npos)
+          << units.international << ": '" << units_name << "' lacks '" << feature << "'";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace trevo
