@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "decode/number_decoder.h"
-#include "decode/number_input.h"
+#include "decode/input/number_input.h"
+#include "decode/outcome/number_decoder.h"
 #include "entry/wagon_screens.h"
 #include "tests/data/bundled_data.h"
 #include "tests/data/decode_run.h"
