@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "decode/outcome/number_report.h"
 #include "console/field.h"
+#include "decode/outcome/number_report.h"
 
 namespace trevo {
 
