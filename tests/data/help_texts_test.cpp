@@ -2,6 +2,8 @@
 // example number in them a valid wagon number.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
 #include <string>
 
 #include "checkdigit/check_digit.h"
@@ -99,6 +101,38 @@ TEST_P(HelpTextTest, EveryExampleDecodesWithoutContradiction) {
         EXPECT_EQ(axles, std::string(1, claim[2])) << where;
       }
     }
+  }
+}
+
+// The help on digits 3 and 4 names railways as the data does: a code shown with its former
+// administration in brackets ("51 Polska (PKP)") names the one of its line in zarz.txt, and the
+// company of every former company code of zarz.txt is named.
+TEST(HelpTexts, NameTheFormerRailwaysAsTheCountryFileDoes) {
+  std::map<std::string, std::string> countries;  // code, UTF-8 text
+  for (const std::string& line : testing::SplitLines(testing::ReadBundledBytes("bazy", "zarz.txt")))
+    countries[line.substr(0, 2)] = Cp852ToUtf8(line.substr(3));
+  const std::string bytes = testing::ReadBundledBytes("pomoc", "zarzady.txt");
+  const std::string help = Cp852ToUtf8(bytes);
+  const std::regex shown(R"(\b(\d\d) [^ ()]+(?: [^ ()]+)* \(([^()]+)\))");
+  int compared = 0;
+  for (const std::string& cp852_line : testing::SplitLines(bytes)) {
+    const std::string line = Cp852ToUtf8(cp852_line);
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), shown);
+         it != std::sregex_iterator(); ++it) {
+      const std::string& text = countries[(*it)[1]];
+      EXPECT_TRUE(text.ends_with("dawniej zarząd " + (*it)[2].str())) << it->str() << ": " << text;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 10);
+  for (const auto& [code, text] : countries) {
+    const std::string former = "dawny kod kolei ";
+    const auto at = text.find(former);
+    if (at == std::string::npos) continue;
+    const std::string company =
+        text.substr(at + former.size(), text.find(' ', at + former.size()) - at - former.size());
+    EXPECT_TRUE(std::regex_search(help, std::regex("[ ,(]" + company + "[ ,).;]")))
+        << code << " " << text << ": the help does not name " << company;
   }
 }
 
