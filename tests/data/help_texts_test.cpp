@@ -5,12 +5,14 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "checkdigit/check_digit.h"
 #include "console/cp852.h"
 #include "console/cp852_utf8.h"
 #include "console/text_page.h"
 #include "entry/wagon_screens.h"
+#include "marking/letter_explanation.h"
 #include "tests/data/bundled_data.h"
 
 namespace trevo {
@@ -134,6 +136,59 @@ TEST(HelpTexts, NameTheFormerRailwaysAsTheCountryFileDoes) {
     EXPECT_TRUE(std::regex_search(help, std::regex("[ ,(]" + company + "[ ,).;]")))
         << code << " " << text << ": the help does not name " << company;
   }
+}
+
+// Letters whose reading on an articulated or multiple wagon of one category differs from what
+// the help says of the letter elsewhere: the help on that letter gives that reading too. The
+// reading is the letter table's, its figures or else its last word.
+TEST(HelpTexts, GiveTheReadingsOfTheArticulatedTablesThatDiffer) {
+  struct Case {
+    const char* help;
+    const char* marking;  // the letter last
+  };
+  const Case cases[] = {
+      {"serie_t.txt", "Laam"},  // m of two units, 18 to 22 m only in L
+      {"rodzaj_t.txt", "La"},   // a of L, which makes it articulated, not an axle count
+  };
+  for (const Case& c : cases) {
+    const std::string help = Cp852ToUtf8(testing::ReadBundledBytes("pomoc", c.help));
+    LetterMarking marking;
+    marking.international = c.marking;
+    const std::string meaning = ExplainLetters(marking, false).letters.back().meaning;
+    std::vector<std::string> figures;
+    std::string figure;
+    for (const char ch : meaning + " ") {
+      if (ch >= '0' && ch <= '9') {
+        figure += ch;
+      } else if (!figure.empty()) {
+        figures.push_back(figure);
+        figure.clear();
+      }
+    }
+    if (figures.empty()) figures.push_back(meaning.substr(meaning.rfind(' ') + 1));
+    for (const std::string& part : figures)
+      EXPECT_NE(help.find(part), std::string::npos)
+          << c.help << " does not give " << c.marking << ": " << meaning;
+  }
+}
+
+// The freight mask groups digits 5 to 11 as older wagons were lettered (537 7 614); the
+// inscription of the Official Journal's examples groups digits 5-8 and 9-11 (23 80 7369 553-4,
+// OJ L 144, p. 61). The help names the older form as older and shows the current one.
+TEST(HelpTexts, TellTheMasksGroupingFromTheInscriptionOfToday) {
+  const std::regex mask_grouping(R"(\b\d{3} \d \d{3}\b)");
+  const std::regex inscription(R"(\b\d{4} \d{3}\b)");
+  bool current_shown = false;
+  for (const std::string& cp852_line :
+       testing::SplitLines(testing::ReadBundledBytes("pomoc", "nrser.txt"))) {
+    const std::string line = Cp852ToUtf8(cp852_line);
+    if (line.find("Przykład:") != std::string::npos) continue;
+    if (std::regex_search(line, mask_grouping)) {
+      EXPECT_NE(line.find("starsz"), std::string::npos) << line;
+    }
+    current_shown |= std::regex_search(line, inscription);
+  }
+  EXPECT_TRUE(current_shown);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<const char*>& p) {
