@@ -1,6 +1,6 @@
 // What the program says of itself elsewhere keeps up with its option parser: both manual pages
 // list the options of --help and decode --help and show every sub-command, and bash completes
-// them all.
+// them all with the values the program takes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "tests/e2e/pty_session.h"
 #include "tests/e2e/shell_run.h"
@@ -123,11 +124,38 @@ TEST(ManualPages, ListTheOptionsOfTheHelp) {
   }
 }
 
-// What bash offers for the words typed so far, through the completion script as installed.
-std::set<std::string> Completions(const std::string& words, const fs::path& folder) {
+// The values `option` of `command` takes, as the usage error for a value it does not take
+// lists them ("dozwolone: a, b albo „;”").
+std::set<std::string> ValuesOfUsageError(const std::string& command, const std::string& option) {
+  const testing::ScratchDir scratch;
+  const std::string err = RunInShell(WithPath("PROGRAM " + command + " " + option + " nic-takiego",
+                                              "PROGRAM", ProgramPath()),
+                                     scratch.Path())
+                              .err;
+  const std::size_t from = err.find("dozwolone: ");
+  std::set<std::string> values;
+  if (from == std::string::npos) return values;
+  std::string list = err.substr(from + 11, err.find('\n', from) - from - 11);
+  for (std::size_t at; (at = list.find(" albo ")) != std::string::npos;) list.replace(at, 6, ", ");
+  std::istringstream items(list);
+  for (std::string item; std::getline(items, item, ',');) {
+    item.erase(0, item.find_first_not_of(' '));
+    if (item.starts_with("„")) item = item.substr(3, item.size() - 6);
+    values.insert(item);
+  }
+  return values;
+}
+
+// What bash offers for the words typed so far, through the completion script as installed;
+// `typed` is the command line as typed when bash splits it into more words than it has blanks
+// ("--format=" is the words "--format" "=" "").
+std::set<std::string> Completions(const std::string& words, const fs::path& folder,
+                                  const std::string& typed = "") {
   const std::string script =
       "source BASH_COMPLETION; source SCRIPT; COMP_WORDS=(" + words +
-      "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); COMP_LINE=\"${COMP_WORDS[*]}\";"
+      "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); COMP_LINE=" +
+      (typed.empty() ? std::string("\"${COMP_WORDS[*]}\"") : "'" + typed + "'") +
+      ";"
       " COMP_POINT=${#COMP_LINE};"
       " $(complete -p trevolankusmirado | sed 's/.*-F \\([^ ]*\\) .*/\\1/')"
       " trevolankusmirado \"${COMP_WORDS[COMP_CWORD]}\" \"${COMP_WORDS[COMP_CWORD-1]}\";"
@@ -146,7 +174,8 @@ std::set<std::string> Completions(const std::string& words, const fs::path& fold
 }
 
 TEST(BashCompletion, OffersTheSubCommandsTheOptionsAndFiles) {
-  ASSERT_STRNE(TREVO_E2E_BASH_COMPLETION, "") << "bash-completion is not installed";
+  if (std::string_view(TREVO_E2E_BASH_COMPLETION).empty())
+    GTEST_SKIP() << "bash-completion is not installed";
   const testing::ScratchDir scratch;
   const fs::path folder = scratch.Path() / "user";
   fs::create_directories(folder / "dane");
@@ -164,6 +193,29 @@ TEST(BashCompletion, OffersTheSubCommandsTheOptionsAndFiles) {
             std::set<std::string>{"dane"});
   EXPECT_EQ(Completions("trevolankusmirado decode --json ''", folder),
             (std::set<std::string>{"dane", "lista.txt"}));
+  // After "--" only files: an option there would be taken for a file.
+  EXPECT_EQ(Completions("trevolankusmirado decode -- ''", folder),
+            (std::set<std::string>{"dane", "lista.txt"}));
+  EXPECT_EQ(Completions("trevolankusmirado decode -- -", folder), std::set<std::string>{});
+
+  // The values of an option, written apart from it or after "=", are those the program takes.
+  const std::set<std::string> formats = ValuesOfUsageError("decode", "--format");
+  ASSERT_TRUE(formats.contains("jsonl")) << "the usage error could not be read";
+  EXPECT_EQ(Completions("trevolankusmirado decode --format ''", folder), formats);
+  EXPECT_EQ(Completions("trevolankusmirado decode --format = ''", folder,
+                        "trevolankusmirado decode --format="),
+            formats);
+  EXPECT_EQ(Completions("trevolankusmirado decode --input = c", folder,
+                        "trevolankusmirado decode --input=c"),
+            std::set<std::string>{"csv"});
+  EXPECT_EQ(Completions("trevolankusmirado decode --input ''", folder),
+            ValuesOfUsageError("decode", "--input"));
+  // A delimiter is offered by its name, which needs no quoting: a bare ";" would end the
+  // command. Each name is one the program takes.
+  const std::set<std::string> delimiters = Completions("trevolankusmirado decode -d ''", folder);
+  EXPECT_EQ(delimiters, (std::set<std::string>{"comma", "semicolon", "tab"}));
+  const std::set<std::string> taken = ValuesOfUsageError("decode", "--delimiter");
+  for (const std::string& name : delimiters) EXPECT_TRUE(taken.contains(name)) << name;
 }
 
 }  // namespace
