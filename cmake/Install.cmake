@@ -46,7 +46,8 @@ add_custom_target(trevo_install_files ALL
 
 install(FILES ${TREVO_MANUAL_EN} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${TREVO_MANUAL_PL} DESTINATION ${CMAKE_INSTALL_MANDIR}/pl/man1)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/bazy/ZRODLA.md
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/doc/reference.md
+              ${PROJECT_SOURCE_DIR}/bazy/ZRODLA.md
         DESTINATION ${TREVO_INSTALL_DOCDIR})
 # The files only a Debian package holds (its copyright, its changelog, lintian's overrides) go
 # into what cpack packs, not into every install: a script of cpack's own puts them there.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <vector>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -216,6 +217,91 @@ TEST(BashCompletion, OffersTheSubCommandsTheOptionsAndFiles) {
   EXPECT_EQ(delimiters, (std::set<std::string>{"comma", "semicolon", "tab"}));
   const std::set<std::string> taken = ValuesOfUsageError("decode", "--delimiter");
   for (const std::string& name : delimiters) EXPECT_TRUE(taken.contains(name)) << name;
+}
+
+// The list the reference's examples read: four numbers of every kind, one wrong, and a line
+// that is no number.
+constexpr const char* kExampleList =
+    "31 51 5300 123-7\n31 81 6650 286-1\n50 80 36-81 040-8\n92 51 0042 037-9\nxx\n";
+
+// `command` with the program of the build for "trevolankusmirado", its data the stage's.
+std::string ProgramNamed(std::string command) {
+  command = WithPath("export TREVOLANKUSMIRADO_DATA=STAGE; ", "STAGE", StageDir()) + command;
+  for (std::size_t at = 0; (at = command.find("trevolankusmirado", at)) != std::string::npos;) {
+    const std::string program = ProgramPath().string();
+    command.replace(at, 17, program);
+    at += program.size();
+  }
+  return command;
+}
+
+// Every command of the README's shell blocks runs as written: no usage error, a status of 0 or
+// 1, in a folder holding the files they name.
+TEST(Documentation, TheReadmeExamplesRun) {
+  const testing::ScratchDir scratch;
+  scratch.WriteFile("lista.txt", kExampleList);
+  scratch.WriteFile("raport.txt", "Skład 4711: wagony 31 51 5300 123-7 i 31 81 6650 286-1.\n");
+  scratch.WriteFile("skład.csv", "numer;stacja\n\"31 51 5300 123-7\";Gdynia\n");
+  std::ifstream readme(fs::path(TREVO_E2E_SOURCE_DIR) / "README.md");
+  bool in_shell = false;
+  int commands = 0;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.starts_with("```")) {
+      in_shell = line == "```sh";
+      continue;
+    }
+    if (!in_shell || line.find("trevolankusmirado ") == std::string::npos) continue;
+    // Installing and the screens are tried elsewhere (the package's test).
+    if (line.find("apt-get") != std::string::npos ||
+        line.find("trevolankusmirado decode") == std::string::npos)
+      continue;
+    const std::string command = line.substr(0, line.find("  #"));
+    SCOPED_TRACE(command);
+    const ShellRun run = RunInShell(ProgramNamed(command), scratch.Path());
+    EXPECT_TRUE(run.status == 0 || run.status == 1) << run.status << ": " << run.err;
+    EXPECT_EQ(run.err.find("Użycie:"), std::string::npos) << run.err;
+    ++commands;
+  }
+  EXPECT_GE(commands, 5) << "the README's examples could not be found";
+}
+
+// Every example of the reference gives the output the reference shows, in a folder holding the
+// files its `cat` examples show (and the list the others read).
+TEST(Documentation, TheReferenceExamplesShowWhatTheProgramWrites) {
+  const testing::ScratchDir scratch;
+  scratch.WriteFile("lista.txt", kExampleList);
+  std::ifstream reference(fs::path(TREVO_E2E_SOURCE_DIR) / "doc/reference.md");
+  std::vector<std::string> block;
+  bool in_console = false;
+  int compared = 0;
+  // Runs the commands of a console block, each against the lines shown under it.
+  const auto check = [&] {
+    for (std::size_t at = 0; at < block.size();) {
+      std::string command = block[at].substr(2);
+      ++at;
+      while (command.ends_with("|") && at < block.size()) command += "\n" + block[at++];
+      std::string shown;
+      while (at < block.size() && !block[at].starts_with("$ ")) shown += block[at++] + "\n";
+      if (command.starts_with("cat ")) {
+        scratch.WriteFile(command.substr(4), shown);
+        continue;
+      }
+      SCOPED_TRACE(command);
+      const ShellRun run = RunInShell(ProgramNamed(command), scratch.Path());
+      EXPECT_EQ(run.out, shown) << run.err;
+      ++compared;
+    }
+  };
+  for (std::string line; std::getline(reference, line);) {
+    if (line.starts_with("```")) {
+      if (in_console) check();
+      in_console = line == "```console";
+      block.clear();
+      continue;
+    }
+    if (in_console) block.push_back(line);
+  }
+  EXPECT_GE(compared, 8) << "the reference's examples could not be found";
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ std::set<std::string> ExpectedFiles() {
       doc_dir + "copyright",
       doc_dir + "changelog.gz",
       doc_dir + "README.md",
+      doc_dir + "reference.md",
       doc_dir + "ZRODLA.md",
       man_dir + "man1/trevolankusmirado.1.gz",
       man_dir + "pl/man1/trevolankusmirado.1.gz",
