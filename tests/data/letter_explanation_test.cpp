@@ -59,13 +59,12 @@ std::multiset<std::string> Figures(std::string_view text) {
 }
 
 // The field of a single wagon's sheet that a group speaks of, where the rules give a figure.
-std::optional<SeriesField> FigureField(std::string_view group, int category_digit, char category) {
-  if (group == "k" || group == "kk" || group == "n") return SeriesField::kMaxLoad;
-  if (category == 'I' && (group == "b" || group == "bb" || group == "m"))
-    return SeriesField::kLoadArea;
+std::optional<Field> FigureField(std::string_view group, int category_digit, char category) {
+  if (group == "k" || group == "kk" || group == "n") return Field::kMaxLoad;
+  if (category == 'I' && (group == "b" || group == "bb" || group == "m")) return Field::kLoadArea;
   if (category_digit < 7 && (group == "m" || group == "mm" || group == "mmm"))
-    return SeriesField::kLength;
-  if (group == "a" || group == "aa" || group == "aaa") return SeriesField::kAxleCount;
+    return Field::kLength;
+  if (group == "a" || group == "aa" || group == "aaa") return Field::kAxleCount;
   return std::nullopt;
 }
 

@@ -10,7 +10,7 @@
 namespace trevo::testing {
 namespace {
 
-using F = SeriesField;
+using F = Field;
 
 // Axle classes of a single wagon, the columns of the load and length tables below.
 enum AxleClass { kTwoAxles, kThreeAxles, kFourAxles, kSixOrMore };
@@ -402,7 +402,7 @@ std::vector<std::string> IndexLetterRuns(std::string_view marking) {
   return runs;
 }
 
-std::string DecodedMarking::Field(SeriesField field) const {
+std::string DecodedMarking::Field(trevo::Field field) const {
   const auto it = fields.find(field);
   return it == fields.end() ? "" : it->second;
 }

@@ -15,12 +15,12 @@ namespace trevo::testing {
 std::vector<std::string> IndexLetterRuns(std::string_view marking);
 
 struct DecodedMarking {
-  std::map<SeriesField, std::string> fields;  // UTF-8; a field not named here is empty
+  std::map<trevo::Field, std::string> fields;  // UTF-8; a field not named here is empty
   // Runs that no rule spells out and no rule leaves out on purpose: a fault of the rules or of
   // the marking, never to be passed over.
   std::vector<std::string> unexplained;
 
-  std::string Field(SeriesField field) const;
+  std::string Field(trevo::Field field) const;
 };
 
 // The fields a series line of `marking` must carry (all but LetterCode). `category_digit` is
