@@ -175,6 +175,14 @@ bool JsonGivenLast(const CLI::App& decode) {
   return json;
 }
 
+// A data folder given with an empty name, refused for every command alike.
+CommandLine& EmptyDataFolder(CommandLine& command, const std::string& given, std::ostream& err) {
+  err << "trevolankusmirado: opcja „--data” z pustą nazwą katalogu\n" << UsageHint(given) << "\n";
+  command.action = CommandLine::Action::kEnd;
+  command.exit_code = kUsageError;
+  return command;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv, const std::string& default_data,
@@ -282,6 +290,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const std::strin
     command.exit_code = app.exit(asked_for, out, err);
     return command;
   } catch (const CLI::ParseError& error) {
+    // "--data=" gave the parser the next argument for the folder, which may have left a
+    // command without its operands: the empty name is what the user must be told.
+    if (DataGivenEmpty(argc, argv)) return EmptyDataFolder(command, given()->get_name(), err);
     return refused(UsageErrorText(error, app, *given(), NeedsOfValues()), given());
   }
   const CLI::App* sub = given();
@@ -291,15 +302,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const std::strin
     command.decode.data_directory = data;
   else if (!default_data.empty())
     command.decode.data_directory = default_data;
-  // An empty name would be taken for the current folder by some and for none by others; the
-  // parser takes the argument after "--data=" for its value.
-  if ((!sub->get_option("--data")->empty() && data.empty()) || DataGivenEmpty(argc, argv)) {
-    err << "trevolankusmirado: opcja „--data” z pustą nazwą katalogu\n"
-        << UsageHint(sub->get_name()) << "\n";
-    command.action = CommandLine::Action::kEnd;
-    command.exit_code = kUsageError;
-    return command;
-  }
+  // An empty name would be taken for the current folder by some and for none by others, by
+  // every command that reads the data; the parser takes the argument after "--data=" for its
+  // value.
+  if ((!sub->get_option("--data")->empty() && data.empty()) || DataGivenEmpty(argc, argv))
+    return EmptyDataFolder(command, sub->get_name(), err);
   if (sub == marking) {
     command.decode.subject = DecodeOptions::Subject::kMarkings;
     if (marking_json) command.decode.format = OutputFormat::kJson;
