@@ -7,10 +7,10 @@
 #include <fstream>
 #include <regex>
 #include <set>
-#include <vector>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/e2e/pty_session.h"
 #include "tests/e2e/shell_run.h"
