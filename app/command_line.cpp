@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/keepers_options.h"
 #include "app/usage_error.h"
 #include "app/version_text.h"
 #include "app/wrapped_text.h"
@@ -19,7 +20,8 @@ namespace {
 constexpr const char* kUsage =
     "Użycie: trevolankusmirado [--help] [--version]\n"
     "        trevolankusmirado decode [OPCJE] [PLIK | NUMER]…\n"
-    "        trevolankusmirado marking [--json] [--all] [--data KATALOG] LITERY…\n";
+    "        trevolankusmirado marking [--json] [--all] [--data KATALOG] LITERY…\n"
+    "        trevolankusmirado keepers [import PLIK | find OZNACZENIE…]\n";
 
 constexpr const char* kDescription =
     "Dekoder dwunastocyfrowych numerów wagonów kolejowych. Bez argumentów otwiera ekrany "
@@ -221,6 +223,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
       ->type_name("")
       ->required();
 
+  CLI::App* keepers = AddKeepersCommand(app, command.keepers);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& asked_for) {  // --help or --version
@@ -234,6 +238,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     command.exit_code = kUsageError;
     return command;
   }
+  if (keepers->parsed()) command.action = CommandLine::Action::kKeepers;
   if (marking->parsed()) {
     command.action = CommandLine::Action::kDecode;
     command.decode.subject = DecodeOptions::Subject::kMarkings;
