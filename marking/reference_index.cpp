@@ -5,6 +5,7 @@
 #include "console/cp852_utf8.h"
 #include "console/runtime_error.h"
 #include "lookup/reference_file.h"
+#include "marking/letter_tables.h"
 #include "marking/number_kind.h"
 #include "series/category_layouts.h"
 #include "series/series_index.h"
@@ -82,6 +83,7 @@ ReferenceIndex::ReferenceIndex() {
       line.types = Cp852ToUtf8(record.WagonTypes);
       line.whole_category = line.low <= first && line.high >= first + kTypesPerCategory - 1;
       if (line.whole_category) line.marking.clear();
+      line.letter_key = LetterGroupsKey(line.marking);
       lines_[category].push_back(std::move(line));
       file_lines.push_back(file_line);
     });

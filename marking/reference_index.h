@@ -18,8 +18,9 @@ namespace trevo {
 struct SeriesLine {
   std::int32_t low = 0;
   std::int32_t high = 0;
-  std::string marking;  // the letter marking, without a note after it
-  std::string types;    // the wagon types, UTF-8
+  std::string marking;     // the letter marking, without a note after it
+  std::string types;       // the wagon types, UTF-8
+  std::string letter_key;  // LetterGroupsKey of the marking, to compare painted letters with
   // The last line of a file stands for its whole category: no series of the table.
   bool whole_category = false;
 };
