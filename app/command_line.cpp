@@ -132,6 +132,14 @@ bool DataGivenEmpty(int argc, const char* const* argv) {
   return false;
 }
 
+// A data folder given with an empty name, refused for every command alike.
+CommandLine& EmptyDataFolder(CommandLine& command, bool decode, std::ostream& err) {
+  err << "trevolankusmirado: opcja „--data” z pustą nazwą katalogu\n" << UsageHint(decode) << "\n";
+  command.action = CommandLine::Action::kEnd;
+  command.exit_code = kUsageError;
+  return command;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
@@ -228,6 +236,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     command.exit_code = app.exit(asked_for, out, err);
     return command;
   } catch (const CLI::ParseError& error) {
+    // "--data=" gave the parser the next argument for the folder, which may have left a
+    // command without its operands: the empty name is what the user must be told.
+    if (DataGivenEmpty(argc, argv)) return EmptyDataFolder(command, decode->parsed(), err);
     err << "trevolankusmirado: " << UsageErrorText(error, app) << "\n"
         << kUsage << UsageHint(decode->parsed()) << "\n";
     command.action = CommandLine::Action::kEnd;
@@ -247,15 +258,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     if (!delimiter.empty()) command.decode.delimiter = delimiter.size() == 1 ? delimiter[0] : '\t';
     if (!decode->get_option("--column")->empty()) command.decode.column = column;
     if (!decode->get_option("--output")->empty()) command.decode.output_file = output;
-    // An empty name would be taken for the current folder by some and for none by others; the
-    // parser takes the argument after "--data=" for its value.
-    if ((command.decode.data_directory && data.empty()) || DataGivenEmpty(argc, argv)) {
-      err << "trevolankusmirado: opcja „--data” z pustą nazwą katalogu\n"
-          << UsageHint(true) << "\n";
-      command.action = CommandLine::Action::kEnd;
-      command.exit_code = kUsageError;
-    }
   }
+  // An empty name would be taken for the current folder by some and for none by others, by
+  // every command that reads the data; the parser takes the argument after "--data=" for its
+  // value.
+  if ((command.decode.data_directory && data.empty()) || DataGivenEmpty(argc, argv))
+    return EmptyDataFolder(command, decode->parsed(), err);
   return command;
 }
 

@@ -10,7 +10,7 @@
 #include "app/command_line.h"
 #include "console/console.h"
 #include "decode/decode_command.h"
-#include "decode/fd_write.h"
+#include "decode/process/fd_write.h"
 #include "entry/wagon_screens.h"
 #include "shell/context.h"
 #include "shell/main_menu.h"

@@ -3,7 +3,8 @@
 # Run as: cmake -DSOURCE_DIR=<tree> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 
-# Bottom to top; a folder may use the folders listed with it.
+# Bottom to top; a folder may use the folders listed with it. A layer may be a folder within a
+# folder (decode/input): a source or a header belongs to the longest layer its path starts with.
 set(uses_console console)
 set(uses_checkdigit console checkdigit)
 set(uses_lookup console lookup)
@@ -11,15 +12,23 @@ set(uses_series console lookup series)
 set(uses_marking console checkdigit lookup series marking)
 set(uses_shell console shell)
 set(uses_entry console checkdigit lookup series shell entry)
-set(uses_decode console checkdigit lookup series marking shell entry decode)
+set(uses_decode/process console lookup decode/process)
+set(uses_decode/input console checkdigit marking decode/process decode/input)
+set(uses_decode/outcome console checkdigit lookup series marking entry decode/input decode/outcome)
+set(uses_decode/output console checkdigit lookup series marking decode/input decode/outcome
+    decode/output)
+set(uses_decode console checkdigit lookup series marking decode/process decode/input decode/outcome
+    decode/output decode)
 set(uses_terminal console terminal)
 set(uses_helpviewer console helpviewer)
-set(uses_app console checkdigit lookup series marking shell entry decode terminal app)
+set(uses_app console checkdigit lookup series marking shell entry decode/process decode/input
+    decode/outcome decode/output decode terminal app)
 # The tops of the two programs put the real terminal in.
 set(uses_helpviewer/main.cpp console helpviewer terminal)
 # The benchmarks sit on top, beside the tests whose harness they use, and never see curses.
 set(uses_bench console checkdigit lookup series marking shell entry bench tests)
-set(layers console checkdigit lookup series marking shell entry decode terminal helpviewer app bench)
+set(layers console checkdigit lookup series marking shell entry decode/process decode/input
+    decode/outcome decode/output decode terminal helpviewer app bench)
 
 set(curses_headers "curses\\.h|ncurses|term\\.h|termcap\\.h|unctrl\\.h|panel\\.h|form\\.h|menu\\.h")
 set(curses_names
@@ -30,16 +39,37 @@ set(curses_names
   "|KEY_[A-Z0-9]+|WINDOW|SCREEN")
 string(JOIN "" curses_names ${curses_names})
 
+# The layer a path belongs to: the longest layer it starts with, else its first folder.
+function(layer_of path result)
+  set(best "")
+  foreach(candidate IN LISTS layers)
+    string(LENGTH "${candidate}" length)
+    string(LENGTH "${best}" best_length)
+    if(path MATCHES "^${candidate}/" AND length GREATER best_length)
+      set(best "${candidate}")
+    endif()
+  endforeach()
+  if(best STREQUAL "" AND path MATCHES "^([a-z_]+)/")
+    set(best "${CMAKE_MATCH_1}")
+  endif()
+  set(${result} "${best}" PARENT_SCOPE)
+endfunction()
+
 if(NOT IS_DIRECTORY "${SOURCE_DIR}")
   message(FATAL_ERROR "CheckLayers: no source tree at '${SOURCE_DIR}'")
 endif()
 
 set(faults)
 set(checked 0)
-foreach(layer IN LISTS layers)
-  file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${layer}/*.h"
-       "${SOURCE_DIR}/${layer}/*.cpp" "${SOURCE_DIR}/${layer}/*.h.in")
+foreach(top IN LISTS layers)
+  file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${top}/*.h"
+       "${SOURCE_DIR}/${top}/*.cpp" "${SOURCE_DIR}/${top}/*.h.in")
   foreach(source IN LISTS sources)
+    layer_of("${source}" layer)
+    # A source of a layer within this one is checked by that layer's glob.
+    if(NOT layer STREQUAL top)
+      continue()
+    endif()
     math(EXPR checked "${checked} + 1")
     if(DEFINED uses_${source})
       set(allowed ${uses_${source}})
@@ -59,8 +89,8 @@ foreach(layer IN LISTS layers)
         set(header "${CMAKE_MATCH_1}")
         if(header MATCHES "^(${curses_headers})" AND NOT layer STREQUAL "terminal")
           list(APPEND faults "${source}:${number}: curses header <${header}> outside terminal/")
-        elseif(code MATCHES "\"" AND header MATCHES "^([a-z_]+)/")
-          set(folder "${CMAKE_MATCH_1}")
+        elseif(code MATCHES "\"" AND header MATCHES "^[a-z_]+/")
+          layer_of("${header}" folder)
           list(FIND allowed "${folder}" found)
           if(found EQUAL -1)
             list(APPEND faults "${source}:${number}: ${layer}/ includes ${header}")
@@ -91,7 +121,11 @@ endforeach()
 if(EXISTS "${SOURCE_DIR}/ARCHITECTURE.md")
   set(expected_rows)
   foreach(key IN LISTS layers ITEMS helpviewer/main.cpp)
-    string(REGEX REPLACE "/.*$" "" own_folder "${key}")
+    if(key MATCHES "\\.(cpp|h)$")
+      layer_of("${key}" own_folder)
+    else()
+      set(own_folder "${key}")
+    endif()
     set(cells)
     foreach(used IN LISTS uses_${key})
       if(NOT used STREQUAL own_folder)
@@ -103,7 +137,7 @@ if(EXISTS "${SOURCE_DIR}/ARCHITECTURE.md")
     else()
       set(cell "nothing")
     endif()
-    if(key MATCHES "/")
+    if(key MATCHES "\\.(cpp|h)$")
       list(APPEND expected_rows "| `${key}` | ${cell} |")
     else()
       list(APPEND expected_rows "| `${key}/` | ${cell} |")

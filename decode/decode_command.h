@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "decode/exit_status.h"
+#include "decode/process/exit_status.h"
 
 namespace trevo {
 
@@ -41,9 +41,9 @@ struct DecodeOptions {
   bool terminal_has_colours = true;
 };
 
-// Writes to the descriptors given and returns the exit status (decode/exit_status.h); ends the
-// process at once when the reference data, the input or the output fails, or on SIGTERM,
-// SIGINT or SIGHUP, with what went out ending on a whole record.
+// Writes to the descriptors given and returns the exit status (decode/process/exit_status.h); ends
+// the process at once when the reference data, the input or the output fails, or on SIGTERM, SIGINT
+// or SIGHUP, with what went out ending on a whole record.
 int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int error_fd);
 
 }  // namespace trevo

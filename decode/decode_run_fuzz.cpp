@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "decode/decode_command.h"
-#include "decode/line_reader.h"
-#include "decode/number_input.h"
-#include "decode/operands.h"
+#include "decode/input/line_reader.h"
+#include "decode/input/number_input.h"
+#include "decode/input/operands.h"
 #include "tests/support/memory_file.h"
 
 namespace trevo {

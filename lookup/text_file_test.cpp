@@ -338,5 +338,49 @@ TEST_P(KeySearch, FindsTheKeyAfterAShortLineAtEveryPlace) {
   }
 }
 
+// A line whose CR is the last character of a block has its LF in the next one: a search that
+// passes over it must leave the LF to be read with it, not as the start of the next record.
+// The line end is put at each place around the end of the first block.
+std::string RecordsWithLineEndAt(std::size_t cr_at, std::size_t fields) {
+  std::string record = "7";
+  for (std::size_t i = 1; i < fields; ++i) record += ";x";
+  std::string bytes;
+  while (bytes.size() + 2 * record.size() + 4 < cr_at) bytes += record + "\r\n";
+  bytes += record + std::string(cr_at - bytes.size() - record.size(), 'y') + "\r\n";
+  bytes += "51";
+  for (std::size_t i = 1; i < fields; ++i) bytes += ";found";
+  return bytes + "\r\n" + record + "\r\n";
+}
+
+TEST_P(KeySearch, FindsTheKeyAfterALineEndingAtTheEndOfABlock) {
+  for (std::size_t fields = 2; fields <= 4; ++fields) {
+    for (std::size_t cr_at = TextFile::kBlockSize - 3; cr_at <= TextFile::kBlockSize + 1; ++cr_at) {
+      const std::string bytes = RecordsWithLineEndAt(cr_at, fields);
+      ASSERT_EQ(bytes[cr_at], kCarriageReturn);
+      ExpectFindsAsReading(bytes, Text("51"), fields,
+                           std::to_string(fields) + " fields, CR at " + std::to_string(cr_at));
+    }
+  }
+}
+
+bool KeyIsNot51(std::string_view line, const void*) {
+  return !line.starts_with("51;");
+}
+
+TEST_P(KeySearch, SkipsRefusedLinesUpToALineEndingAtTheEndOfABlock) {
+  for (std::size_t fields = 2; fields <= 4; ++fields) {
+    for (std::size_t cr_at = TextFile::kBlockSize - 3; cr_at <= TextFile::kBlockSize + 1; ++cr_at) {
+      const std::string bytes = RecordsWithLineEndAt(cr_at, fields);
+      MemoryReader skipping(bytes);
+      SkipRefusedLines(skipping.Reader(), fields, KeyIsNot51, nullptr);
+      // Whatever it passed over in bulk, reading on by the rules comes to the key's line.
+      while (!skipping.Reader().AtEndOfData() && ReadField(skipping.Reader()) != Text("51"))
+        SkipRecordRest(skipping.Reader(), fields - 2);
+      EXPECT_EQ(Unread(skipping.Reader()), bytes.substr(bytes.find("\r\n51;") + 5))
+          << fields << " fields, CR at " << cr_at;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace trevo

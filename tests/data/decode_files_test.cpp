@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "decode/operands.h"
+#include "decode/input/operands.h"
 #include "tests/data/bundled_data.h"
 #include "tests/data/decode_run.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "decode/sheet_reader.h"
+#include "decode/input/sheet_reader.h"
 #include "tests/data/bundled_data.h"
 #include "tests/data/decode_run.h"
 #include "tests/data/published_numbers.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "decode/number_decoder.h"
-#include "decode/others_count.h"
+#include "decode/outcome/number_decoder.h"
+#include "decode/output/others_count.h"
 #include "marking/reference_index.h"
 #include "marking/slips.h"
 #include "tests/data/bundled_data.h"

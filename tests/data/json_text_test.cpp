@@ -1,6 +1,6 @@
 // The strings the JSON writes by hand come out as nlohmann writes them, escapes, UTF-8 and
 // invalid bytes alike.
-#include "decode/json_text.h"
+#include "decode/output/json_text.h"
 
 #include <gtest/gtest.h>
 

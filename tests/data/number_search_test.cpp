@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "decode/number_decoder.h"
+#include "decode/outcome/number_decoder.h"
 #include "marking/completions.h"
 #include "marking/consistency.h"
 #include "marking/number_kind.h"

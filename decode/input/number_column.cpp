@@ -1,0 +1,47 @@
+#include "decode/input/number_column.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "decode/input/number_input.h"
+
+namespace trevo {
+
+bool NumberColumn::Choose(const std::optional<std::string>& wanted,
+                          const std::vector<std::string>& header, std::string& fault) {
+  column_.reset();
+  if (!wanted) return true;
+  std::size_t place = 0;
+  const char* end = wanted->data() + wanted->size();
+  if (const auto read = std::from_chars(wanted->data(), end, place);
+      read.ec == std::errc{} && read.ptr == end) {
+    if (place == 0) {
+      fault = "kolumny liczy się od 1";
+      return false;
+    }
+    column_ = place - 1;
+    return true;
+  }
+  const auto named = std::find(header.begin(), header.end(), *wanted);
+  if (named == header.end()) {
+    fault = header.empty() ? "arkusz nie ma wiersza nagłówka, w którym byłaby kolumna „" + *wanted +
+                                 "” (--column N wybiera kolumnę po numerze)"
+                           : "w nagłówku arkusza nie ma kolumny „" + *wanted + "”";
+    return false;
+  }
+  column_ = static_cast<std::size_t>(named - header.begin());
+  return true;
+}
+
+std::optional<std::size_t> NumberColumn::For(const SheetRow& row) {
+  if (column_) return column_;
+  for (std::size_t i = 0; i < row.cells.size(); ++i) {
+    if (ReadNumberInput(row.cells[i]).fault == InputFault::kNone) {
+      column_ = i;
+      break;
+    }
+  }
+  return column_;
+}
+
+}  // namespace trevo

@@ -1,0 +1,191 @@
+#include "decode/input/number_input.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "console/utf8.h"
+#include "marking/completions.h"
+
+namespace trevo {
+
+namespace {
+
+constexpr int kFullLength = 12;
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsDigitOrUnknown(char c) {
+  return IsDigit(c) || c == kUnknownDigit;
+}
+bool IsSeparator(char c) {
+  return IsBlank(c) || c == '-' || c == '.';
+}
+
+std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool IsControl(char32_t cp) {
+  return (cp < 0x20 && cp != '\t') || (cp >= 0x7F && cp < 0xA0);
+}
+
+// Text, as far as a number line goes: UTF-8 with no control character but the tab.
+bool IsText(std::string_view line) {
+  while (!line.empty()) {
+    const Utf8Sequence sequence = ReadUtf8(line);
+    if (sequence.status != Utf8Sequence::Status::kValid || IsControl(sequence.code_point))
+      return false;
+    line.remove_prefix(sequence.length);
+  }
+  return true;
+}
+
+// A printable ASCII character as itself, anything else by its code point: a message must not
+// carry a character that a terminal would take for something else or not show at all.
+std::string Shown(std::string_view at) {
+  const char32_t cp = ReadUtf8(at).code_point;
+  if (cp > 0x20 && cp < 0x7F) return std::string(1, static_cast<char>(cp));
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(cp));
+  return name;
+}
+
+// "1 cyfra", "2 cyfry", "5 cyfr", "22 cyfry" ...
+std::string Digits(int n) {
+  const int tens = n % 100;
+  const int ones = n % 10;
+  const char* word = "cyfr";
+  if (n == 1)
+    word = "cyfra";
+  else if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14))
+    word = "cyfry";
+  return std::to_string(n) + " " + word;
+}
+
+NumberInput Faulty(InputFault fault) {
+  NumberInput input;
+  input.fault = fault;
+  return input;
+}
+
+// The pieces between blanks that are words go to the painted parts; the others, joined by a
+// blank, are the number.
+std::string NumberPieces(std::string_view line, NumberInput& input) {
+  std::string number;
+  while (!line.empty()) {
+    std::size_t end = 0;
+    while (end < line.size() && !IsBlank(line[end])) ++end;
+    const std::string_view piece = line.substr(0, end);
+    line.remove_prefix(end);
+    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+    if (piece.empty()) continue;
+    if (LooksLikeWord(piece)) {
+      input.word = AddPaintedWord(input.painted, piece);
+      if (input.word.fault != WordFault::kNone) {
+        input.fault = InputFault::kWord;
+        return {};
+      }
+      continue;
+    }
+    if (!number.empty()) number += ' ';
+    number += piece;
+  }
+  return number;
+}
+
+}  // namespace
+
+NumberInput ReadNumberInput(std::string_view line, bool over_long) {
+  if (over_long) return Faulty(InputFault::kTooLong);
+  if (!IsText(line)) return Faulty(InputFault::kNotText);
+  if (Trimmed(line).empty()) return Faulty(InputFault::kEmpty);
+
+  NumberInput input;
+  const std::string number = NumberPieces(Trimmed(line), input);
+  if (input.fault != InputFault::kNone) return input;
+  for (std::size_t i = 0; i < number.size(); ++i) {
+    const char c = number[i];
+    if (IsDigitOrUnknown(c)) {
+      if (input.digit_count < kFullLength)
+        input.digits[static_cast<std::size_t>(input.digit_count)] = c;
+      ++input.digit_count;
+      if (c == kUnknownDigit) ++input.unknown_count;
+    } else if (!IsSeparator(c)) {
+      input.fault = InputFault::kCharacter;
+      input.character = Shown(std::string_view(number).substr(i));
+      return input;
+    }
+  }
+  // Separators alone have no edge to stand at: what is missing is the digits.
+  if (input.digit_count > 0 &&
+      (!IsDigitOrUnknown(number.front()) || !IsDigitOrUnknown(number.back()))) {
+    input.fault = InputFault::kSeparator;
+    return input;
+  }
+  if (input.digit_count != kFullLength && input.digit_count != kFullLength - 1) {
+    input.fault = InputFault::kDigitCount;
+    return input;
+  }
+  if (input.unknown_count > kMostUnknownDigits) {
+    input.fault = InputFault::kUnknownCount;
+    return input;
+  }
+
+  input.check_digit_given = input.digit_count == kFullLength;
+  if (!input.check_digit_given)
+    input.digits[kFullLength - 1] =
+        input.unknown_count > 0 ? kUnknownDigit : RightCheckDigit(input.digits);
+  return input;
+}
+
+std::string FaultMessage(const NumberInput& input) {
+  switch (input.fault) {
+    case InputFault::kNone: return "";
+    case InputFault::kEmpty: return "pusto, a miał tu być numer";
+    case InputFault::kCharacter:
+      return "„" + input.character +
+             "” nie należy do numeru (numer to cyfry, między nimi mogą stać spacje, kreski i "
+             "kropki)";
+    case InputFault::kSeparator: return "kreska lub kropka przed pierwszą lub po ostatniej cyfrze";
+    case InputFault::kDigitCount:
+      return Digits(input.digit_count) + ", a numer wagonu ma 12 cyfr (11 bez cyfry samokontroli)";
+    case InputFault::kTooLong:
+      return "ponad " + std::to_string(kLongestNumberLine) + " bajtów, to nie jest numer";
+    case InputFault::kNotText:
+      return "bajty, które nie są tekstem (znak sterujący, NUL albo niepoprawne UTF-8)";
+    case InputFault::kWord: return WordFaultMessage(input.word);
+    case InputFault::kUnknownCount:
+      return std::to_string(input.unknown_count) +
+             " znaków ?, a nieczytelnych cyfr może być najwyżej " +
+             std::to_string(kMostUnknownDigits);
+    case InputFault::kNoNumberInRow:
+      return "w żadnej komórce wiersza nie ma numeru (kolumnę numeru wybiera --column)";
+    case InputFault::kRowTooLong: return "wiersz arkusza ma ponad 1024 komórki albo ponad 64 KiB";
+  }
+  return "";
+}
+
+std::string_view FaultName(const NumberInput& input) {
+  switch (input.fault) {
+    case InputFault::kNone: return "";
+    case InputFault::kEmpty: return "empty";
+    case InputFault::kCharacter: return "character";
+    case InputFault::kSeparator: return "separator";
+    case InputFault::kDigitCount: return "digit_count";
+    case InputFault::kTooLong: return "too_long";
+    case InputFault::kNotText: return "not_text";
+    case InputFault::kWord: return WordFaultName(input.word.fault);
+    case InputFault::kUnknownCount: return "unknown_count";
+    case InputFault::kNoNumberInRow: return "no_number_in_row";
+    case InputFault::kRowTooLong: return "row_too_long";
+  }
+  return "";
+}
+
+}  // namespace trevo

@@ -1,0 +1,246 @@
+#include "decode/output/json_report.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "decode/outcome/painted_number.h"
+#include "decode/output/json_text.h"
+#include "decode/output/marking_json.h"
+#include "decode/output/number_columns.h"
+#include "decode/output/train_summary.h"
+
+namespace trevo {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// A line that shows no value has the meaning "", as the screen shows it: whether the data
+// knows the group is the group's "known".
+void AppendLineObject(std::string& out, const ItemLine& line) {
+  out += R"({"key":)";
+  AppendJsonString(out, FieldName(line.field));
+  out += R"(,"label":)";
+  AppendJsonString(out, PlainLabel(line.label));
+  out += R"(,"meaning":)";
+  AppendJsonString(out, MeaningOf(line));
+  if (line.names_field) {
+    out += R"(,"field":)";
+    AppendJsonString(out, FieldOwnName(line.field));
+  }
+  out += '}';
+}
+
+// The key of a group: that of its first line, "series" for a series sheet.
+std::string_view GroupKey(const DecodedItem& item) {
+  if (item.lines.empty()) return "";
+  const ItemLine first = item.lines.front().Line();
+  if (first.names_field || first.field == Field::kSeries) return FieldName(Field::kSeries);
+  return FieldName(first.field);
+}
+
+json Where(InputPlace place, std::string_view given) {
+  json object = json::object();
+  // An ordered object is a vector of pairs with constant keys, which it copies whenever it
+  // grows.
+  object.get_ref<json::object_t&>().reserve(12);
+  if (!place.file.empty()) object["file"] = std::string(place.file);
+  object[place.from == InputPlace::From::kLine ? "line" : "argument"] = place.number;
+  object["input"] = std::string(given);
+  return object;
+}
+
+// U+0085, U+2028 and U+2029 are line ends to some readers of JSON Lines (and to JavaScript
+// before ES2019): an input that holds one is written with it escaped, so that its object
+// stays one line for every reader. Outside strings JSON has no bytes above ASCII; a number's
+// own line holds no input that could carry one.
+void EscapeLineEnds(std::string& out, std::size_t from) {
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kEscapes = {{
+      {"\xC2\x85", "\\u0085"},
+      {"\xE2\x80\xA8", "\\u2028"},
+      {"\xE2\x80\xA9", "\\u2029"},
+  }};
+  for (const auto& [raw, escaped] : kEscapes)
+    for (std::size_t at = from; (at = out.find(raw, at)) != std::string::npos; at += escaped.size())
+      out.replace(at, raw.size(), escaped);
+}
+
+// One line of JSON Lines: invalid UTF-8 in an input is replaced, never passed on, and what
+// would end the line for some readers is escaped.
+void AppendLine(std::string& out, const json& object) {
+  const std::size_t from = out.size();
+  out += object.dump(-1, ' ', false, json::error_handler_t::replace);
+  out += '\n';
+  EscapeLineEnds(out, from);
+}
+
+// An input cut at the longest a number line can be, back to the start of a character.
+std::string_view CutInput(std::string_view given) {
+  std::size_t size = kLongestNumberLine;
+  while (size > 0 && (static_cast<unsigned char>(given[size]) & 0xC0) == 0x80) --size;
+  return given.substr(0, size);
+}
+
+// The group of an item with its "digits" empty, which the number fills: an item may answer
+// for many values of its digits (a series sheet for all the type numbers of its line).
+// Written as text, as nlohmann would write it: a list of random type numbers makes the groups
+// of a few thousand sheets, some of them more than once within the budget below.
+std::string GroupText(const DecodedItem& item) {
+  std::string group = R"({"key":)";
+  AppendJsonString(group, GroupKey(item));
+  group += R"(,"digits":"","known":)";
+  group += item.known ? "true" : "false";
+  group += R"(,"lines":[)";
+  for (std::size_t i = 0; i < item.lines.size(); ++i) {
+    if (i > 0) group += ',';
+    AppendLineObject(group, item.lines[i].Line());
+  }
+  group += "]}";
+  return group;
+}
+
+// The group with the number's digits in it.
+void AppendGroup(std::string& out, const std::string& group, std::string_view digits) {
+  constexpr std::string_view kDigits = R"("digits":")";
+  const std::size_t at = group.find(kDigits) + kDigits.size();
+  out.append(group, 0, at);
+  out += digits;
+  out.append(group, at, std::string::npos);
+}
+
+// The groups as text beside the decoder's memory of the items: together they stay well under
+// 16 MiB of address space for any list. A list of 100 000 random numbers peaked at 15.1 MiB
+// with 2 MiB here, too near the limit its test runs under; at 1 MiB it peaks at 14.1 MiB and
+// takes a twentieth longer, the groups of the sheets made again more often.
+constexpr std::size_t kKeptGroupsBudget = std::size_t{1} << 20;
+
+}  // namespace
+
+const std::string& JsonReport::Group(const DecodedItem& item) {
+  // An item made for one number alone is not kept: its address may come again for another.
+  if (!item.kept) return unkept_group_ = GroupText(item);
+  auto [at, made] = groups_.try_emplace(&item);
+  if (made) {
+    at->second = GroupText(item);
+    groups_bytes_ += at->second.capacity() + sizeof *at;
+  }
+  return at->second;
+}
+
+JsonReport::JsonReport() = default;
+JsonReport::~JsonReport() = default;
+
+// A number's line is written as text, as nlohmann would write its object: it is the line a
+// list is made of, and a tree built and written for each number was a quarter of a list's
+// time. The groups repeat from number to number, each made once.
+void JsonReport::AppendNumber(std::string& out, const DecodedNumber& number) {
+  const InputPlace place = number.place;
+  const NumberInput& input = number.input;
+  const NumberLayout& layout = number.layout;
+  out += '{';
+  if (!place.file.empty()) {
+    out += R"("file":)";
+    AppendJsonString(out, place.file);
+    out += ',';
+  }
+  out += place.from == InputPlace::From::kLine ? R"("line":)" : R"("argument":)";
+  out += std::to_string(place.number);
+  out += R"(,"input":)";
+  AppendJsonString(out, number.given);
+  // The digits, their groupings and the kind's name are ASCII with nothing to escape.
+  out += R"(,"number":")";
+  out.append(input.digits.begin(), input.digits.end());
+  out += R"(","kind":")";
+  out += layout.json_name;
+  out += R"(","grouped":")";
+  AppendGroupedNumber(out, layout, input.digits);
+  out += R"(","painted":")";
+  out += PaintedNumber(input.digits);
+  const CheckDigitResult& result = number.check_digit;
+  out += R"(","check_digit":{"given":)";
+  if (input.check_digit_given)
+    out += input.digits[11];
+  else
+    out += "null";
+  out += R"(,"computed":)";
+  out += std::to_string(result.correct_digit);
+  out += R"(,"valid":)";
+  out += result.valid ? "true" : "false";
+  out += R"(,"terms":[)";
+  for (std::size_t i = 0; i < result.terms.size(); ++i) {
+    if (i > 0) out += ',';
+    out += std::to_string(result.terms[i]);
+  }
+  out += R"(],"sum":)";
+  out += std::to_string(result.sum);
+  out += R"(,"total":)";
+  out += std::to_string(result.total);
+  out += R"(},"suggestions":)";
+  if (number.slips != nullptr)
+    AppendSlipsJson(out, *number.slips, *number.index);
+  else
+    out += "[]";
+  // JSON has every slip.
+  out += R"(,"more_suggestions":0,)";
+  // What was painted stands before the groups, only where something was.
+  if (!number.painted.Empty()) {
+    out += "\"marking\":";
+    out += PaintedJson(number.painted).dump(-1, ' ', false, json::error_handler_t::replace);
+    out += ',';
+  }
+  out += "\"groups\":[";
+  // The items the kept groups were made of are gone, and their addresses may come again; or
+  // the groups, as many again as the items' own memory, have had their share.
+  if (number.memory_generation != groups_generation_ || groups_bytes_ > kKeptGroupsBudget) {
+    groups_.clear();
+    groups_bytes_ = 0;
+    groups_generation_ = number.memory_generation;
+  }
+  for (std::size_t i = 0; i < number.item_count; ++i) {
+    if (i > 0) out += ',';
+    const DigitSpan span = layout.item_digits[i];
+    const std::string_view digits(input.digits.data() + span.first - 1,
+                                  static_cast<std::size_t>(span.last - span.first + 1));
+    AppendGroup(out, Group(*number.items[i]), digits);
+  }
+  out += "]}\n";
+}
+
+void JsonReport::AppendFault(std::string& out, const FaultyInput& fault) {
+  // A line over the limit is known only as far as it: what is echoed says it was cut.
+  const bool cut = fault.given.size() > kLongestNumberLine;
+  json object = Where(fault.place, cut ? CutInput(fault.given) : fault.given);
+  if (cut) object["input_cut"] = true;
+  object["error"] = {{"fault", FaultName(fault.input)}, {"message", FaultMessage(fault.input)}};
+  AppendLine(out, object);
+}
+
+bool JsonReport::AppendCompletions(std::string& out, const CompletedLine& line) {
+  json object = Where(line.place, line.given);
+  const WagonDigits& pattern = line.input.digits;
+  object["pattern"] = std::string(pattern.begin(), pattern.end());
+  object["unknown_digits"] = line.input.unknown_count;
+  if (!line.painted.Empty()) object["marking"] = PaintedJson(line.painted);
+  object["count"] = line.completions.size();
+  object["completions"] = CompletionsJson(line);
+  AppendLine(out, object);
+  return true;
+}
+
+void JsonReport::AppendMarking(std::string& out, const MarkingAnswer& answer) {
+  json object = Where(answer.place, answer.given);
+  object.update(LettersJson(answer.letters, answer.explanation));
+  object["exact"] = answer.codes.exact;
+  object["codes"] = CodesJson(answer.codes);
+  AppendLine(out, object);
+}
+
+std::string JsonReport::Finish(std::string& out, const TrainSummary* summary) {
+  if (summary == nullptr) return "";
+  out += SummaryJson(*summary);
+  out += '\n';
+  return "";
+}
+
+}  // namespace trevo

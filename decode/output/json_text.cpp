@@ -1,0 +1,32 @@
+#include "decode/output/json_text.h"
+
+#include <nlohmann/json.hpp>
+
+#include "console/utf8.h"
+
+namespace trevo {
+
+void AppendJsonString(std::string& out, std::string_view text) {
+  bool plain = true;
+  for (std::size_t at = 0; plain && at < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x80) {
+      plain = byte >= 0x20 && byte != '"' && byte != '\\';
+      ++at;
+      continue;
+    }
+    const Utf8Sequence sequence = ReadUtf8(text.substr(at));
+    plain = sequence.status == Utf8Sequence::Status::kValid;
+    at += sequence.length;
+  }
+  if (!plain) {
+    using json = nlohmann::ordered_json;
+    out += json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
+    return;
+  }
+  out += '"';
+  out += text;
+  out += '"';
+}
+
+}  // namespace trevo

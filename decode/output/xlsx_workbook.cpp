@@ -1,0 +1,129 @@
+#include "decode/output/xlsx_workbook.h"
+
+#include <algorithm>
+
+namespace trevo {
+
+namespace {
+
+// Wide enough for a series' purpose to be read, narrow enough for the sheet to stay a table.
+constexpr std::size_t kWidestColumn = 60;
+constexpr lxw_color_t kMarkedFill = 0xFFC7CE;
+constexpr lxw_color_t kMarkedText = 0x9C0006;
+
+// Characters, not bytes, as the width of a cell goes.
+std::size_t Width(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+}  // namespace
+
+XlsxWorkbook::XlsxWorkbook(const std::string& path) : lib_(LoadXlsxLibrary(load_error_)) {
+  if (lib_ == nullptr) return;
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_TRUE;
+  workbook_ = lib_->workbook_new_opt(path.c_str(), &options);
+  if (workbook_ == nullptr) {
+    Note(LXW_ERROR_MEMORY_MALLOC_FAILED);
+    return;
+  }
+  header_format_ = AddFormat();
+  marked_format_ = AddFormat();
+  text_format_ = AddFormat();
+  marked_text_format_ = AddFormat();
+  lib_->format_set_bold(header_format_);
+  for (lxw_format* marked : {marked_format_, marked_text_format_}) {
+    lib_->format_set_bg_color(marked, kMarkedFill);
+    lib_->format_set_font_color(marked, kMarkedText);
+  }
+  for (lxw_format* text : {text_format_, marked_text_format_})
+    lib_->format_set_num_format(text, "@");
+}
+
+XlsxWorkbook::~XlsxWorkbook() {
+  if (workbook_ != nullptr) Close();
+}
+
+lxw_format* XlsxWorkbook::AddFormat() {
+  return lib_->workbook_add_format(workbook_);
+}
+
+void XlsxWorkbook::Note(lxw_error error) {
+  if (first_error_ == LXW_NO_ERROR) first_error_ = error;
+}
+
+void XlsxWorkbook::FitColumns() {
+  if (sheet_ == nullptr) return;
+  for (std::size_t column = 0; column < widths_.size(); ++column) {
+    const double width = static_cast<double>(std::min(widths_[column], kWidestColumn)) + 1;
+    // The text column's own format, beside its cells': what is typed into it later stays text.
+    lxw_format* format = column == text_column_ ? text_format_ : nullptr;
+    Note(lib_->worksheet_set_column(sheet_, static_cast<lxw_col_t>(column),
+                                    static_cast<lxw_col_t>(column), width, format));
+  }
+}
+
+void XlsxWorkbook::StartSheet(std::string_view name, std::span<const std::string_view> header) {
+  if (workbook_ == nullptr) return;
+  FitColumns();
+  sheet_ = lib_->workbook_add_worksheet(workbook_, std::string(name).c_str());
+  next_row_ = 0;
+  widths_.clear();
+  text_column_ = static_cast<std::size_t>(-1);
+  if (sheet_ == nullptr) {
+    Note(LXW_ERROR_MEMORY_MALLOC_FAILED);
+    return;
+  }
+  lib_->worksheet_freeze_panes(sheet_, 1, 0);
+  for (std::size_t column = 0; column < header.size(); ++column) {
+    Note(lib_->worksheet_write_string(sheet_, 0, static_cast<lxw_col_t>(column),
+                                      std::string(header[column]).c_str(), header_format_));
+    widths_.push_back(Width(header[column]));
+  }
+  next_row_ = 1;
+}
+
+void XlsxWorkbook::Row(std::span<const std::string_view> cells, bool marked) {
+  if (sheet_ == nullptr) return;
+  if (widths_.size() < cells.size()) widths_.resize(cells.size(), 0);
+  std::string cell;
+  for (std::size_t column = 0; column < cells.size(); ++column) {
+    const bool text = column == text_column_;
+    lxw_format* format =
+        marked ? (text ? marked_text_format_ : marked_format_) : (text ? text_format_ : nullptr);
+    cell.assign(cells[column]);
+    // An empty cell of a row that is not marked is left out, as a spreadsheet saves it.
+    if (cell.empty() && format == nullptr) continue;
+    Note(lib_->worksheet_write_string(sheet_, next_row_, static_cast<lxw_col_t>(column),
+                                      cell.c_str(), format));
+    widths_[column] = std::max(widths_[column], Width(cell));
+  }
+  ++next_row_;
+}
+
+void XlsxWorkbook::CountRow(std::string_view group, std::string_view label, long long count) {
+  if (sheet_ == nullptr) return;
+  if (widths_.size() < 3) widths_.resize(3, 0);
+  Note(lib_->worksheet_write_string(sheet_, next_row_, 0, std::string(group).c_str(), nullptr));
+  Note(lib_->worksheet_write_string(sheet_, next_row_, 1, std::string(label).c_str(), nullptr));
+  Note(lib_->worksheet_write_number(sheet_, next_row_, 2, static_cast<double>(count), nullptr));
+  widths_[0] = std::max(widths_[0], Width(group));
+  widths_[1] = std::max(widths_[1], Width(label));
+  widths_[2] = std::max(widths_[2], std::to_string(count).size());
+  ++next_row_;
+}
+
+std::string XlsxWorkbook::Close() {
+  if (lib_ == nullptr) return "nie można załadować biblioteki libxlsxwriter: " + load_error_;
+  if (workbook_ == nullptr)
+    return first_error_ == LXW_NO_ERROR ? "" : lib_->lxw_strerror(first_error_);
+  FitColumns();
+  const lxw_error closed = lib_->workbook_close(workbook_);
+  workbook_ = nullptr;
+  const lxw_error error = first_error_ != LXW_NO_ERROR ? first_error_ : closed;
+  return error == LXW_NO_ERROR ? "" : lib_->lxw_strerror(error);
+}
+
+}  // namespace trevo

@@ -1,0 +1,51 @@
+#pragma once
+// An Excel workbook written through libxlsxwriter, row after row in constant memory (each sheet
+// goes to a temporary file until the workbook is closed): every cell text, so that a number
+// keeps its leading zeros and never turns into 3.15E+11; a bold header row that stays in view;
+// marked rows in red; columns as wide as what they hold.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "decode/output/xlsx_library.h"
+
+namespace trevo {
+
+class XlsxWorkbook {
+ public:
+  explicit XlsxWorkbook(const std::string& path);
+  ~XlsxWorkbook();
+  XlsxWorkbook(const XlsxWorkbook&) = delete;
+  XlsxWorkbook& operator=(const XlsxWorkbook&) = delete;
+
+  // A new sheet, its first row the header; the rows after it go to this sheet.
+  void StartSheet(std::string_view name, std::span<const std::string_view> header);
+  // `text_column`: a column whose cells are marked as text for whoever types into them.
+  void SetTextColumn(std::size_t column) { text_column_ = column; }
+  void Row(std::span<const std::string_view> cells, bool marked);
+  // A row of a group, a label and a count, the count kept as a number.
+  void CountRow(std::string_view group, std::string_view label, long long count);
+  // Writes the file: "" when it was written, otherwise what went wrong.
+  std::string Close();
+
+ private:
+  lxw_format* AddFormat();
+  void FitColumns();
+  void Note(lxw_error error);
+
+  std::string load_error_;
+  const XlsxLibrary* lib_;
+  lxw_workbook* workbook_ = nullptr;
+  lxw_worksheet* sheet_ = nullptr;
+  lxw_format* header_format_ = nullptr;
+  lxw_format* marked_format_ = nullptr;
+  lxw_format* text_format_ = nullptr;
+  lxw_format* marked_text_format_ = nullptr;
+  std::size_t text_column_ = static_cast<std::size_t>(-1);
+  lxw_row_t next_row_ = 0;
+  std::vector<std::size_t> widths_;
+  lxw_error first_error_ = LXW_NO_ERROR;
+};
+
+}  // namespace trevo

@@ -1,0 +1,37 @@
+#include "decode/process/fd_write.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "decode/process/exit_status.h"
+
+namespace trevo {
+
+int WriteFully(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote < 0) return errno;
+    if (wrote == 0) return EIO;
+    bytes.remove_prefix(static_cast<std::size_t>(wrote));
+  }
+  return 0;
+}
+
+void TellUser(int error_fd, std::string_view message) {
+  std::string line = "trevolankusmirado: ";
+  line += message;
+  line += '\n';
+  WriteFully(error_fd, line);
+}
+
+void EndOnOutputFailure(int error_fd, int errno_value) {
+  TellUser(error_fd,
+           std::string("nie można pisać na standardowe wyjście: ") + std::strerror(errno_value));
+  ::_exit(kOutputFailure);
+}
+
+}  // namespace trevo
