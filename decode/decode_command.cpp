@@ -56,7 +56,7 @@ std::unique_ptr<NumberReport> ReportFor(const DecodeOptions& options, int output
       return std::make_unique<TextReport>(
           TextStyle{ColoursWanted(options, output_fd), options.all});
     case OutputFormat::kShort: return MakeShortReport();
-    case OutputFormat::kJson: return std::make_unique<JsonReport>();
+    case OutputFormat::kJson: return std::make_unique<JsonReport>(options.all);
     case OutputFormat::kCsv: return MakeDelimitedReport(',');
     case OutputFormat::kTsv: return MakeDelimitedReport('\t');
     case OutputFormat::kXlsx: return MakeWorkbookReport(output_path);
@@ -493,7 +493,7 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
   const int data_fd = data_folder.Valid() ? data_folder.Get() : AT_FDCWD;
   const std::string data_prefix =
       options.data_directory ? *options.data_directory + "/" : CurrentFolderPrefix();
-  NameFilesWithoutCrLf(data_fd, error_fd, data_prefix);
+  if (NameFilesWithoutCrLf(data_fd, error_fd, data_prefix)) return kReferenceDataFailure;
   const TerminationSignals signals;
   const RunSettings settings(data_fd, data_prefix);
   Session session(options, output_fd, error_fd, options.output_file.value_or(""));

@@ -12,7 +12,8 @@ namespace trevo {
 
 class JsonReport final : public NumberReport {
  public:
-  JsonReport();
+  // `all`: every completion of a line with "?", not only the first kMostCompletions.
+  explicit JsonReport(bool all = false);
   ~JsonReport() override;
   JsonReport(const JsonReport&) = delete;
   JsonReport& operator=(const JsonReport&) = delete;
@@ -32,6 +33,7 @@ class JsonReport final : public NumberReport {
   // The group of an item as nlohmann writes it, made once like the item itself.
   const std::string& Group(const DecodedItem& item);
 
+  bool all_;
   std::unordered_map<const DecodedItem*, std::string> groups_;
   unsigned groups_generation_ = 0;
   std::size_t groups_bytes_ = 0;
