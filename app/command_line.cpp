@@ -221,11 +221,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   marking->set_help_flag("-h,--help", "pokazuje tę pomoc i kończy");
   bool marking_json = false;
   marking->add_flag("--json", marking_json, "jeden obiekt JSON w wierszu na każde litery");
-  marking->add_flag("--all", command.decode.all, kAllHelp);
+  marking->add_flag("--all", command.marking.all, kAllHelp);
   marking->add_option("--data", data, "katalog, w którym leży bazy/ (domyślnie bieżący)")
       ->type_name("KATALOG")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  marking->add_option("LITERY", command.decode.operands, "oznaczenie literowe, np. Eaos")
+  marking->add_option("LITERY", command.marking.operands, "oznaczenie literowe, np. Eaos")
       ->type_name("")
       ->required();
 
@@ -246,10 +246,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     return command;
   }
   if (marking->parsed()) {
-    command.action = CommandLine::Action::kDecode;
-    command.decode.subject = DecodeOptions::Subject::kMarkings;
-    if (marking_json) command.decode.format = OutputFormat::kJson;
-    if (!marking->get_option("--data")->empty()) command.decode.data_directory = data;
+    command.action = CommandLine::Action::kMarking;
+    command.marking.json = marking_json;
+    if (!marking->get_option("--data")->empty()) command.marking.data_directory = data;
   }
   if (decode->parsed()) {
     command.action = CommandLine::Action::kDecode;
@@ -262,7 +261,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   // An empty name would be taken for the current folder by some and for none by others, by
   // every command that reads the data; the parser takes the argument after "--data=" for its
   // value.
-  if ((command.decode.data_directory && data.empty()) || DataGivenEmpty(argc, argv))
+  const bool data_given = command.decode.data_directory || command.marking.data_directory;
+  if ((data_given && data.empty()) || DataGivenEmpty(argc, argv))
     return EmptyDataFolder(command, decode->parsed(), err);
   return command;
 }

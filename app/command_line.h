@@ -3,13 +3,15 @@
 #include <iosfwd>
 
 #include "decode/decode_command.h"
+#include "decode/marking_command.h"
 
 namespace trevo {
 
 struct CommandLine {
-  enum class Action { kScreens, kDecode, kEnd } action = Action::kScreens;
+  enum class Action { kScreens, kDecode, kMarking, kEnd } action = Action::kScreens;
   int exit_code = 0;  // for kEnd: after the help, the version or a usage error
   DecodeOptions decode;
+  MarkingOptions marking;
 };
 
 // Help and version go to `out`, a usage error to `err`, as GNU tools do; a usage error is
