@@ -1,9 +1,9 @@
 #include "marking/reference_index.h"
 
+#include "checkdigit/number_kind.h"
 #include "console/cp852_utf8.h"
 #include "console/runtime_error.h"
 #include "lookup/reference_file.h"
-#include "marking/number_kind.h"
 #include "series/category_layouts.h"
 #include "series/series_index.h"
 

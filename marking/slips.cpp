@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "checkdigit/number_kind.h"
 #include "marking/consistency.h"
-#include "marking/number_kind.h"
 
 namespace trevo {
 
