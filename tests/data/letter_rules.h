@@ -31,6 +31,10 @@ DecodedMarking DecodeMarking(int category_digit, std::string_view marking);
 // what the numerical table notes on those codes.
 DecodedMarking DecodeSeriesLine(int category_digit, int low, int high, std::string_view marking);
 
+// What the rules spell out in words for one run of a marking's index letters, as it stands in a
+// field of the sheet; "" where the run gives a figure or nothing.
+std::string TextOfRun(char category, bool units_wagon, std::string_view run);
+
 // "T - wagon z otwieranym dachem": the category letter and name of digits 5 and 6.
 std::string CategoryOfGroup(int group);
 

@@ -208,6 +208,13 @@ TEST(SpecialVehicles, Digits78FollowTheTablesCells) {
   for (const std::vector<int>& cell : kMerged) {
     for (int code : cell) EXPECT_EQ(lines.at(code).items, lines.at(cell[0]).items) << code;
   }
+  // Each of these cells names two kinds of machine, one with an elevating work platform and
+  // one with a scaffold, not one machine with both.
+  for (int code : {36, 46}) {
+    const std::string& text = lines.at(code).items.at(0);
+    EXPECT_NE(text.find(" lub "), std::string::npos) << code << " " << text;
+    EXPECT_EQ(text.find(" i "), std::string::npos) << code << " " << text;
+  }
   // 85 codes with a meaning, 20 of them in 9 merged cells; 28 and 31 are the same machine in
   // two groups, and so 36 and 46 nearly: the groups keep them apart.
   EXPECT_EQ(texts.size(), 85u - (20u - 9u));
