@@ -96,7 +96,7 @@ JsonWriter::~JsonWriter() = default;
 void JsonWriter::AppendNumber(std::string& out, const DecodedNumber& number) {
   const InputPlace place = number.place;
   const NumberInput& input = number.input;
-  const NumberLayout& layout = number.layout;
+  const KindLayout& layout = number.layout;
   out += '{';
   if (!place.file.empty()) {
     out += R"("file":)";
@@ -158,7 +158,7 @@ void JsonWriter::AppendNumber(std::string& out, const DecodedNumber& number) {
   }
   for (std::size_t i = 0; i < number.item_count; ++i) {
     if (i > 0) out += ',';
-    const DigitSpan span = layout.item_digits[i];
+    const DigitSpan span = layout.items[i].digits;
     const std::string_view digits(input.digits.data() + span.first - 1,
                                   static_cast<std::size_t>(span.last - span.first + 1));
     AppendGroup(out, Group(*number.items[i]), digits);
