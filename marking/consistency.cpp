@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "checkdigit/number_kind.h"
 #include "marking/letter_explanation.h"
-#include "marking/number_kind.h"
 
 namespace trevo {
 

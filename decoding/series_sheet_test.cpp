@@ -1,4 +1,4 @@
-#include "series/series_sheet.h"
+#include "decoding/series_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ using testing::RowHas;
 class SeriesSheet : public testing::WorkAreaFixture {
  protected:
   void Show(const char (&type_digits)[5]) {
-    ShowSeriesSheet(sink_, type_digits[0], type_digits[1], type_digits[2], type_digits[3]);
+    LookupSeriesSheet(sink_, type_digits[0], type_digits[1], type_digits[2], type_digits[3]);
   }
 };
 
@@ -101,7 +101,7 @@ TEST_P(SeriesSheetFirstRow, ShowsTheLineFound) {
     dir_.WriteFile(std::string("bazy/") + c.file, c.lines);
   else
     dir_.MakeDir("bazy");
-  ShowSeriesSheet(sink_, c.type[0], c.type[1], c.type[2], c.type[3]);
+  LookupSeriesSheet(sink_, c.type[0], c.type[1], c.type[2], c.type[3]);
   EXPECT_TRUE(RowHas(console_.Page(), kFirstRow, c.first_row, kBlue));
   ExpectCleanReturn(c.rows_printed);
 }
@@ -132,7 +132,7 @@ TEST_F(SeriesSheet, SymbolicLinkedDirectoryServesSheetsInARow) {
   std::filesystem::create_directory_symlink("data/reference", dir_.Path() / "bazy");
   for (const auto& type : {"5000", "5999"}) {
     StartAtFirstRow();
-    ShowSeriesSheet(sink_, type[0], type[1], type[2], type[3]);
+    LookupSeriesSheet(sink_, type[0], type[1], type[2], type[3]);
     EXPECT_TRUE(RowHas(console_.Page(), kFirstRow,
                        {{" ■ Oznaczenie literowe: ", kLightGray}, {"Eas", kWhite}}, kBlue))
         << type;
@@ -160,7 +160,7 @@ TEST(SeriesSheetFailure, EndsTheProgramWithTheReport) {
       testing::FakeTerminal terminal;
       Console console(terminal);
       ConsoleSink sink(console);
-      ShowSeriesSheet(sink, '7', '8', '3', '1');
+      LookupSeriesSheet(sink, '7', '8', '3', '1');
     });
     EXPECT_EQ(outcome.exit_code, c.exit_code) << c.name;
     EXPECT_EQ(outcome.output, c.report) << c.name;

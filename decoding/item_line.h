@@ -1,16 +1,14 @@
 #pragma once
-// A line of a decoding as data: what a decoding item found, before anything is printed. The
+// A line of a decoding as data: what a decoding item found, before anything is shown. The
 // screens lay it on the console, the decode command writes it as text or JSON, each from the
 // same values; how a line looks (its colours and blanks) is decided in LinePartsOf alone.
 #include <array>
-#include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "console/console.h"
 #include "console/cp852.h"
 #include "console/field.h"
+#include "console/line_part.h"
 
 namespace trevo {
 
@@ -37,12 +35,6 @@ struct ItemLine {
 // The note of a line whose code the reference data lacks.
 inline constexpr auto kNotInData = " brak w bazie"_cp852;
 
-// One run of one colour, CP852.
-struct LinePart {
-  int colour = kLightGray;
-  std::string_view text;
-};
-
 // The parts of a line in print order, the unused ones empty.
 using ItemLineParts = std::array<LinePart, 4>;
 ItemLineParts LinePartsOf(const ItemLine& line);
@@ -52,11 +44,6 @@ std::string PlainLabel(std::string_view label);
 // The meaning as UTF-8, its unit included; "" for a line that shows none.
 std::string MeaningOf(const ItemLine& line);
 
-// Writes the parts from the cursor, each in its colour.
-void LayParts(Console& console, std::span<const LinePart> parts);
-// The line's parts and a line end; the cursor ends at column 1 of the next row, LightGray.
-void LayLine(Console& console, const ItemLine& line);
-
 // Where a decoding item hands its lines, one by one, when it has them.
 class ItemSink {
  public:
@@ -64,16 +51,6 @@ class ItemSink {
 
  protected:
   ~ItemSink() = default;
-};
-
-// The screens' sink: each line laid on the console as it comes.
-class ConsoleSink final : public ItemSink {
- public:
-  explicit ConsoleSink(Console& console) : console_(console) {}
-  void Line(const ItemLine& line) override { LayLine(console_, line); }
-
- private:
-  Console& console_;
 };
 
 }  // namespace trevo

@@ -1,4 +1,4 @@
-#include "lookup/reference_lookup.h"
+#include "decoding/reference_items.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "console/item_line.h"
+#include "decoding/item_line.h"
 
 namespace trevo {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "console/item_line.h"
+#include "decoding/item_line.h"
 
 namespace trevo {
 
@@ -7,6 +7,6 @@ namespace trevo {
 // of the category that digit 5 names, handed on before the file is closed. True when a series
 // line of its own covers the type number; the line that covers its whole category, or none,
 // gives false.
-bool ShowSeriesSheet(ItemSink& sink, char digit5, char digit6, char digit7, char digit8);
+bool LookupSeriesSheet(ItemSink& sink, char digit5, char digit6, char digit7, char digit8);
 
 }  // namespace trevo

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "checkdigit/check_digit.h"
-#include "decode/outcome/decoded_line.h"
-#include "decode/outcome/number_kinds.h"
+#include "decoding/decoded_line.h"
+#include "decoding/layouts.h"
 
 namespace trevo {
 

@@ -1,9 +1,9 @@
-#include "series/series_sheet.h"
+#include "decoding/series_sheet.h"
 
 #include "console/cp852.h"
 #include "console/runtime_error.h"
+#include "decoding/category_sheet.h"
 #include "lookup/reference_file.h"
-#include "series/category_sheet.h"
 #include "series/series_file.h"
 #include "series/series_index.h"
 
@@ -14,7 +14,7 @@ namespace {
 constexpr auto kSeriesLabel = " ■ Seria:"_cp852;
 
 // An unknown series still shows, so the user does not take the missing sheet for a fault.
-void ShowUnknownSeries(ItemSink& sink) {
+void HandUnknownSeries(ItemSink& sink) {
   sink.Line({.field = Field::kSeries,
              .label = kSeriesLabel.view(),
              .missing = true,
@@ -25,7 +25,7 @@ void Hand(ItemSink& sink, const CategoryLayout& layout, const std::optional<Seri
   if (record)
     SheetLines(sink, layout, *record);
   else
-    ShowUnknownSeries(sink);
+    HandUnknownSeries(sink);
 }
 
 // The last line of every file stands for the category itself, for a type number that no series
@@ -38,10 +38,10 @@ bool CoversWholeCategory(const SeriesRecord& record, int category) {
 
 }  // namespace
 
-bool ShowSeriesSheet(ItemSink& sink, char digit5, char digit6, char digit7, char digit8) {
+bool LookupSeriesSheet(ItemSink& sink, char digit5, char digit6, char digit7, char digit8) {
   // Only a digit names a category; anything else would index past the layouts.
   if (digit5 < '0' || digit5 > '9') {
-    ShowUnknownSeries(sink);
+    HandUnknownSeries(sink);
     return false;
   }
   const char type_digits[] = {digit5, digit6, digit7, digit8};

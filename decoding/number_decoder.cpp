@@ -1,22 +1,16 @@
-#include "decode/outcome/number_decoder.h"
+#include "decoding/number_decoder.h"
 
-#include "entry/digit_entry.h"
 #include "series/series_index.h"
 
 namespace trevo {
 
 namespace {
 
-constexpr std::size_t kWidestMemoisedSpan = 4;
 // The items of a few thousand values, text and JSON (which keeps as much again). With the
 // series files read once, a sheet is kept by its series line: every sheet of the bundled
 // files and every other item together take 3.3 MB, so a list through all of them (random type
 // numbers) never starts afresh; larger reference files would.
 constexpr std::size_t kMemoBudget = std::size_t{4} << 20;
-
-std::size_t SpanWidth(DigitSpan span) {
-  return static_cast<std::size_t>(span.last - span.first + 1);
-}
 
 std::size_t SpanValue(DigitSpan span, const WagonDigits& digits) {
   std::size_t value = 0;
@@ -42,12 +36,6 @@ std::size_t PowerOfTen(std::size_t exponent) {
   return value;
 }
 
-DigitSlots SlotsOf(const WagonDigits& digits) {
-  DigitSlots slots;
-  slots.chars = digits;
-  return slots;
-}
-
 // Takes the lines and keeps none, for an item asked only whether it is known.
 class DiscardingSink final : public ItemSink {
  public:
@@ -68,25 +56,22 @@ class RecordingSink final : public ItemSink {
 
 NumberDecoder::NumberDecoder() {
   for (std::size_t kind = 0; kind < kNumberKindCount; ++kind) {
-    const NumberLayout& layout = LayoutOf(static_cast<NumberKind>(kind));
-    for (const DigitSpan span : layout.item_digits) {
-      // A wider item would make the memory grow with the list: it is run anew every time, into
-      // one slot of its own.
-      const std::size_t width = SpanWidth(span);
-      memos_[kind].emplace_back(width > kWidestMemoisedSpan ? 1 : PowerOfTen(width));
-    }
+    // An item made anew every time has one slot of its own.
+    for (const LayoutItem& item : LayoutOf(static_cast<NumberKind>(kind)).Items())
+      memos_[kind].emplace_back(item.kept_by == KeptBy::kNone ? 1
+                                                              : PowerOfTen(item.digits.Width()));
   }
 }
 
 std::unique_ptr<DecodedItem>& NumberDecoder::Slot(NumberKind kind, std::size_t index,
                                                   const WagonDigits& digits) {
-  const DigitSpan span = LayoutOf(kind).item_digits[index];
-  const bool memoised = SpanWidth(span) <= kWidestMemoisedSpan;
+  const LayoutItem& item = LayoutOf(kind).items[index];
+  const DigitSpan span = item.digits;
+  const bool memoised = item.kept_by != KeptBy::kNone;
   SeriesIndex* series = SeriesIndexInUse();
   const char category_digit = digits[static_cast<std::size_t>(span.first - 1)];
-  // A freight wagon's item of digits 5 to 8 is its series sheet.
-  const bool sheet = kind == NumberKind::kFreight && span.first == 5 && span.last == 8;
-  if (series != nullptr && sheet && category_digit >= '0' && category_digit <= '9') {
+  if (series != nullptr && item.kept_by == KeptBy::kSeriesLine && category_digit >= '0' &&
+      category_digit <= '9') {
     const int category = category_digit - '0';
     ItemMemo& sheets = sheets_[static_cast<std::size_t>(category)];
     if (sheets.empty()) sheets.resize(series->LineCount(category) + 1);
@@ -97,16 +82,15 @@ std::unique_ptr<DecodedItem>& NumberDecoder::Slot(NumberKind kind, std::size_t i
 
 const DecodedItem& NumberDecoder::Item(NumberKind kind, std::size_t index,
                                        const WagonDigits& digits) {
-  const NumberLayout& layout = LayoutOf(kind);
-  const DigitSpan span = layout.item_digits[index];
-  const bool memoised = SpanWidth(span) <= kWidestMemoisedSpan;
+  const LayoutItem& layout_item = LayoutOf(kind).items[index];
+  const bool memoised = layout_item.kept_by != KeptBy::kNone;
   std::unique_ptr<DecodedItem>& slot = Slot(kind, index, digits);
   if (slot && memoised) return *slot;
 
   auto item = std::make_unique<DecodedItem>();
   item->kept = memoised;
   RecordingSink sink(item->lines);
-  item->known = layout.items[index](sink, SlotsOf(digits));
+  item->known = layout_item.decode(sink, digits);
   for (const DecodedLine& line : item->lines) {
     const ItemLineParts parts = LinePartsOf(line.Line());
     AppendPartsText(item->plain, parts, false);
@@ -132,16 +116,15 @@ void NumberDecoder::KeepWithinBudget() {
 
 bool NumberDecoder::FullyKnown(const WagonDigits& digits) {
   const NumberKind kind = KindOf(digits);
-  const NumberLayout& layout = LayoutOf(kind);
-  for (std::size_t i = 0; i < layout.items.size(); ++i) {
+  const KindLayout& layout = LayoutOf(kind);
+  for (std::size_t i = 0; i < layout.item_count; ++i) {
     // An item run anew each time is asked apart from its slot, which a number being reported
     // may still show.
-    const bool known = SpanWidth(layout.item_digits[i]) <= kWidestMemoisedSpan
-                           ? Item(kind, i, digits).known
-                           : [&] {
-                               DiscardingSink sink;
-                               return layout.items[i](sink, SlotsOf(digits));
-                             }();
+    const LayoutItem& item = layout.items[i];
+    const bool known = item.kept_by != KeptBy::kNone ? Item(kind, i, digits).known : [&] {
+      DiscardingSink sink;
+      return item.decode(sink, digits);
+    }();
     if (!known) return false;
   }
   return true;

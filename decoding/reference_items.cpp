@@ -1,7 +1,7 @@
-#include "lookup/reference_lookup.h"
+#include "decoding/reference_items.h"
 
 #include "console/runtime_error.h"
-#include "console/text.h"
+#include "lookup/reference_entry.h"
 #include "lookup/reference_file.h"
 
 namespace trevo {
@@ -26,20 +26,6 @@ ItemLine MissingLine(const LookupLine& line, std::string_view note) {
 }
 
 }  // namespace
-
-// Only the matching record's texts are kept; the others are skipped as they are read.
-ReferenceEntry FindReferenceEntry(TextFile& reader, std::string_view code, int texts) {
-  ReferenceEntry entry;
-  entry.found = FindKey(reader, Text(code), static_cast<std::size_t>(texts) + 1);
-  if (!entry.found) return entry;
-  if (texts == 1) {
-    entry.first = ReadRestOfLine(reader);
-  } else {
-    entry.first = ReadField(reader);
-    entry.second = ReadRestOfLine(reader);
-  }
-  return entry;
-}
 
 bool LookupReference(ItemSink& sink, const LookupLine& line, std::string_view code,
                      std::string_view file_name) {

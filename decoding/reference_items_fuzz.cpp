@@ -13,7 +13,7 @@
 #include "console/console.h"
 #include "console/cp852.h"
 #include "console/silent_terminal.h"
-#include "lookup/reference_lookup.h"
+#include "decoding/reference_items.h"
 #include "tests/support/memory_file.h"
 #include "tests/support/temp_dir.h"
 
@@ -24,6 +24,19 @@ constexpr auto kSpeedLabel = " ■ Prędkość:"_cp852;
 constexpr auto kOtherLabel = " ■ Rodzaj:"_cp852;
 constexpr LookupLine kSpeed{Field::kSpeed, kSpeedLabel.view(), " [km/h]"};
 constexpr LookupLine kOther{Field::kCategory, kOtherLabel.view()};
+
+// Each line written to the page as a screen lays it.
+class PageSink final : public ItemSink {
+ public:
+  explicit PageSink(Console& console) : console_(console) {}
+  void Line(const ItemLine& line) override {
+    LayParts(console_, LinePartsOf(line));
+    console_.NewLine();
+  }
+
+ private:
+  Console& console_;
+};
 
 }  // namespace
 }  // namespace trevo
@@ -46,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   trevo::SilentTerminal terminal;
   trevo::Console console(terminal);
-  trevo::ConsoleSink sink(console);
+  trevo::PageSink sink(console);
   console.MoveCursor(1, 5);
   if ((data[0] & 1) == 0)
     trevo::LookupReference(sink, trevo::kOther, code, name);

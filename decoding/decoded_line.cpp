@@ -1,4 +1,4 @@
-#include "decode/outcome/decoded_line.h"
+#include "decoding/decoded_line.h"
 
 #include "console/cp852.h"
 #include "console/cp852_utf8.h"

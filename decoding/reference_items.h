@@ -1,31 +1,18 @@
 #pragma once
-// Finding a code in a reference file of "bazy" and handing its meaning on as item lines.
+// A code looked up in a reference file of "bazy", its meaning handed on as item lines.
 #include <string_view>
 
-#include "console/item_line.h"
-#include "console/text.h"
-#include "lookup/text_file.h"
+#include "decoding/item_line.h"
 
 namespace trevo {
 
-// A line of a lookup as the table that prints it states it.
+// A line of a lookup as the table that shows it states it.
 struct LookupLine {
   Field field;
   std::string_view label;  // CP852, without the blank before the value (" ■ Zarząd:")
   std::string_view unit = {};
   bool names_field = false;  // as ItemLine's
 };
-
-// What a reference file holds for a code: whether a record has it, and the record's texts
-// (`second` only in key;first;second files).
-struct ReferenceEntry {
-  bool found = false;
-  Text first;
-  Text second;
-};
-
-// Reads on from where `reader` stands to the code's record; `texts` is 1 or 2.
-ReferenceEntry FindReferenceEntry(TextFile& reader, std::string_view code, int texts);
 
 // Each tells whether the file carries the code; the screens show either answer alike. A code
 // that no record carries still gets its lines, so the user sees that the file lacks it.

@@ -1,6 +1,6 @@
 #pragma once
 // The series sheet: a line for every field of a series line from position 3 on.
-#include "console/item_line.h"
+#include "decoding/item_line.h"
 #include "series/category_layouts.h"
 #include "series/series_record.h"
 

@@ -12,7 +12,7 @@
 
 #include "console/cp852.h"
 #include "console/runtime_error.h"
-#include "lookup/reference_lookup.h"
+#include "decoding/reference_items.h"
 #include "tests/support/case_name.h"
 #include "tests/support/child_process.h"
 #include "tests/support/fake_terminal.h"

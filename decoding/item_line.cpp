@@ -1,4 +1,4 @@
-#include "console/item_line.h"
+#include "decoding/item_line.h"
 
 #include "console/cp852_utf8.h"
 
@@ -33,19 +33,6 @@ std::string MeaningOf(const ItemLine& line) {
   std::string meaning = Cp852ToUtf8(line.value);
   meaning += Cp852ToUtf8(line.unit);
   return meaning;
-}
-
-void LayParts(Console& console, std::span<const LinePart> parts) {
-  for (const LinePart& part : parts) {
-    console.SetForeground(part.colour);
-    console.WriteText(part.text);
-  }
-}
-
-void LayLine(Console& console, const ItemLine& line) {
-  LayParts(console, LinePartsOf(line));
-  console.NewLine();
-  console.SetForeground(kLightGray);
 }
 
 }  // namespace trevo

@@ -1,4 +1,4 @@
-#include "series/category_sheet.h"
+#include "decoding/category_sheet.h"
 
 namespace trevo {
 
