@@ -3,11 +3,15 @@
 #include <CLI/CLI.hpp>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
 
+#include "app/data_home.h"
+#include "app/option_values.h"
 #include "app/usage_error.h"
 #include "app/version_text.h"
 #include "app/wrapped_text.h"
@@ -56,8 +60,10 @@ constexpr const char* kDecodeFooter =
     "Kod wyjścia: 0 gdy wszystkie numery się zgadzają; 1 gdy choć jedna cyfra samokontroli "
     "jest błędna, napis nie zgadza się z cyframi, wiersz z „?” nie ma dokładnie jednego "
     "pasującego numeru albo wiersz lub argument nie był numerem; 2 gdy wywołanie było błędne; "
-    "3 gdy nie można odczytać danych z bazy/; 4 gdy nie można czytać standardowego wejścia; "
-    "101 gdy nie można pisać na standardowe wyjście.";
+    "3 gdy nie można odczytać danych z bazy/; 4 gdy nie można czytać standardowego wejścia "
+    "albo pliku z argumentu; 101 gdy nie można pisać na standardowe wyjście albo do pliku -o.\n\n"
+    "Z opcji podanych dwa razy (także --json i --format) liczy się ostatnia; po „--” "
+    "każdy argument to numer albo plik. Wynik jest po polsku.";
 
 constexpr const char* kMarkingSummary = "objaśnia litery i podaje kody cyfr 5-8, które je mają";
 
@@ -132,61 +138,105 @@ bool DataGivenEmpty(int argc, const char* const* argv) {
   return false;
 }
 
+std::string DataHelp(const std::string& default_data) {
+  return "katalog, w którym leży bazy/; domyślnie " +
+         (default_data.empty() ? std::string("bieżący") : default_data) + " (albo zmienna " +
+         kDataVariable + ")";
+}
+
+// What the options that take a value need, for the complaint when the value is missing.
+ValueNeeds NeedsOfValues() {
+  return {
+      {"--format", "wartości: " + ValueList(OutputFormatNames())},
+      {"--input", "wartości: " + ValueList(InputFormatNames())},
+      {"--delimiter", "wartości: " + ValueList(DelimiterNames())},
+      {"--column", "numeru kolumny od 1 albo nazwy z nagłówka (--column N|NAZWA)"},
+      {"--output", "nazwy pliku (-o PLIK, „-” to standardowe wyjście)"},
+      {"--data", "nazwy katalogu (--data KATALOG)"},
+  };
+}
+
+// The value `given` of `option` by its name in `names`, or the complaint about it in `fault`.
+template <typename Value>
+std::optional<Value> Chosen(const char* option, const std::string& given,
+                            std::span<const NamedValue<Value>> names, std::string& fault) {
+  const std::optional<Value> value = ValueNamed(names, given);
+  if (!value && fault.empty()) fault = UnknownValueText(option, given, ValueList(names));
+  return value;
+}
+
+// Whichever of --json and --format came last: a later option overrides an earlier one.
+bool JsonGivenLast(const CLI::App& decode) {
+  bool json = false;
+  for (const CLI::Option* option : decode.parse_order()) {
+    if (option->get_name() == "--json") json = true;
+    if (option->get_name() == "--format") json = false;
+  }
+  return json;
+}
+
+// A data folder given with an empty name, refused for every command alike.
+CommandLine& EmptyDataFolder(CommandLine& command, const std::string& given, std::ostream& err) {
+  err << "trevolankusmirado: opcja „--data” z pustą nazwą katalogu\n" << UsageHint(given) << "\n";
+  command.action = CommandLine::Action::kEnd;
+  command.exit_code = kUsageError;
+  return command;
+}
+
 }  // namespace
 
-CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
-                             std::ostream& err) {
+CommandLine ParseCommandLine(int argc, const char* const* argv, const std::string& default_data,
+                             std::ostream& out, std::ostream& err) {
   CommandLine command;
+  command.data_directory = default_data;
   CLI::App app(kDescription, "trevolankusmirado");
   TranslateLabels(app);
   app.option_defaults()->group("Opcje");
+  // Given twice, an option takes its later value, so that a script's default can be overridden.
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.set_help_flag("-h,--help", "pokazuje tę pomoc i kończy");
-  const auto version = [] { return VersionText(""); };
+  const auto version = [&default_data] { return VersionText(default_data); };
   app.set_version_flag("--version", version, "pokazuje wersję, licencję i wydanie danych");
   app.require_subcommand(0, 1);
+
+  std::string data;
+  // The version names the data's edition from the folder the command reads.
+  const auto version_of = [&data, &default_data](const CLI::App* sub) {
+    return [&data, &default_data, sub] {
+      return VersionText(sub->get_option("--data")->empty() ? default_data : data);
+    };
+  };
 
   CLI::App* decode = app.add_subcommand("decode", kDecodeSummary);
   decode->group("Polecenia");
   // The list of commands shows the summary; the command's own help says it all.
   decode->footer(std::string(kDecodeDescription) + "\n\n" + kDecodeFooter);
   decode->set_help_flag("-h,--help", "pokazuje tę pomoc i kończy");
-  // The version names the data's edition from the folder decode reads (the launcher names it).
-  const auto decode_version = [decode] {
-    const std::vector<std::string>& data_given = decode->get_option("--data")->results();
-    return VersionText(data_given.empty() ? "" : data_given.back());
-  };
-  decode->set_version_flag("--version", decode_version,
+  decode->set_version_flag("--version", version_of(decode),
                            "pokazuje wersję, licencję i wydanie danych");
-  bool json = false;
-  decode->add_flag("--json", json, "to samo co --format json");
-  const std::map<std::string, OutputFormat> formats = {
-      {"text", OutputFormat::kText},      {"short", OutputFormat::kShort},
-      {"json", OutputFormat::kJson},      {"csv", OutputFormat::kCsv},
-      {"tsv", OutputFormat::kTsv},        {"xlsx", OutputFormat::kXlsx},
-      {"summary", OutputFormat::kSummary}};
+  bool json = false;  // which of --json and --format wins is told by their order
+  decode->add_flag("--json", json, "to samo co --format jsonl");
+  std::string format;
   decode
-      ->add_option("--format", command.decode.format,
-                   "text (domyślnie), short (wiersz na numer), json (JSON Lines), csv, tsv, xlsx "
-                   "(skoroszyt, z -o) albo summary (samo podsumowanie)")
-      ->type_name("FORMAT")
-      ->transform(CLI::CheckedTransformer(formats));
+      ->add_option("--format", format,
+                   "text (domyślnie), short (wiersz na numer), jsonl (JSON Lines; także json), "
+                   "csv, tsv, xlsx (skoroszyt, z -o) albo summary (samo podsumowanie)")
+      ->type_name("FORMAT");
   decode->add_flag(
       "--summary", command.decode.summary,
       "podsumowanie składu na końcu: liczby numerów, rodzaje, kategorie, zarządy, osie");
   decode->add_flag("--all", command.decode.all, kAllHelp);
-  const std::map<std::string, InputFormat> inputs = {{"list", InputFormat::kList},
-                                                     {"csv", InputFormat::kSheet}};
+  std::string input;
   decode
-      ->add_option("--input", command.decode.input,
+      ->add_option("--input", input,
                    "list (numer w wierszu) albo csv (arkusz); domyślnie csv dla plików .csv i .tsv")
-      ->type_name("RODZAJ")
-      ->transform(CLI::CheckedTransformer(inputs));
+      ->type_name("RODZAJ");
   std::string delimiter;
   decode
-      ->add_option("--delimiter", delimiter,
-                   "znak między komórkami arkusza: „,”, „;” albo „tab”; domyślnie rozpoznawany")
-      ->type_name("ZNAK")
-      ->check(CLI::IsMember({",", ";", "tab", "\t"}));
+      ->add_option("-d,--delimiter", delimiter,
+                   "znak między komórkami arkusza: comma („,”), semicolon („;”) albo tab; "
+                   "domyślnie rozpoznawany")
+      ->type_name("ZNAK");
   decode->add_flag("--header", command.decode.header,
                    "pierwszy wiersz arkusza to nagłówek (domyślnie rozpoznawany)");
   std::string column;
@@ -196,12 +246,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
                    "w której stoi numer")
       ->type_name("N|NAZWA");
   std::string output;
-  decode->add_option("-o,--output", output, "plik wyniku zamiast standardowego wyjścia")
+  decode
+      ->add_option("-o,--output", output,
+                   "plik wyniku zamiast standardowego wyjścia (-o - to standardowe wyjście)")
       ->type_name("PLIK");
-  std::string data;
-  decode->add_option("--data", data, "katalog, w którym leży bazy/ (domyślnie bieżący)")
-      ->type_name("KATALOG")
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  decode->add_option("--data", data, DataHelp(default_data))->type_name("KATALOG");
   decode
       ->add_option("PLIK|NUMER", command.decode.operands,
                    "numer wagonu albo plik z numerami; „-” to standardowe wejście")
@@ -211,16 +260,29 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
   marking->group("Polecenia");
   marking->footer(kMarkingDescription);
   marking->set_help_flag("-h,--help", "pokazuje tę pomoc i kończy");
+  marking->set_version_flag("--version", version_of(marking),
+                            "pokazuje wersję, licencję i wydanie danych");
   bool marking_json = false;
   marking->add_flag("--json", marking_json, "jeden obiekt JSON w wierszu na każde litery");
   marking->add_flag("--all", command.decode.all, kAllHelp);
-  marking->add_option("--data", data, "katalog, w którym leży bazy/ (domyślnie bieżący)")
-      ->type_name("KATALOG")
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  marking->add_option("--data", data, DataHelp(default_data))->type_name("KATALOG");
   marking->add_option("LITERY", command.decode.operands, "oznaczenie literowe, np. Eaos")
       ->type_name("")
       ->required();
 
+  // A usage error: what is wrong, how the program is called and where to read more.
+  const auto refused = [&](const std::string& fault, const CLI::App* given) {
+    err << "trevolankusmirado: " << fault << "\n"
+        << kUsage << UsageHint(given == &app ? "" : given->get_name()) << "\n";
+    command.action = CommandLine::Action::kEnd;
+    command.exit_code = kUsageError;
+    return command;
+  };
+  const auto given = [&]() -> const CLI::App* {
+    if (marking->parsed()) return marking;
+    if (decode->parsed()) return decode;
+    return &app;
+  };
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& asked_for) {  // --help or --version
@@ -228,34 +290,43 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     command.exit_code = app.exit(asked_for, out, err);
     return command;
   } catch (const CLI::ParseError& error) {
-    err << "trevolankusmirado: " << UsageErrorText(error, app) << "\n"
-        << kUsage << UsageHint(decode->parsed()) << "\n";
-    command.action = CommandLine::Action::kEnd;
-    command.exit_code = kUsageError;
-    return command;
+    // "--data=" gave the parser the next argument for the folder, which may have left a
+    // command without its operands: the empty name is what the user must be told.
+    if (DataGivenEmpty(argc, argv)) return EmptyDataFolder(command, given()->get_name(), err);
+    return refused(UsageErrorText(error, app, *given(), NeedsOfValues()), given());
   }
-  if (marking->parsed()) {
-    command.action = CommandLine::Action::kDecode;
+  const CLI::App* sub = given();
+  if (sub == &app) return command;
+  command.action = CommandLine::Action::kDecode;
+  if (!sub->get_option("--data")->empty())
+    command.decode.data_directory = data;
+  else if (!default_data.empty())
+    command.decode.data_directory = default_data;
+  // An empty name would be taken for the current folder by some and for none by others, by
+  // every command that reads the data; the parser takes the argument after "--data=" for its
+  // value.
+  if ((!sub->get_option("--data")->empty() && data.empty()) || DataGivenEmpty(argc, argv))
+    return EmptyDataFolder(command, sub->get_name(), err);
+  if (sub == marking) {
     command.decode.subject = DecodeOptions::Subject::kMarkings;
     if (marking_json) command.decode.format = OutputFormat::kJson;
-    if (!marking->get_option("--data")->empty()) command.decode.data_directory = data;
+    return command;
   }
-  if (decode->parsed()) {
-    command.action = CommandLine::Action::kDecode;
-    if (!decode->get_option("--data")->empty()) command.decode.data_directory = data;
-    if (json) command.decode.format = OutputFormat::kJson;
-    if (!delimiter.empty()) command.decode.delimiter = delimiter.size() == 1 ? delimiter[0] : '\t';
-    if (!decode->get_option("--column")->empty()) command.decode.column = column;
-    if (!decode->get_option("--output")->empty()) command.decode.output_file = output;
-    // An empty name would be taken for the current folder by some and for none by others; the
-    // parser takes the argument after "--data=" for its value.
-    if ((command.decode.data_directory && data.empty()) || DataGivenEmpty(argc, argv)) {
-      err << "trevolankusmirado: opcja „--data” z pustą nazwą katalogu\n"
-          << UsageHint(true) << "\n";
-      command.action = CommandLine::Action::kEnd;
-      command.exit_code = kUsageError;
-    }
-  }
+  std::string fault;
+  if (!decode->get_option("--format")->empty())
+    command.decode.format =
+        Chosen("--format", format, OutputFormatNames(), fault).value_or(command.decode.format);
+  if (JsonGivenLast(*decode)) command.decode.format = OutputFormat::kJson;
+  if (!decode->get_option("--input")->empty())
+    command.decode.input =
+        Chosen("--input", input, InputFormatNames(), fault).value_or(command.decode.input);
+  if (!decode->get_option("--delimiter")->empty())
+    command.decode.delimiter = Chosen("--delimiter", delimiter, DelimiterNames(), fault);
+  if (!fault.empty()) return refused(fault, decode);
+  if (!decode->get_option("--column")->empty()) command.decode.column = column;
+  // "-" is standard output, as for the tools a pipeline is made of.
+  if (!decode->get_option("--output")->empty() && output != "-")
+    command.decode.output_file = output;
   return command;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The program's arguments: none starts the screens; `decode` decodes numbers without them.
 #include <iosfwd>
+#include <string>
 
 #include "decode/decode_command.h"
 
@@ -9,12 +10,14 @@ namespace trevo {
 struct CommandLine {
   enum class Action { kScreens, kDecode, kEnd } action = Action::kScreens;
   int exit_code = 0;  // for kEnd: after the help, the version or a usage error
+  // The folder that holds bazy/ and pomoc/, where the screens start ("": where they are).
+  std::string data_directory;
   DecodeOptions decode;
 };
 
 // Help and version go to `out`, a usage error to `err`, as GNU tools do; a usage error is
-// kUsageError.
-CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
-                             std::ostream& err);
+// kUsageError. `default_data` is the data folder when no --data is given ("": the current one).
+CommandLine ParseCommandLine(int argc, const char* const* argv, const std::string& default_data,
+                             std::ostream& out, std::ostream& err);
 
 }  // namespace trevo

@@ -2,12 +2,18 @@
 // and child programs started for real; `decode` decodes numbers without them.
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include "app/command_line.h"
+#include "app/data_home.h"
 #include "console/console.h"
 #include "decode/decode_command.h"
 #include "decode/process/fd_write.h"
@@ -21,7 +27,22 @@
 
 namespace {
 
-int RunScreens() {
+// The screen's glyphs need a UTF-8 character set: an environment that names no locale at all
+// gets the one every glibc system has, and so do the programs it starts. One that names a
+// locale, LANG=C included, is taken at its word, and ASCII stand-ins are shown where it is
+// not UTF-8.
+void LocaleWhereNoneIsNamed() {
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    const std::string_view entry = *variable;
+    const std::size_t equals = entry.find('=');
+    if (equals == std::string_view::npos || equals + 1 == entry.size()) continue;
+    const std::string_view name = entry.substr(0, equals);
+    if (name == "LANG" || name.starts_with("LC_")) return;
+  }
+  ::setenv("LC_ALL", "C.UTF-8", 1);
+}
+
+int RunScreens(const std::string& data_directory) {
   // Drawn into a pipe or a file, the menu would wait for keys that never come.
   if (::isatty(STDIN_FILENO) != 1) {
     std::fputs(
@@ -30,6 +51,15 @@ int RunScreens() {
         "(zob. trevolankusmirado decode --help)\n",
         stderr);
     return trevo::kUsageError;
+  }
+  // The screens read bazy/ and start pomoc/'s viewer from their working directory.
+  if (!data_directory.empty() && ::chdir(data_directory.c_str()) != 0) {
+    const std::string reason = std::strerror(errno);
+    std::fputs(("trevolankusmirado: nie można otworzyć katalogu danych " + data_directory + ": " +
+                reason + "\n")
+                   .c_str(),
+               stderr);
+    return trevo::kReferenceDataFailure;
   }
   try {
     trevo::CursesTerminal terminal;
@@ -52,10 +82,12 @@ int RunScreens() {
 int main(int argc, char** argv) {
   // The locale's character set decides how curses writes the page's glyphs, and the language
   // of the system's reasons in messages.
+  LocaleWhereNoneIsNamed();
   std::setlocale(LC_ALL, "");
   // The help and the version are written as decode writes, so that a write that fails is told.
   std::ostringstream help;
-  const trevo::CommandLine command = trevo::ParseCommandLine(argc, argv, help, std::cerr);
+  const trevo::CommandLine command =
+      trevo::ParseCommandLine(argc, argv, trevo::DataHome(), help, std::cerr);
   switch (command.action) {
     case trevo::CommandLine::Action::kEnd:
       if (const int error = trevo::WriteFully(STDOUT_FILENO, help.view()); error != 0)
@@ -68,5 +100,5 @@ int main(int argc, char** argv) {
     }
     case trevo::CommandLine::Action::kScreens: break;
   }
-  return RunScreens();
+  return RunScreens(command.data_directory);
 }

@@ -71,7 +71,7 @@ void BM_LookupReference(benchmark::State& state) {
   constexpr auto kAdministrationLabel = " ■ Zarząd:"_cp852;
   for (auto _ : state) {
     console.MoveCursor(1, 5);
-    LookupReference(sink, {"administration", kAdministrationLabel.view()}, kAdministrationCode,
+    LookupReference(sink, {Field::kCountry, kAdministrationLabel.view()}, kAdministrationCode,
                     "zarz.txt");
     benchmark::ClobberMemory();
   }

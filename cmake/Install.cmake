@@ -1,12 +1,12 @@
-# Installed in Debian's layout: the program and its help viewer where a package keeps the
+# Installed in Debian's layout: the program on PATH, its help viewer where a package keeps the
 # executables of its own, the reference files and the help texts with the files that are the
-# same on every architecture, and a launcher on PATH that starts the program in its data
-# directory, from wherever it is called.
+# same on every architecture. The program finds them from its own place (app/data_home.h).
 set(TREVO_INSTALL_PROGRAMDIR ${CMAKE_INSTALL_LIBEXECDIR}/trevolankusmirado)
 set(TREVO_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/trevolankusmirado)
 set(TREVO_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/trevolankusmirado)
 
-install(TARGETS trevolankusmirado text_viewer DESTINATION ${TREVO_INSTALL_PROGRAMDIR})
+install(TARGETS trevolankusmirado_installed DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS text_viewer DESTINATION ${TREVO_INSTALL_PROGRAMDIR})
 # The maintainers' note on the sources of the data goes with the documentation.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/bazy DESTINATION ${TREVO_INSTALL_DATADIR}
         PATTERN ZRODLA.md EXCLUDE)
@@ -19,15 +19,6 @@ file(RELATIVE_PATH TREVO_HELP_TO_VIEWER ${CMAKE_INSTALL_PREFIX}/${TREVO_INSTALL_
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install)
 file(CREATE_LINK ${TREVO_HELP_TO_VIEWER} ${CMAKE_BINARY_DIR}/install/text.exe SYMBOLIC)
 install(FILES ${CMAKE_BINARY_DIR}/install/text.exe DESTINATION ${TREVO_INSTALL_DATADIR}/pomoc)
-
-file(RELATIVE_PATH TREVO_LAUNCHER_TO_DATA ${CMAKE_INSTALL_FULL_BINDIR}
-     ${CMAKE_INSTALL_PREFIX}/${TREVO_INSTALL_DATADIR})
-file(RELATIVE_PATH TREVO_LAUNCHER_TO_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR}
-     ${CMAKE_INSTALL_PREFIX}/${TREVO_INSTALL_PROGRAMDIR}/trevolankusmirado)
-configure_file(${PROJECT_SOURCE_DIR}/scripts/launcher.sh.in
-               ${CMAKE_BINARY_DIR}/launcher/trevolankusmirado @ONLY)
-install(PROGRAMS ${CMAKE_BINARY_DIR}/launcher/trevolankusmirado
-        DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Manual pages and the changelog compressed as Debian keeps them, without a time stamp, so that
 # the same sources give the same package.
@@ -55,11 +46,15 @@ add_custom_target(trevo_install_files ALL
 
 install(FILES ${TREVO_MANUAL_EN} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${TREVO_MANUAL_PL} DESTINATION ${CMAKE_INSTALL_MANDIR}/pl/man1)
-install(FILES ${CMAKE_BINARY_DIR}/install/copyright ${TREVO_CHANGELOG} ${PROJECT_SOURCE_DIR}/README.md
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/doc/reference.md
               ${PROJECT_SOURCE_DIR}/bazy/ZRODLA.md
         DESTINATION ${TREVO_INSTALL_DOCDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME trevolankusmirado)
+# The files only a Debian package holds (its copyright, its changelog, lintian's overrides) go
+# into what cpack packs, not into every install: a script of cpack's own puts them there.
+set(TREVO_PACKAGE_DOCDIR ${TREVO_INSTALL_DOCDIR})
+set(TREVO_PACKAGE_OVERRIDES_DIR ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/package-files.cmake.in
+               ${CMAKE_BINARY_DIR}/install/package-files.cmake @ONLY)
 
 # Bash completion where the bash-completion package looks for it (its pkg-config file says;
 # without it, the place Debian's package uses).

@@ -25,4 +25,5 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 string(REGEX REPLACE "^(lib[a-z]+)\\.so\\.([0-9]+)$" "\\1\\2" xlsxwriter_package
        "${TREVO_XLSXWRITER_SONAME}")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${xlsxwriter_package}")
+set(CPACK_INSTALL_SCRIPTS ${CMAKE_BINARY_DIR}/install/package-files.cmake)
 include(CPack)

@@ -10,13 +10,13 @@
 
 #include "console/console.h"
 #include "console/cp852.h"
+#include "console/field.h"
 
 namespace trevo {
 
 struct ItemLine {
-  // A stable English name of the line ("administration", "speed"), the key of any output that
-  // names its values; on a series sheet the series field's name.
-  std::string_view id{};
+  // What the line shows, the key of any output that names its values.
+  Field field = Field::kSeries;
   // CP852, exactly as printed in grey: mark, colon and blanks included (" ■ Zarząd:").
   std::string_view label{};
   // CP852: the meaning as the reference data gives it, and the unit the table printing it
@@ -29,9 +29,9 @@ struct ItemLine {
   // no value.
   bool missing = false;
   std::string_view note{};
-  // The English name of the field the line shows, where an output names it: a series sheet's
-  // field, or a block or field of a tractive unit's or special vehicle's number.
-  std::string_view series_field{};
+  // The JSON names the field beside its key: the lines of a series sheet, and a tractive
+  // unit's or special vehicle's own.
+  bool names_field = false;
 };
 
 // The note of a line whose code the reference data lacks.

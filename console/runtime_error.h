@@ -60,7 +60,9 @@ struct RuntimeErrorReport {
   FileStep step;             // meaningful only with an errno value
   std::string_view subject;  // the file the failing step worked on, or ""
 };
-// Takes the place of the report line on standard output; the program still ends with `code`.
+// Takes the place of the report line on standard output. A reporter that returns ends the
+// program with `code`; the decode command's throws, so that the failure reaches the command as
+// a value and the run unwinds.
 using RuntimeErrorReporter = void (*)(const RuntimeErrorReport& report);
 void SetRuntimeErrorReporter(RuntimeErrorReporter reporter);
 

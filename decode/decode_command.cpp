@@ -1,6 +1,7 @@
 #include "decode/decode_command.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,9 +10,9 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "console/data_files.h"
-#include "console/runtime_error.h"
 #include "console/termination.h"
 #include "console/unique_fd.h"
 #include "decode/input/input_is_output.h"
@@ -33,6 +34,7 @@
 #include "decode/process/record_output.h"
 #include "decode/process/reference_failure.h"
 #include "decode/process/termination_signals.h"
+#include "lookup/reference_file.h"
 #include "marking/completions.h"
 #include "marking/reference_index.h"
 #include "marking/slips.h"
@@ -41,20 +43,6 @@
 namespace trevo {
 
 namespace {
-
-// The run under way, for the report of reference data that cannot be read: the numbers decoded
-// before go out first, then the message.
-RecordOutput* g_output = nullptr;
-int g_error_fd = STDERR_FILENO;
-std::string g_data_prefix;
-
-void ReportReferenceFailure(const RuntimeErrorReport& report) {
-  RecordOutput* output = g_output;
-  g_output = nullptr;
-  if (output != nullptr) output->Flush();
-  TellUser(g_error_fd, ReferenceFailureMessage(report, g_data_prefix));
-  ::_exit(kReferenceDataFailure);
-}
 
 bool ColoursWanted(const DecodeOptions& options, int output_fd) {
   return options.terminal_has_colours && ::isatty(output_fd) == 1 &&
@@ -87,7 +75,7 @@ struct Input {
 class Session {
  public:
   Session(const DecodeOptions& options, int output_fd, int error_fd, const std::string& output_path)
-      : output_(output_fd, error_fd, ::isatty(output_fd) == 1),
+      : output_(output_fd, ::isatty(output_fd) == 1),
         error_fd_(error_fd),
         report_(ReportFor(options, output_fd, output_path)),
         summary_wanted_(options.summary || options.format == OutputFormat::kSummary) {}
@@ -176,7 +164,10 @@ class Session {
     return failure;
   }
   int Status() const { return status_; }
-  RecordOutput& Out() { return output_; }
+  // The errno of a write of the output that failed, after which no more is decoded; or 0.
+  int OutputFailure() const { return output_.Failure(); }
+  // Whole records before a message that ends the run.
+  void FlushWhole() { output_.Flush(); }
 
  private:
   // Exactly one number fits, or the line is not settled.
@@ -254,7 +245,7 @@ void DecodeList(Session& session, int fd, std::string_view file) {
   LineReader reader(fd);
   InputLine line;
   long long number = 0;
-  while (reader.Next(line)) {
+  while (session.OutputFailure() == 0 && reader.Next(line)) {
     ++number;
     if (line.skipped) continue;
     session.Decode({{InputPlace::From::kLine, number, file}, line.text, {}}, line.over_long);
@@ -279,7 +270,7 @@ void DecodeSheet(Session& session, int fd, std::string_view file, const DecodeOp
     return;
   }
   SheetRow row;
-  while (reader.Next(row)) {
+  while (session.OutputFailure() == 0 && reader.Next(row)) {
     Input report{{InputPlace::From::kLine, row.line, file},
                  {},
                  {&row.cells, header.empty() ? nullptr : &header}};
@@ -393,14 +384,10 @@ std::string MisusedFormat(const DecodeOptions& options) {
   return "";
 }
 
-// `name` from where the command was called: the data folder is the current one from the start
-// of the run on.
-std::string FromCaller(const std::string& name, const std::string& caller_prefix) {
-  return name.starts_with('/') ? name : caller_prefix + name;
-}
-
+// The current folder as a message names the data in it; a folder whose name is too long to be
+// told is left unnamed, the data's names being right relative to it.
 std::string CurrentFolderPrefix() {
-  char here[4096];
+  char here[PATH_MAX];
   if (::getcwd(here, sizeof here) == nullptr) return "";
   std::string prefix(here);
   if (prefix != "/") prefix += '/';
@@ -418,59 +405,34 @@ UniqueFd OpenOutputFile(const std::string& name, int caller_fd, int error_fd) {
   return file;
 }
 
-}  // namespace
+// The data folder the lookups read for the length of a run, the series index they ask, and
+// the reference failures thrown to the command; all given back however the run ends.
+class RunSettings {
+ public:
+  RunSettings(int data_folder_fd, std::string data_prefix) : failures_(std::move(data_prefix)) {
+    UseDataFolder(data_folder_fd);
+    UseSeriesIndex(&series_index_);
+  }
+  ~RunSettings() {
+    UseSeriesIndex(nullptr);
+    UseDataFolder(AT_FDCWD);
+  }
+  RunSettings(const RunSettings&) = delete;
+  RunSettings& operator=(const RunSettings&) = delete;
 
-int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int error_fd) {
-  if (const std::string misuse = MisusedFormat(options); !misuse.empty()) {
-    TellUser(error_fd, misuse);
-    return kUsageError;
-  }
-  int caller_error = 0;
-  const UniqueFd caller = OpenDirectoryHandle(AT_FDCWD, ".", caller_error);
-  const int caller_fd = caller.Valid() ? caller.Get() : AT_FDCWD;
-  const std::string caller_prefix = CurrentFolderPrefix();
-  UniqueFd output_file;
-  std::string output_path;
-  // A workbook is written by its library when the run ends; its file is opened here too, so
-  // that a folder that does not exist or an input named as the output is told before the run.
-  const bool workbook = options.format == OutputFormat::kXlsx;
-  if (options.output_file) {
-    output_path = FromCaller(*options.output_file, caller_prefix);
-    output_file = OpenOutputFile(*options.output_file, caller_fd, error_fd);
-    if (!output_file.Valid()) return kOutputFailure;
-    if (!workbook) output_fd = output_file.Get();
-  }
-  const int written_fd = output_file.Valid() ? output_file.Get() : output_fd;
-  if (const int refused = RefusalBeforeTheRun(options, input_fd, written_fd, error_fd, caller_fd);
-      refused != kAllNumbersRight)
-    return refused;
-  if (output_file.Valid() && !workbook && ::ftruncate(output_file.Get(), 0) != 0) {
-    const int error = errno;
-    TellUser(error_fd, "nie można opróżnić pliku wyjścia " + *options.output_file + ": " +
-                           std::strerror(error));
-    return kOutputFailure;
-  }
-  g_error_fd = error_fd;
-  g_data_prefix = options.data_directory ? *options.data_directory + "/" : caller_prefix;
-  if (options.data_directory) {
-    if (::chdir(options.data_directory->c_str()) != 0) {
-      TellUser(error_fd, "nie można otworzyć katalogu danych " + *options.data_directory + ": " +
-                             std::strerror(errno));
-      return kReferenceDataFailure;
-    }
-  }
-  NameFilesWithoutCrLf(error_fd, g_data_prefix);
-  const TerminationSignals signals;
-  SetRuntimeErrorReporter(ReportReferenceFailure);
+ private:
+  ReferenceFailuresThrown failures_;
   // A list of many type numbers reads each series file once, not once for each of them.
-  SeriesIndex series_index;
-  UseSeriesIndex(&series_index);
-  Session session(options, output_fd, error_fd, output_path);
-  g_output = &session.Out();
+  SeriesIndex series_index_;
+};
+
+// Every operand, or standard input alone when there are none.
+void DecodeOperands(Session& session, const DecodeOptions& options, int input_fd, int caller_fd) {
   const bool markings = options.subject == DecodeOptions::Subject::kMarkings;
   if (options.operands.empty() && !markings) DecodeInput(session, input_fd, "", options);
   long long argument = 0;
   for (const std::string& operand : options.operands) {
+    if (session.OutputFailure() != 0) return;
     ++argument;
     if (markings) {
       session.FindMarking({InputPlace::From::kArgument, argument, ""}, operand);
@@ -486,10 +448,74 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
       }
     }
   }
+}
+
+}  // namespace
+
+int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int error_fd) {
+  if (const std::string misuse = MisusedFormat(options); !misuse.empty()) {
+    TellUser(error_fd, misuse);
+    return kUsageError;
+  }
+  int caller_error = 0;
+  const UniqueFd caller = OpenDirectoryHandle(AT_FDCWD, ".", caller_error);
+  const int caller_fd = caller.Valid() ? caller.Get() : AT_FDCWD;
+  UniqueFd output_file;
+  // A workbook is written by its library when the run ends; its file is opened here too, so
+  // that a folder that does not exist or an input named as the output is told before the run.
+  // The current folder never changes, so the name the user gave is the library's too.
+  const bool workbook = options.format == OutputFormat::kXlsx;
+  if (options.output_file) {
+    output_file = OpenOutputFile(*options.output_file, caller_fd, error_fd);
+    if (!output_file.Valid()) return kOutputFailure;
+    if (!workbook) output_fd = output_file.Get();
+  }
+  const int written_fd = output_file.Valid() ? output_file.Get() : output_fd;
+  if (const int refused = RefusalBeforeTheRun(options, input_fd, written_fd, error_fd, caller_fd);
+      refused != kAllNumbersRight)
+    return refused;
+  if (output_file.Valid() && !workbook && ::ftruncate(output_file.Get(), 0) != 0) {
+    const int error = errno;
+    TellUser(error_fd, "nie można opróżnić pliku wyjścia " + *options.output_file + ": " +
+                           std::strerror(error));
+    return kOutputFailure;
+  }
+  UniqueFd data_folder;
+  if (options.data_directory) {
+    int error = 0;
+    data_folder = OpenDirectoryHandle(caller_fd, options.data_directory->c_str(), error);
+    if (!data_folder.Valid()) {
+      TellUser(error_fd, "nie można otworzyć katalogu danych " + *options.data_directory + ": " +
+                             std::strerror(error));
+      return kReferenceDataFailure;
+    }
+  }
+  const int data_fd = data_folder.Valid() ? data_folder.Get() : AT_FDCWD;
+  const std::string data_prefix =
+      options.data_directory ? *options.data_directory + "/" : CurrentFolderPrefix();
+  NameFilesWithoutCrLf(data_fd, error_fd, data_prefix);
+  const TerminationSignals signals;
+  const RunSettings settings(data_fd, data_prefix);
+  Session session(options, output_fd, error_fd, options.output_file.value_or(""));
+  try {
+    DecodeOperands(session, options, input_fd, caller_fd);
+  } catch (const ReferenceDataFailure& failure) {
+    // The numbers decoded before go out first, then the message.
+    session.FlushWhole();
+    TellUser(error_fd, failure.message);
+    return kReferenceDataFailure;
+  }
+  if (const int error = session.OutputFailure(); error != 0) {
+    TellUser(error_fd,
+             std::string("nie można pisać na standardowe wyjście: ") + std::strerror(error));
+    return kOutputFailure;
+  }
   const std::string failure = session.Finish();
-  g_output = nullptr;
-  UseSeriesIndex(nullptr);
-  SetRuntimeErrorReporter(nullptr);
+  if (const int error = session.OutputFailure(); error != 0) {
+    TellUser(error_fd,
+             std::string("nie można pisać na standardowe wyjście: ") + std::strerror(error));
+    return kOutputFailure;
+  }
   if (!failure.empty()) {
     TellUser(error_fd, "nie można zapisać skoroszytu " + *options.output_file + ": " + failure);
     return kOutputFailure;

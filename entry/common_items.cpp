@@ -5,7 +5,7 @@ namespace trevo {
 namespace {
 constexpr auto kAdministrationLabel = " ■ Zarząd:"_cp852;
 constexpr auto kSerialNumberLabel = " ■ Numer kolejny w serii: "_cp852;
-constexpr LookupLine kAdministrationLine{"administration", kAdministrationLabel.view()};
+constexpr LookupLine kAdministrationLine{Field::kCountry, kAdministrationLabel.view()};
 }  // namespace
 
 bool PrintAdministration(ItemSink& sink, const DigitSlots& slots) {
@@ -14,7 +14,7 @@ bool PrintAdministration(ItemSink& sink, const DigitSlots& slots) {
 
 bool PrintSerialNumber(ItemSink& sink, const DigitSlots& slots) {
   const std::string_view digits(&slots.All()[8], 3);
-  sink.Line({.id = "serial_number", .label = kSerialNumberLabel.view(), .value = digits});
+  sink.Line({.field = Field::kSerial, .label = kSerialNumberLabel.view(), .value = digits});
   return true;
 }
 

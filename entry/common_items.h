@@ -8,7 +8,7 @@
 namespace trevo {
 
 inline constexpr auto kExchangeSystemLabel = " ■ System wymiany:"_cp852;
-inline constexpr LookupLine kExchangeSystemLine{"exchange_system", kExchangeSystemLabel.view()};
+inline constexpr LookupLine kExchangeSystemLine{Field::kExchange, kExchangeSystemLabel.view()};
 
 // B: the owning administration, digits 3 and 4, from "zarz.txt".
 bool PrintAdministration(ItemSink& sink, const DigitSlots& slots);

@@ -9,7 +9,7 @@ namespace trevo {
 namespace {
 
 constexpr auto kWagonKindLabel = " ■ Rodzaj wagonu:"_cp852;
-constexpr LookupLine kWagonKindLine{"wagon_kind", kWagonKindLabel.view()};
+constexpr LookupLine kWagonKindLine{Field::kCategory, kWagonKindLabel.view()};
 
 bool PrintExchangeSystem(ItemSink& sink, const DigitSlots& slots) {
   return LookupReference(sink, kExchangeSystemLine, slots.Code(1, 2), "swm_t.txt");

@@ -13,10 +13,10 @@ constexpr auto kSpeedLabel = " ■ Prędkość:"_cp852;
 constexpr auto kHeatingLabel = " ■ Ogrzewanie:"_cp852;
 constexpr auto kKilometresPerHour = " [km/h]"_cp852;
 
-constexpr LookupLine kKindLine{"kind_or_class", kKindLabel.view()};
-constexpr LookupLine kCompartmentsLine{"compartments_or_axles", kCompartmentsLabel.view()};
-constexpr LookupLine kSpeedLine{"speed", kSpeedLabel.view(), kKilometresPerHour.view()};
-constexpr LookupLine kHeatingLine{"heating", kHeatingLabel.view()};
+constexpr LookupLine kKindLine{Field::kCategory, kKindLabel.view()};
+constexpr LookupLine kCompartmentsLine{Field::kCompartments, kCompartmentsLabel.view()};
+constexpr LookupLine kSpeedLine{Field::kSpeed, kSpeedLabel.view(), kKilometresPerHour.view()};
+constexpr LookupLine kHeatingLine{Field::kHeating, kHeatingLabel.view()};
 
 bool PrintExchangeSystem(ItemSink& sink, const DigitSlots& slots) {
   return LookupReference(sink, kExchangeSystemLine, slots.Code(1, 2), "swm_p.txt");

@@ -13,8 +13,8 @@ constexpr auto kNationalBlockLabel = " ■ Cyfry 5-11: "_cp852;
 constexpr auto kUnderNationalRules = ", według przepisów krajowych"_cp852;
 constexpr auto kRunningLabel = " ■ Prędkość i skład:"_cp852;
 constexpr auto kKindLabel = " ■ Rodzaj pojazdu:"_cp852;
-constexpr LookupLine kRunningLine{"special_running", kRunningLabel.view(), {}, "special_running"};
-constexpr LookupLine kKindLine{"special_kind", kKindLabel.view(), {}, "special_kind"};
+constexpr LookupLine kRunningLine{Field::kSpecialRunning, kRunningLabel.view(), {}, true};
+constexpr LookupLine kKindLine{Field::kSpecialKind, kKindLabel.view(), {}, true};
 
 }  // namespace
 
@@ -27,11 +27,11 @@ bool IsSpecialVehicle(const DigitSlots& slots) {
 }
 
 bool PrintNationalBlock(ItemSink& sink, const DigitSlots& slots) {
-  sink.Line({.id = "national_block",
+  sink.Line({.field = Field::kNationalBlock,
              .label = kNationalBlockLabel.view(),
              .value = std::string_view(&slots.All()[4], 7),
              .unit = kUnderNationalRules.view(),
-             .series_field = "national_block"});
+             .names_field = true});
   return false;
 }
 

@@ -48,10 +48,10 @@ constexpr auto kHeatingLabel = " ■ Ogrzewanie:"_cp852;
 
 void RunLookup(ItemSink& sink, Lookup lookup) {
   if (lookup == Lookup::kSingle)
-    LookupReference(sink, {"administration", kAdministrationLabel.view()}, "51", "zarz.txt");
+    LookupReference(sink, {Field::kCountry, kAdministrationLabel.view()}, "51", "zarz.txt");
   else
-    LookupReferencePair(sink, {"speed", kSpeedLabel.view()}, {"heating", kHeatingLabel.view()},
-                        "51", "zarz.txt");
+    LookupReferencePair(sink, {Field::kSpeed, kSpeedLabel.view()},
+                        {Field::kHeating, kHeatingLabel.view()}, "51", "zarz.txt");
 }
 
 // Permissions do not hold for root: a test run as root drops to the user "nobody" in the child,

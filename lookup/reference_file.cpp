@@ -10,6 +10,8 @@ namespace trevo {
 
 namespace {
 
+int g_data_folder = AT_FDCWD;
+
 // The system wants a terminated name; a name is a text, so 255 characters at most.
 std::array<char, Text::kCapacity + 1> TerminatedName(std::string_view name) {
   std::array<char, Text::kCapacity + 1> path{};
@@ -20,7 +22,7 @@ std::array<char, Text::kCapacity + 1> TerminatedName(std::string_view name) {
 UniqueFd OpenDirectory(std::uint16_t segment) {
   int error = 0;
   UniqueFd directory =
-      OpenDirectoryHandle(AT_FDCWD, TerminatedName(kReferenceDirectory).data(), error);
+      OpenDirectoryHandle(g_data_folder, TerminatedName(kReferenceDirectory).data(), error);
   if (!directory.Valid())
     RuntimeErrorFromErrno(FileStep::kOpenDirectory, error, {segment, places::kOpenDirectoryStep});
   return directory;
@@ -40,6 +42,14 @@ void CloseChecked(UniqueFd& fd, ErrorPlace place) {
 }
 
 }  // namespace
+
+void UseDataFolder(int folder_fd) {
+  g_data_folder = folder_fd;
+}
+
+int DataFolder() {
+  return g_data_folder;
+}
 
 ReferenceFile::ReferenceFile(std::string_view file_name, std::uint16_t segment)
     : subject_(file_name),

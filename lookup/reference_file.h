@@ -12,8 +12,15 @@ namespace trevo {
 
 inline constexpr std::string_view kReferenceDirectory = "bazy";
 
-// The file is found through a handle of "bazy" opened relative to the current directory, so
-// the current directory never changes and a "bazy" that is a symbolic link works too.
+// The folder that holds "bazy": the current directory (AT_FDCWD), or a folder the decode
+// command was given, by a descriptor that stays open while it is used. Process-wide, since the
+// lookups are made deep inside the items, which know no folder; the current directory itself
+// never changes, so that every name the user gave keeps its meaning.
+void UseDataFolder(int folder_fd);
+int DataFolder();
+
+// The file is found through a handle of "bazy" opened relative to the data folder, so a "bazy"
+// that is a symbolic link works too.
 // Every step that fails ends the program with the run-time error report; `segment` names the
 // caller in the place of that report, the step gives its offset.
 class ReferenceFile {

@@ -9,20 +9,20 @@ namespace trevo {
 namespace {
 
 ItemLine FoundLine(const LookupLine& line, std::string_view value) {
-  return {.id = line.id,
+  return {.field = line.field,
           .label = line.label,
           .value = value,
           .unit = line.unit,
           .blank_before_value = true,
-          .series_field = line.field};
+          .names_field = line.names_field};
 }
 
 ItemLine MissingLine(const LookupLine& line, std::string_view note) {
-  return {.id = line.id,
+  return {.field = line.field,
           .label = line.label,
           .missing = true,
           .note = note,
-          .series_field = line.field};
+          .names_field = line.names_field};
 }
 
 }  // namespace

@@ -10,10 +10,10 @@ namespace trevo {
 
 // A line of a lookup as the table that prints it states it.
 struct LookupLine {
-  std::string_view id;
+  Field field;
   std::string_view label;  // CP852, without the blank before the value (" ■ Zarząd:")
   std::string_view unit = {};
-  std::string_view field = {};  // the decoded field the line names, where outputs name one
+  bool names_field = false;  // as ItemLine's
 };
 
 // What a reference file holds for a code: whether a record has it, and the record's texts

@@ -22,8 +22,8 @@ namespace {
 
 constexpr auto kSpeedLabel = " ■ Prędkość:"_cp852;
 constexpr auto kOtherLabel = " ■ Rodzaj:"_cp852;
-constexpr LookupLine kSpeed{"speed", kSpeedLabel.view(), " [km/h]"};
-constexpr LookupLine kOther{"kind", kOtherLabel.view()};
+constexpr LookupLine kSpeed{Field::kSpeed, kSpeedLabel.view(), " [km/h]"};
+constexpr LookupLine kOther{Field::kCategory, kOtherLabel.view()};
 
 }  // namespace
 }  // namespace trevo

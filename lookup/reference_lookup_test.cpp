@@ -25,13 +25,13 @@ constexpr auto kHeatingLabel = " ■ Ogrzewanie:"_cp852;
 constexpr auto kKindLabel = " ■ Rodzaj lub klasa:"_cp852;
 constexpr std::string_view kKilometresPerHour = " [km/h]";
 
-constexpr LookupLine kAdministration{"administration", kAdministrationLabel.view()};
-constexpr LookupLine kSpeed{"speed", kSpeedLabel.view(), kKilometresPerHour};
-constexpr LookupLine kHeating{"heating", kHeatingLabel.view()};
-constexpr LookupLine kKind{"kind_or_class", kKindLabel.view()};
+constexpr LookupLine kAdministration{Field::kCountry, kAdministrationLabel.view()};
+constexpr LookupLine kSpeed{Field::kSpeed, kSpeedLabel.view(), kKilometresPerHour};
+constexpr LookupLine kHeating{Field::kHeating, kHeatingLabel.view()};
+constexpr LookupLine kKind{Field::kCategory, kKindLabel.view()};
 // The unit is the line's own, whatever its label says.
-constexpr LookupLine kSpeedWithoutUnit{"speed", kSpeedLabel.view()};
-constexpr LookupLine kKindInKilometresPerHour{"kind_or_class", kKindLabel.view(),
+constexpr LookupLine kSpeedWithoutUnit{Field::kSpeed, kSpeedLabel.view()};
+constexpr LookupLine kKindInKilometresPerHour{Field::kCategory, kKindLabel.view(),
                                               kKilometresPerHour};
 
 using LookupTest = testing::WorkAreaFixture;

@@ -56,11 +56,16 @@ void ExplainFreight(std::string_view marking, LetterExplanation& out) {
       out.letters.push_back(National(std::move(group)));
       continue;
     }
-    // The articulated table holds only what differs from the single wagon's.
+    // The articulated table holds only what differs from the single wagon's, and lacks the
+    // single wagon's load letters.
+    const bool units_lack =
+        out.units && std::find(std::begin(kNoUnitTableHas), std::end(kNoUnitTableHas), group) !=
+                         std::end(kNoUnitTableHas);
     const IndexLetter* row =
         out.units ? FindLetters(kUnitWagonLetters, category_letter, group) : nullptr;
-    if (row == nullptr) row = FindLetters(kSingleWagonLetters, category_letter, group);
-    if (row == nullptr) row = FindLetters(kSingleWagonLetters, '*', group);
+    if (row == nullptr && !units_lack)
+      row = FindLetters(kSingleWagonLetters, category_letter, group);
+    if (row == nullptr && !units_lack) row = FindLetters(kSingleWagonLetters, '*', group);
     LetterMeaning meaning{group, LetterMeaning::Source::kNotInTable, "", {}};
     if (row != nullptr) {
       meaning.source = LetterMeaning::Source::kIndex;

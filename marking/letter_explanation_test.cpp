@@ -54,6 +54,9 @@ TEST(LetterExplanation, GroupsSourcesAndFootnotes) {
       {"Ksuw", "", false, "K:C s:i u:N w:N"},
       // E has no lll; a group is never split into letters the table has.
       {"Elll", "", false, "E:C lll:?"},
+      // The articulated and multiple wagons' tables have no load letters.
+      {"Laeks", "", false, "L:C a:i e:i+1 k:? s:i"},
+      {"Lkks", "", false, "L:C kk:i s:i"},
       {"WLABmee", "", true, "WL:S AB:S m:i ee:i"},
       {"Bc9", "", true, "B:S c:i 9:#"},
       {"Bx", "", true, "B:S x:N"},

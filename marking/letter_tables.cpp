@@ -18,7 +18,9 @@ constexpr WagonCategory kWagonCategoriesRows[] = {
      "wagon kryty specjalny przegubowy lub wieloczłonowy, 2 człony na osiach, lu 22-27 m", "r",
      "rr"},
     {'I', "chłodnia, izolacja IN, wentylacja, kraty, zbiorniki lodu od 3,5 m³",
-     "chłodnia przegubowa lub wieloczłonowa, 2 człony na osiach, lu 22-27 m", "r", "rr"},
+     "chłodnia przegubowa lub wieloczłonowa, izolacja IN, wentylacja, kraty, zbiorniki lodu od "
+     "3,5 m³, 2 człony na osiach, lu 22-27 m",
+     "r", "rr"},
     {'K', "platforma 2-osiowa zwykła, burty opuszczane, krótkie kłonice", "", "", ""},
     {'L', "platforma 2-osiowa specjalna",
      "platforma specjalna przegubowa lub wieloczłonowa, 2 człony na osiach, lu 22-27 m", "a", "aa"},
@@ -33,7 +35,9 @@ constexpr WagonCategory kWagonCategoriesRows[] = {
     {'U', "wagon specjalny (poza F, H, L, S, Z)",
      "wagon specjalny przegubowy lub wieloczłonowy, 2 człony na osiach, lu 22-27 m", "r", "rr"},
     {'Z', "cysterna, zbiornik metalowy, ciecze lub gazy",
-     "cysterna przegubowa lub wieloczłonowa, 2 człony na osiach, lu 22-27 m", "r", "rr"},
+     "cysterna przegubowa lub wieloczłonowa, zbiornik metalowy, ciecze lub gazy, 2 człony na "
+     "osiach, lu 22-27 m",
+     "r", "rr"},
 };
 
 constexpr IndexLetter kSingleWagonLettersRows[] = {
@@ -261,8 +265,9 @@ constexpr IndexLetter kSingleWagonLettersRows[] = {
     {'U', "n", "ładowność: 2 osie >30 t; 3 >40 t; 4 >60 t; ≥6 >75 t"},
     {'U', "o", "wyładunek masowy, osiowy, górny"},
     {'U', "oo", "wyładunek masowy, osiowy, dolny"},
-    {'U', "p", "wyładunek dozowany, osiowy, górny"},
-    {'U', "pp", "wyładunek dozowany, osiowy, dolny"},
+    // The table prints "bulk" where F and T print "controlled": its word, and the likely one.
+    {'U', "p", "wyładunek masowy (zapewne dozowany), osiowy, górny"},
+    {'U', "pp", "wyładunek masowy (zapewne dozowany), osiowy, dolny"},
     {'Z', "a", "4 osie"},
     {'Z', "aa", "6 osi lub więcej"},
     {'Z', "b", "do produktów naftowych (tylko 1520 mm)"},
@@ -344,12 +349,11 @@ constexpr LetterFootnote kSingleWagonFootnotesRows[] = {
     {'E', "(a)", "Klapy: tylko węglarki z płaską podłogą do wyładunku grawit.", "c"},  // L 144/75
     {'E', "(b)", "Tylko wagony na tor 1520 mm", "ll mm p"},                            // L 144/75
     {'F', "(a)", "F z wyładunkiem grawit.: bez płaskiej podłogi i wywrotu",
-     "c cc l ll o oo p pp"},                                                         // L 144/76
-    {'F', "(b)", "Tylko tor 1520 mm", "ppp"},                                        // L 144/76
-    {'G', "(a)", "Tylko tor 1520 mm", "bb ll p"},                                    // L 144/77
-    {'G', "(b)", "Owoce/warzywa: tylko z dodatkowymi otworami przy podłodze", "h"},  // L 144/77
-    // Printed on b, f and fff; what may fall short is the capacity, which b and o state.
-    {'H', "(a)", "2-osiowe z f lub fff mogą mieć poniżej 70 m³", "b f fff o"},          // L 144/78
+     "c cc l ll o oo p pp"},                                                            // L 144/76
+    {'F', "(b)", "Tylko tor 1520 mm", "ppp"},                                           // L 144/76
+    {'G', "(a)", "Tylko tor 1520 mm", "bb ll p"},                                       // L 144/77
+    {'G', "(b)", "Owoce/warzywa: tylko z dodatkowymi otworami przy podłodze", "h"},     // L 144/77
+    {'H', "(a)", "2-osiowe z f lub fff mogą mieć poniżej 70 m³", "b f fff"},            // L 144/78
     {'H', "(b)", "Tylko tor 1520 mm", "dd gg hh ll mm p"},                              // L 144/78
     {'H', "(c)", "Owoce/warzywa: tylko z dodatkowymi otworami przy podłodze", "h"},     // L 144/78
     {'H', "(d)", "Tylko tor 1435 mm", "ii"},                                            // L 144/78
@@ -378,10 +382,11 @@ constexpr LetterFootnote kSingleWagonFootnotesRows[] = {
     {'S', "(f)", "Tylko tor 1435 mm", "ii"},                                           // L 144/84
     {'T', "(a)", "e opcjonalne przy b; nie łączyć e z d,dd,i,l,ll,o,oo,p,pp",
      "b d dd e i l ll o oo p pp"},  // L 144/85
+    // (b) and (c) are printed on e too, which neither names nor unloads: stray signs.
     {'T', "(b)", "Nie łączyć b ani m z d,dd,l,ll,o,oo,p,pp",
-     "b m d dd e l ll o oo p pp"},  // L 144/85
+     "b m d dd l ll o oo p pp"},  // L 144/85
     {'T', "(c)", "T z wyład. grawit.: dach/właz na całej długości, bez wywrotu",
-     "d dd e l ll o oo p pp"},  // L 144/85
+     "d dd l ll o oo p pp"},  // L 144/85
     {'U', "(a)", "U z wyład. grawit.: kryty, załadunek otworami w dachu",
      "d dd l ll o oo p pp"},                                                // L 144/86
     {'U', "(b)", "Np. wagony z obniżoną podłogą lub wnęką środkową", "i"},  // L 144/86
@@ -412,12 +417,14 @@ constexpr LetterFootnote kUnitWagonFootnotesRows[] = {
     {'S', "(e)", "Tylko tor 1435 mm", "ii"},                                           // L 144/92
     // A ban limits both sides: b too, and d, which the table leaves unmarked.
     {'T', "(a)", "Nie łączyć b z d,dd,i,l,ll,o,oo,p,pp", "b d dd i l ll o oo p pp"},  // L 144/93
+    // Printed on b (the door height) too: a stray sign.
     {'T', "(b)", "T z wyład. grawit.: dach/właz na całej długości, bez wywrotu",
-     "b d dd l ll o oo p pp"},  // L 144/93
+     "d dd l ll o oo p pp"},  // L 144/93
+    // The print puts (b) beside l, ll, o and oo, where the unloading letters' (a) is meant.
     {'U', "(a)", "U z wyład. grawit.: kryty, załadunek otworami w dachu",
-     "d dd oo p pp"},                                                                 // L 144/94
-    {'U', "(b)", "Np. wagony z obniżoną podłogą lub wnęką środkową", "i l ll o oo"},  // L 144/94
-    {'Z', "(a)", "Nie łączyć c z g", "c g"},                                          // L 144/95
+     "d dd l ll o oo p pp"},                                                // L 144/94
+    {'U', "(b)", "Np. wagony z obniżoną podłogą lub wnęką środkową", "i"},  // L 144/94
+    {'Z', "(a)", "Nie łączyć c z g", "c g"},                                // L 144/95
 };
 
 constexpr CoachLetter kCoachSerialLettersRows[] = {

@@ -73,6 +73,9 @@ extern const std::span<const InteroperabilityMark> kInteroperabilityMarks;
 // What national letters mean: each state sets it.
 inline constexpr std::string_view kNationalMeaning = "znaczenie krajowe (ustala państwo)";
 inline constexpr char kFirstNationalLetter = 't';
+// The articulated and multiple wagons' tables have no load letters (OJ L 144, pp. 88-95), though
+// the single wagons' tables of the same categories have them.
+inline constexpr std::string_view kNoUnitTableHas[] = {"k", "kk", "n"};
 
 const WagonCategory* FindWagonCategory(char letter);
 // The index letters of a freight marking (after its category letter) as groups of one letter:

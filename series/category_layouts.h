@@ -12,7 +12,7 @@ namespace trevo {
 
 // One printed field: the label in grey, then the value and the unit in white.
 struct SheetLine {
-  SeriesField Field;
+  trevo::Field Field;
   std::string_view Label;
   std::string_view Unit;
 };
@@ -63,14 +63,14 @@ inline constexpr std::string_view kKilometresPerHour = " [km/h]";
 
 // Fields 3 to 6, the first four lines of every sheet.
 inline constexpr std::array<SheetLine, 4> kSheetHeaderLines = {{
-    {SeriesField::kLetterCode, sheet_text::kLetterCode, {}},
-    {SeriesField::kWagonTypes, sheet_text::kWagonTypes, {}},
-    {SeriesField::kAxleCount, sheet_text::kAxleCount, {}},
-    {SeriesField::kMaxLoad, sheet_text::kMaxLoad, sheet_text::kTonnes},
+    {Field::kLetterCode, sheet_text::kLetterCode, {}},
+    {Field::kWagonTypes, sheet_text::kWagonTypes, {}},
+    {Field::kAxleCount, sheet_text::kAxleCount, {}},
+    {Field::kMaxLoad, sheet_text::kMaxLoad, sheet_text::kTonnes},
 }};
 
 namespace category_lines {
-using F = SeriesField;
+using F = Field;
 namespace t = sheet_text;
 
 inline constexpr SheetLine kLoadingLength{F::kLength, t::kLoadingLength, t::kMetres};

@@ -3,12 +3,11 @@
 namespace trevo {
 
 ItemLine SheetItemLine(const SheetLine& line, const SeriesRecord& record) {
-  const std::string_view field = SeriesFieldName(line.Field);
-  return {.id = field,
+  return {.field = line.Field,
           .label = line.Label,
           .value = FieldText(record, line.Field),
           .unit = line.Unit,
-          .series_field = field};
+          .names_field = true};
 }
 
 void SheetLines(ItemSink& sink, const CategoryLayout& layout, const SeriesRecord& record) {

@@ -5,43 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/field.h"
 #include "console/text.h"
 
 namespace trevo {
 
-enum class SeriesField : std::uint8_t {
-  kLetterCode,
-  kAxleCount,
-  kMaxLoad,
-  kLength,
-  kWagonTypes,
-  kLoadArea,
-  kCapacity,
-  kRoofType,
-  kBearingType,
-  kSpeed,
-  kPurpose,
-  kOpeningCount,
-  kWallType,
-  kStanchionType,
-  kExtraEquipment,
-  kUnloadingMethod,
-  kTanks,
-  kIceType,
-  kMeatHooks,
-  kBridgeLength,
-};
-
-// The English names of the fields, in the order of SeriesField: the keys of whatever names a
-// sheet's values, stable from release to release.
-inline constexpr std::array<std::string_view, 20> kSeriesFieldNames = {
-    "letter_code",      "axle_count",    "max_load",  "length",         "wagon_types",
-    "load_area",        "capacity",      "roof_type", "bearing_type",   "speed",
-    "purpose",          "opening_count", "wall_type", "stanchion_type", "extra_equipment",
-    "unloading_method", "tanks",         "ice_type",  "meat_hooks",     "bridge_length",
-};
-constexpr std::string_view SeriesFieldName(SeriesField field) {
-  return kSeriesFieldNames[static_cast<std::size_t>(field)];
+// A series line's fields are the Fields from kLetterCode to kBridgeLength, in file order.
+constexpr std::size_t SeriesFieldIndex(Field field) {
+  return static_cast<std::size_t>(field) - static_cast<std::size_t>(kFirstSeriesField);
 }
 
 struct SeriesRecord {
@@ -69,8 +40,8 @@ struct SeriesRecord {
   Text BridgeLength;
 };
 
-// The member of each field, in the order of SeriesField.
-inline constexpr std::array<Text SeriesRecord::*, 20> kSeriesFieldMembers = {
+// The member of each field, in the order of the series fields.
+inline constexpr std::array<Text SeriesRecord::*, kSeriesFieldCount> kSeriesFieldMembers = {
     &SeriesRecord::LetterCode,      &SeriesRecord::AxleCount,     &SeriesRecord::MaxLoad,
     &SeriesRecord::Length,          &SeriesRecord::WagonTypes,    &SeriesRecord::LoadArea,
     &SeriesRecord::Capacity,        &SeriesRecord::RoofType,      &SeriesRecord::BearingType,
@@ -80,11 +51,11 @@ inline constexpr std::array<Text SeriesRecord::*, 20> kSeriesFieldMembers = {
     &SeriesRecord::MeatHooks,       &SeriesRecord::BridgeLength,
 };
 
-constexpr Text& FieldText(SeriesRecord& record, SeriesField field) {
-  return record.*kSeriesFieldMembers[static_cast<std::size_t>(field)];
+constexpr Text& FieldText(SeriesRecord& record, Field field) {
+  return record.*kSeriesFieldMembers[SeriesFieldIndex(field)];
 }
-constexpr const Text& FieldText(const SeriesRecord& record, SeriesField field) {
-  return record.*kSeriesFieldMembers[static_cast<std::size_t>(field)];
+constexpr const Text& FieldText(const SeriesRecord& record, Field field) {
+  return record.*kSeriesFieldMembers[SeriesFieldIndex(field)];
 }
 
 }  // namespace trevo

@@ -15,8 +15,10 @@ constexpr auto kSeriesLabel = " ■ Seria:"_cp852;
 
 // An unknown series still shows, so the user does not take the missing sheet for a fault.
 void ShowUnknownSeries(ItemSink& sink) {
-  sink.Line(
-      {.id = "series", .label = kSeriesLabel.view(), .missing = true, .note = kNotInData.view()});
+  sink.Line({.field = Field::kSeries,
+             .label = kSeriesLabel.view(),
+             .missing = true,
+             .note = kNotInData.view()});
 }
 
 void Hand(ItemSink& sink, const CategoryLayout& layout, const std::optional<SeriesRecord>& record) {

@@ -6,15 +6,17 @@
 namespace trevo {
 
 DecodedLine::DecodedLine(const ItemLine& line)
-    : blank_before_value_(line.blank_before_value), missing_(line.missing) {
-  const std::array<std::string_view, kParts> parts = {line.id,   line.label, line.value,
-                                                      line.unit, line.note,  line.series_field};
+    : field_(line.field),
+      blank_before_value_(line.blank_before_value),
+      missing_(line.missing),
+      names_field_(line.names_field) {
+  const std::array<std::string_view, kParts> parts = {line.label, line.value, line.unit, line.note};
   std::size_t size = 0;
   for (const std::string_view part : parts) size += part.size();
   texts_.reserve(size);
   for (std::size_t i = 0; i < kParts; ++i) {
     texts_ += parts[i];
-    // Each text is 255 characters at most: six of them fit the offsets.
+    // Each text is 255 characters at most: four of them fit the offsets.
     ends_[i] = static_cast<std::uint16_t>(texts_.size());
   }
 }
@@ -25,14 +27,14 @@ ItemLine DecodedLine::Line() const {
     const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
     return texts.substr(begin, ends_[i] - begin);
   };
-  return {.id = part(0),
-          .label = part(1),
-          .value = part(2),
-          .unit = part(3),
+  return {.field = field_,
+          .label = part(0),
+          .value = part(1),
+          .unit = part(2),
           .blank_before_value = blank_before_value_,
           .missing = missing_,
-          .note = part(4),
-          .series_field = part(5)};
+          .note = part(3),
+          .names_field = names_field_};
 }
 
 // The PC colours the decodings use, as a terminal shows them best on its own background:

@@ -17,13 +17,15 @@ class DecodedLine {
   ItemLine Line() const;
 
  private:
-  // The six texts one after another in one string, each ending where the next begins: a list
-  // keeps thousands of lines, and one allocation a line is a third of six.
-  static constexpr std::size_t kParts = 6;
+  // The four texts one after another in one string, each ending where the next begins: a list
+  // keeps thousands of lines, and one allocation a line is a quarter of four.
+  static constexpr std::size_t kParts = 4;
   std::string texts_;
   std::array<std::uint16_t, kParts> ends_{};
+  Field field_;
   bool blank_before_value_;
   bool missing_;
+  bool names_field_;
 };
 
 // The terminal's code for a PC foreground colour, "" for the terminal's own; kColourReset ends

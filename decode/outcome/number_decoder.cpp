@@ -31,8 +31,7 @@ std::size_t BytesOf(const DecodedItem& item) {
       sizeof item + item.plain.capacity() + item.lines.capacity() * sizeof(DecodedLine);
   for (const DecodedLine& kept : item.lines) {
     const ItemLine line = kept.Line();
-    bytes += line.id.size() + line.label.size() + line.value.size() + line.unit.size() +
-             line.note.size() + line.series_field.size();
+    bytes += line.label.size() + line.value.size() + line.unit.size() + line.note.size();
   }
   return bytes;
 }

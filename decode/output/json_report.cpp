@@ -20,14 +20,14 @@ using json = nlohmann::ordered_json;
 // knows the group is the group's "known".
 void AppendLineObject(std::string& out, const ItemLine& line) {
   out += R"({"key":)";
-  AppendJsonString(out, ColumnOfLine(line));
+  AppendJsonString(out, FieldName(line.field));
   out += R"(,"label":)";
   AppendJsonString(out, PlainLabel(line.label));
   out += R"(,"meaning":)";
   AppendJsonString(out, MeaningOf(line));
-  if (!line.series_field.empty()) {
+  if (line.names_field) {
     out += R"(,"field":)";
-    AppendJsonString(out, line.series_field);
+    AppendJsonString(out, FieldOwnName(line.field));
   }
   out += '}';
 }
@@ -36,8 +36,8 @@ void AppendLineObject(std::string& out, const ItemLine& line) {
 std::string_view GroupKey(const DecodedItem& item) {
   if (item.lines.empty()) return "";
   const ItemLine first = item.lines.front().Line();
-  if (!first.series_field.empty() || first.id == "series") return "series";
-  return ColumnOfLine(first);
+  if (first.names_field || first.field == Field::kSeries) return FieldName(Field::kSeries);
+  return FieldName(first.field);
 }
 
 json Where(InputPlace place, std::string_view given) {

@@ -19,19 +19,19 @@ class ShortReport final : public NumberReport {
  public:
   void AppendNumber(std::string& out, const DecodedNumber& number) override {
     filler_.Fill(columns_, number);
-    out += columns_[Column::kPainted];
+    out += columns_[Field::kPainted];
     out += kGap;
     if (number.check_digit_wrong) {
-      out += "niepoprawny: cyfra samokontroli " + columns_[Column::kCheckDigit];
-      if (!columns_[Column::kSuggestion].empty()) out += ", może " + columns_[Column::kSuggestion];
+      out += "niepoprawny: cyfra samokontroli " + columns_[Field::kCheckDigit];
+      if (!columns_[Field::kSuggestion].empty()) out += ", może " + columns_[Field::kSuggestion];
     } else {
       out += number.input.check_digit_given ? "poprawny" : "cyfra samokontroli obliczona";
     }
-    AppendPart(out, columns_[SeriesField::kLetterCode]);
+    AppendPart(out, columns_[Field::kLetterCode]);
     // A coach says what it is by its kind or class, a wagon by its type.
-    const std::string& type = columns_[SeriesField::kWagonTypes];
-    AppendPart(out, type.empty() ? columns_[Column::kCategory] : type);
-    AppendPart(out, columns_[Column::kCountry]);
+    const std::string& type = columns_[Field::kWagonTypes];
+    AppendPart(out, type.empty() ? columns_[Field::kCategory] : type);
+    AppendPart(out, columns_[Field::kCountry]);
     out += '\n';
     written_ = true;
   }

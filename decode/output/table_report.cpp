@@ -43,7 +43,7 @@ class TableReport : public NumberReport {
   // `marked` for a wrong row.
   virtual void WriteRow(std::string& out, std::span<const std::string_view> cells, bool marked) = 0;
   // The cell of the number among a row's cells.
-  std::size_t NumberCell() const { return own_width_ + static_cast<std::size_t>(Column::kNumber); }
+  std::size_t NumberCell() const { return own_width_ + static_cast<std::size_t>(Field::kNumber); }
 
  private:
   void Start(std::string& out, const SheetCells& sheet) {

@@ -41,14 +41,14 @@ void TrainSummary::Add(const InputPlace& place, bool check_digit_wrong,
     return;
   }
   ++right_;
-  ++kinds_[columns[Column::kKind]];
-  if (!columns[Column::kCategory].empty()) ++categories_[CategoryName(columns[Column::kCategory])];
-  if (!columns[Column::kCountry].empty()) ++countries_[columns[Column::kCountry]];
-  const std::string& kind = columns[Column::kKind];
+  ++kinds_[columns[Field::kKind]];
+  if (!columns[Field::kCategory].empty()) ++categories_[CategoryName(columns[Field::kCategory])];
+  if (!columns[Field::kCountry].empty()) ++countries_[columns[Field::kCountry]];
+  const std::string& kind = columns[Field::kKind];
   if (kind != "freight" && kind != "passenger") return;
   ++wagons_;
   long long axles = 0;
-  if (WholeNumber(columns[SeriesField::kAxleCount], axles)) {
+  if (WholeNumber(columns[Field::kAxleCount], axles)) {
     axles_ += axles;
     ++wagons_with_axles_;
   }

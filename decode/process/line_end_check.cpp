@@ -1,6 +1,7 @@
 #include "decode/process/line_end_check.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -30,10 +31,16 @@ bool FirstLineEndsInLfAlone(int fd) {
 
 }  // namespace
 
-void NameFilesWithoutCrLf(int error_fd, std::string_view data_prefix) {
+void NameFilesWithoutCrLf(int data_folder_fd, int error_fd, std::string_view data_prefix) {
   const std::string folder(kReferenceDirectory);
-  DIR* listing = ::opendir(folder.c_str());
-  if (listing == nullptr) return;
+  const int folder_fd =
+      ::openat(data_folder_fd, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_fd < 0) return;
+  DIR* listing = ::fdopendir(folder_fd);
+  if (listing == nullptr) {
+    ::close(folder_fd);
+    return;
+  }
   while (const dirent* entry = ::readdir(listing)) {
     const std::string_view name = entry->d_name;
     if (!name.ends_with(".txt")) continue;

@@ -7,9 +7,9 @@
 
 namespace trevo {
 
-// Looks at the first line end of every ".txt" file in bazy/ of the current directory;
-// `data_prefix` is the folder as a message names it. A folder or file that cannot be read is
-// left to the lookups, which report it.
-void NameFilesWithoutCrLf(int error_fd, std::string_view data_prefix);
+// Looks at the first line end of every ".txt" file in bazy/ of the folder `data_folder_fd`
+// (AT_FDCWD for the current one); `data_prefix` is the folder as a message names it. A folder or
+// file that cannot be read is left to the lookups, which report it.
+void NameFilesWithoutCrLf(int data_folder_fd, int error_fd, std::string_view data_prefix);
 
 }  // namespace trevo

@@ -8,7 +8,6 @@
 #include <cerrno>
 
 #include "console/termination.h"
-#include "decode/process/fd_write.h"
 #include "decode/process/termination_signals.h"
 
 namespace trevo {
@@ -28,8 +27,7 @@ constexpr std::size_t kShortestRecord = 16;
 
 }  // namespace
 
-RecordOutput::RecordOutput(int fd, int error_fd, bool every_record)
-    : fd_(fd), error_fd_(error_fd), every_record_(every_record) {
+RecordOutput::RecordOutput(int fd, bool every_record) : fd_(fd), every_record_(every_record) {
   buffer_.reserve(kBufferRoom);
   record_ends_.reserve(kBufferRoom / kShortestRecord);
 }
@@ -55,7 +53,7 @@ void RecordOutput::WriteOut() {
   std::size_t done = 0;
   std::size_t end = record_ends_.empty() ? 0 : record_ends_.back();
   bool finishing = false;
-  while (done < end) {
+  while (done < end && failure_ == 0) {
     if (!finishing && PendingTermination() != 0) {
       // The record under way goes out whole; the ones after it never start.
       finishing = true;
@@ -73,8 +71,10 @@ void RecordOutput::WriteOut() {
     }
     const ssize_t wrote = ::write(fd_, buffer_.data() + done, chunk);
     if (wrote < 0 && errno == EINTR) continue;
-    if (wrote < 0) EndOnOutputFailure(error_fd_, errno);
-    if (wrote == 0) EndOnOutputFailure(error_fd_, EIO);
+    if (wrote <= 0) {
+      failure_ = wrote < 0 ? errno : EIO;
+      break;
+    }
     done += static_cast<std::size_t>(wrote);
   }
   if (PendingTermination() != 0) EndIfTerminating();

@@ -3,7 +3,8 @@
 // goes through this one buffer of bounded size, a record at a time (a number's text, a JSON
 // line). It is written out when it is full, or after every record on a terminal, so memory
 // stays flat whatever the input. A termination lets the write under way finish its record
-// and starts no other; a failed write ends the run with the output failure's status.
+// and starts no other; a failed write is kept as the output's failure, after which nothing
+// more is written, for the command to end the run with.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ namespace trevo {
 
 class RecordOutput {
  public:
-  RecordOutput(int fd, int error_fd, bool every_record);
+  RecordOutput(int fd, bool every_record);
   RecordOutput(const RecordOutput&) = delete;
   RecordOutput& operator=(const RecordOutput&) = delete;
 
@@ -25,13 +26,15 @@ class RecordOutput {
   void Flush();
   // Drops what was appended since the last whole record.
   void DropUnfinished();
+  // The errno of the write that failed (EIO for one that wrote nothing), or 0.
+  int Failure() const { return failure_; }
 
  private:
   void WriteOut();
 
   int fd_;
-  int error_fd_;
   bool every_record_;
+  int failure_ = 0;
   std::string buffer_;
   // Where each whole record in the buffer ends, so that a termination cuts on one.
   std::vector<std::size_t> record_ends_;

@@ -1,6 +1,7 @@
 #include "decode/process/reference_failure.h"
 
 #include <cstring>
+#include <utility>
 
 #include "console/data_files.h"
 #include "lookup/reference_file.h"
@@ -8,6 +9,12 @@
 namespace trevo {
 
 namespace {
+
+std::string g_data_prefix;
+
+[[noreturn]] void ThrowReferenceFailure(const RuntimeErrorReport& report) {
+  throw ReferenceDataFailure{ReferenceFailureMessage(report, g_data_prefix)};
+}
 
 std::string Reason(int errno_value) {
   // The system's word for it is "No such device", which says nothing about a pipe.
@@ -43,6 +50,16 @@ std::string ReferenceFailureMessage(const RuntimeErrorReport& report,
   }
   message += ": " + Reason(report.errno_value) + " (" + ScreensReport(report) + ")";
   return message;
+}
+
+ReferenceFailuresThrown::ReferenceFailuresThrown(std::string data_prefix) {
+  g_data_prefix = std::move(data_prefix);
+  SetRuntimeErrorReporter(ThrowReferenceFailure);
+}
+
+ReferenceFailuresThrown::~ReferenceFailuresThrown() {
+  SetRuntimeErrorReporter(nullptr);
+  g_data_prefix.clear();
 }
 
 }  // namespace trevo

@@ -11,4 +11,20 @@ namespace trevo {
 // `data_prefix` is the folder that holds bazy/, with its "/".
 std::string ReferenceFailureMessage(const RuntimeErrorReport& report, std::string_view data_prefix);
 
+// A step of the reference data that failed, as the command tells it.
+struct ReferenceDataFailure {
+  std::string message;
+};
+
+// While one lives, a failed step of the reference data throws a ReferenceDataFailure with its
+// message, out of the lookup that failed, instead of ending the process there. The prefix is
+// process-wide, since the lookups that fail know no folder.
+class ReferenceFailuresThrown {
+ public:
+  explicit ReferenceFailuresThrown(std::string data_prefix);
+  ~ReferenceFailuresThrown();
+  ReferenceFailuresThrown(const ReferenceFailuresThrown&) = delete;
+  ReferenceFailuresThrown& operator=(const ReferenceFailuresThrown&) = delete;
+};
+
 }  // namespace trevo

@@ -181,13 +181,13 @@ std::string WithoutLineNumbers(std::string out) {
   return out;
 }
 
-// A list that runs through more values than the decoder keeps in memory (three thousand series,
+// A list that runs through more values than the decoder keeps in memory (five thousand series,
 // some with a wrong check digit and their suggestions) is decoded as the short lists that stay
 // within it decode the same numbers.
 TEST(DecodeMemory, ListBeyondTheMemoryDecodesAsShortLists) {
   testing::BundledDataDir dir;
   std::vector<std::string> lines;
-  for (int series = 5000; series < 8000; ++series)
+  for (int series = 4000; series < 9000; ++series)
     lines.push_back("3151" + std::to_string(series) + std::to_string(100 + series % 900) +
                     (series % 7 == 0 ? std::to_string(series % 10) : ""));
   NumberDecoder decoder;

@@ -16,6 +16,7 @@
 #include "tests/data/bundled_data.h"
 #include "tests/data/decode_run.h"
 #include "tests/data/published_numbers.h"
+#include "tests/support/tool_on_path.h"
 
 namespace trevo {
 namespace {
@@ -294,6 +295,7 @@ std::string Command(const std::string& command) {
 // The workbook holds the cells of the CSV, row for row, the number with its leading digits as
 // text; read back by xlsx2csv as LibreOffice would show it.
 TEST(DecodeWorkbook, HoldsTheCellsOfTheCsv) {
+  if (!testing::ToolOnPath("xlsx2csv")) GTEST_SKIP() << "xlsx2csv is not installed";
   testing::BundledDataDir data;
   WriteHere("lista.csv", "numer;stacja\n01 51 5300 123-2;Gdynia\nxx;Tczew\n315153001237;A\n");
   DecodeOptions options;

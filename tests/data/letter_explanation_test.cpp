@@ -59,13 +59,12 @@ std::multiset<std::string> Figures(std::string_view text) {
 }
 
 // The field of a single wagon's sheet that a group speaks of, where the rules give a figure.
-std::optional<SeriesField> FigureField(std::string_view group, int category_digit, char category) {
-  if (group == "k" || group == "kk" || group == "n") return SeriesField::kMaxLoad;
-  if (category == 'I' && (group == "b" || group == "bb" || group == "m"))
-    return SeriesField::kLoadArea;
+std::optional<Field> FigureField(std::string_view group, int category_digit, char category) {
+  if (group == "k" || group == "kk" || group == "n") return Field::kMaxLoad;
+  if (category == 'I' && (group == "b" || group == "bb" || group == "m")) return Field::kLoadArea;
   if (category_digit < 7 && (group == "m" || group == "mm" || group == "mmm"))
-    return SeriesField::kLength;
-  if (group == "a" || group == "aa" || group == "aaa") return SeriesField::kAxleCount;
+    return Field::kLength;
+  if (group == "a" || group == "aa" || group == "aaa") return Field::kAxleCount;
   return std::nullopt;
 }
 
@@ -106,6 +105,32 @@ TEST(LetterExplanations, ReadEveryMarkingOfTheDataAsTheRulesDo) {
   }
 }
 
+// The words of the unloading that a letter's meaning must share with the rules: the way of
+// unloading, where, how high, and whether the table leaves it uncertain.
+constexpr std::string_view kUnloadingWords[] = {"masowy",     "dozowany", "zapewne", "osiowy",
+                                                "dwustronny", "górny",    "dolny"};
+
+TEST(LetterExplanations, SayTheUnloadingInTheWordsOfTheRules) {
+  std::size_t compared = 0;
+  for (const auto& [digit, marking] : DataMarkings()) {
+    LetterMarking painted;
+    painted.international = marking;
+    const LetterExplanation explanation = ExplainLetters(painted, false);
+    for (std::size_t i = 1; i < explanation.letters.size(); ++i) {
+      const LetterMeaning& meaning = explanation.letters[i];
+      const std::string text = testing::TextOfRun(marking[0], explanation.units, meaning.letters);
+      for (const std::string_view word : kUnloadingWords) {
+        if (text.find(word) == std::string::npos) continue;
+        ++compared;
+        EXPECT_NE(meaning.meaning.find(word), std::string::npos)
+            << marking << " " << meaning.letters << ": '" << meaning.meaning
+            << "' lacks the rules' " << word << " ('" << text << "')";
+      }
+    }
+  }
+  EXPECT_GT(compared, 100u);
+}
+
 }  // namespace
 }  // namespace trevo
 
@@ -119,40 +144,81 @@ std::string MarkingWith(char category, testing::WagonBuild build, std::string_vi
   return marking + std::string(letter);
 }
 
-bool HasSign(const LetterMeaning& meaning, char sign) {
-  const std::string wanted = std::string("(") + sign + ")";
-  for (const std::string& note : meaning.footnotes)
-    if (note.starts_with(wanted)) return true;
-  return false;
+// The footnote signs shown beside the explained letter: "ab" for (a) and (b).
+std::string SignsShown(const LetterMeaning& meaning) {
+  std::string signs;
+  for (const std::string& note : meaning.footnotes) {
+    if (note.size() > 2 && note[0] == '(' && note[2] == ')') signs += note[1];
+  }
+  return signs;
 }
 
-// Every footnote the rules read from the tables stands beside each letter it speaks of.
+// The signs the rules put beside `run`: where each footnote is printed, and a rule between
+// letters on both sides.
+std::string SignsOfRun(char category, testing::WagonBuild build, std::string_view run) {
+  std::string signs;
+  for (const testing::LetterFootnote& note : testing::FootnotesOf(category, build)) {
+    const bool between = note.kind != testing::FootnoteKind::kGauge1520 &&
+                         note.kind != testing::FootnoteKind::kGauge1435 &&
+                         note.kind != testing::FootnoteKind::kExplains;
+    const bool beside =
+        testing::ListHas(note.letters, run) || (between && testing::ListHas(note.together, run));
+    if (beside && signs.find(note.sign) == std::string::npos) signs += note.sign;
+  }
+  return signs;
+}
+
+// Every run of one to three letters a to s, on a single and an articulated wagon of each
+// category, shows exactly the footnote signs the rules read from the tables beside it: none
+// that the table prints astray, none missing.
 TEST(LetterExplanations, ShowTheFootnotesThatLimitALetter) {
   std::size_t shown = 0;
   for (const char category : std::string_view("EFGHIKLORSTUZ")) {
     for (const auto build : {testing::WagonBuild::kSingle, testing::WagonBuild::kArticulated}) {
-      for (const testing::LetterFootnote& note : testing::FootnotesOf(category, build)) {
-        std::string letters(note.letters);
-        if (note.kind != testing::FootnoteKind::kGauge1520 &&
-            note.kind != testing::FootnoteKind::kGauge1435 &&
-            note.kind != testing::FootnoteKind::kExplains)
-          letters += " " + std::string(note.together);
-        for (std::size_t at = 0; at < letters.size();) {
-          const std::size_t end = std::min(letters.find(' ', at), letters.size());
-          const std::string letter = letters.substr(at, end - at);
-          at = end + 1;
-          if (letter.empty()) continue;
+      if (build == testing::WagonBuild::kArticulated &&
+          testing::FootnotesOf(category, build).empty())
+        continue;
+      const char units_letter = category == 'L' ? 'a' : 'r';
+      for (char letter = 'a'; letter < 't'; ++letter) {
+        if (build == testing::WagonBuild::kArticulated && letter == units_letter) continue;
+        for (std::size_t times = 1; times <= 3; ++times) {
+          const std::string run(times, letter);
           LetterMarking marking;
-          marking.international = MarkingWith(category, build, letter);
+          marking.international = MarkingWith(category, build, run);
           const LetterExplanation explanation = ExplainLetters(marking, false);
-          EXPECT_TRUE(HasSign(explanation.letters.back(), note.sign))
-              << marking.international << ": no footnote (" << note.sign << ") " << note.text;
-          ++shown;
+          const std::string expected = SignsOfRun(category, build, run);
+          EXPECT_EQ(SignsShown(explanation.letters.back()), expected) << marking.international;
+          shown += expected.size();
         }
       }
     }
   }
   EXPECT_GT(shown, 100u);
+}
+
+// The category letter of an articulated or multiple wagon names its table's reference wagon: two
+// units of 22 to 27 m in every such table (OJ L 144, pp. 88-95), and where the page describes
+// the kind as the single wagons' page does (I, p. 90; Z, p. 95), every feature of the single
+// reference wagon as well.
+TEST(LetterExplanations, NameTheReferenceWagonOfTheTable) {
+  for (const char category : std::string_view("FHILSTUZ")) {
+    LetterMarking single;
+    single.international = std::string(1, category);
+    LetterMarking units;
+    units.international = MarkingWith(category, testing::WagonBuild::kArticulated, "");
+    const std::string single_name = ExplainLetters(single, false).letters[0].meaning;
+    const std::string units_name = ExplainLetters(units, false).letters[0].meaning;
+    for (const char* feature : {"2 człony", "22-27 m"})
+      EXPECT_NE(units_name.find(feature), std::string::npos) << units_name;
+    if (category != 'I' && category != 'Z') continue;
+    for (std::size_t at = 0; at < single_name.size();) {
+      const std::size_t end = std::min(single_name.find(", ", at), single_name.size());
+      const std::string feature = single_name.substr(at, end - at);
+      at = end + 2;
+      EXPECT_NE(units_name.find(feature), std::string::npos)
+          << units.international << ": '" << units_name << "' lacks '" << feature << "'";
+    }
+  }
 }
 
 }  // namespace

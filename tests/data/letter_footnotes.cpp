@@ -21,8 +21,8 @@ constexpr LetterFootnote kFootnotes[] = {
     {'G', kS, 'a', K::kGauge1520, "bb ll p", "", "Tylko tor 1520 mm", 77},
     {'G', kS, 'b', K::kExplains, "h", "",
      "Owoce/warzywa: tylko z dodatkowymi otworami przy podłodze", 77},
-    // Printed on b, f and fff; what may fall short is the capacity, which b and o state.
-    {'H', kS, 'a', K::kMayHaveLess, "b o", "f fff", "2-osiowe z f lub fff mogą mieć poniżej 70 m3",
+    // Printed on b, f and fff; what may fall short is the capacity, which o states too.
+    {'H', kS, 'a', K::kMayHaveLess, "b", "f fff", "2-osiowe z f lub fff mogą mieć poniżej 70 m3",
      78},
     {'H', kS, 'b', K::kGauge1520, "dd gg hh ll mm p", "", "Tylko tor 1520 mm", 78},
     {'H', kS, 'c', K::kExplains, "h", "",
@@ -62,7 +62,9 @@ constexpr LetterFootnote kFootnotes[] = {
      "Nie łączyć e z d,dd,i,l,ll,o,oo,p,pp", 85},
     {'T', kS, 'b', K::kNeverTogether, "b m", "d dd l ll o oo p pp",
      "Nie łączyć b ani m z d,dd,l,ll,o,oo,p,pp", 85},
-    {'T', kS, 'c', K::kExplains, "d dd e l ll o oo p pp", "",
+    // (b) and (c) are printed on e (the door height) too, which neither names nor unloads:
+    // stray signs.
+    {'T', kS, 'c', K::kExplains, "d dd l ll o oo p pp", "",
      "T z wyład. grawit.: dach/właz na całej długości, bez wywrotu", 85},
     {'U', kS, 'a', K::kExplains, "d dd l ll o oo p pp", "",
      "U z wyład. grawit.: kryty, załadunek otworami w dachu", 86},
@@ -96,12 +98,14 @@ constexpr LetterFootnote kFootnotes[] = {
     // b is the door height here; the sign is printed on dd to pp, d is named in the text only.
     {'T', kA, 'a', K::kNeverTogether, "b", "d dd i l ll o oo p pp",
      "Nie łączyć b z d,dd,i,l,ll,o,oo,p,pp", 93},
-    {'T', kA, 'b', K::kExplains, "b d dd l ll o oo p pp", "",
+    // Printed on b (the door height here) too, a stray sign.
+    {'T', kA, 'b', K::kExplains, "d dd l ll o oo p pp", "",
      "T z wyład. grawit.: dach/właz na całej długości, bez wywrotu", 93},
-    {'U', kA, 'a', K::kExplains, "d dd oo p pp", "",
+    // The print puts (b), the examples of i, beside l, ll, o and oo (and both signs on oo),
+    // where the unloading letters' (a) is meant.
+    {'U', kA, 'a', K::kExplains, "d dd l ll o oo p pp", "",
      "U z wyład. grawit.: kryty, załadunek otworami w dachu", 94},
-    {'U', kA, 'b', K::kExplains, "i l ll o oo", "",
-     "Np. wagony z obniżoną podłogą lub wnęką środkową", 94},
+    {'U', kA, 'b', K::kExplains, "i", "", "Np. wagony z obniżoną podłogą lub wnęką środkową", 94},
     {'Z', kA, 'a', K::kNeverTogether, "c", "g", "Nie łączyć c z g", 95},
 };
 

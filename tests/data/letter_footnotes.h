@@ -15,11 +15,14 @@ enum class FootnoteKind {
   kGauge1520,      // the letters are used only on wagons of 1520 mm gauge
   kGauge1435,      // the letters are used only on wagons of 1435 mm gauge
   kNeverTogether,  // `letters` are never marked on a wagon that carries one of `together`
-  kMayHaveLess,    // wagons with `together` may fall short of what `letters` state
+  kMayHaveLess,    // wagons with `together` may fall short of the capacity `letters` state
   kOptional,       // `letters` may be left off a wagon that carries one of `together`
   kExplains,       // says what a letter covers; settles no field of its own
 };
 
+// `letters` and, for a rule between letters, `together` are the runs beside which the sign is
+// shown: where the table prints it (a row's comment says where the print strays), and on both
+// sides of a rule between letters.
 struct LetterFootnote {
   char category;
   WagonBuild build;

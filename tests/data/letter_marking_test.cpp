@@ -67,7 +67,7 @@ std::vector<std::string> LineFaults(int digit, const SeriesRecord& r, bool catch
   std::vector<SheetLine> lines(kSheetHeaderLines.begin(), kSheetHeaderLines.end());
   lines.insert(lines.end(), layout.Lines.begin(), layout.Lines.end());
   for (const SheetLine& line : lines) {
-    if (line.Field == SeriesField::kLetterCode && !catch_all) continue;
+    if (line.Field == Field::kLetterCode && !catch_all) continue;
     const std::string shown = Utf8(FieldText(r, line.Field));
     const std::string expected = decoded.Field(line.Field);
     if (shown != expected) {
@@ -139,13 +139,13 @@ bool HasRun(const std::vector<std::string>& runs, std::string_view run) {
 }
 
 bool Axles(const DecodedMarking& d, std::string_view axles) {
-  return d.Field(SeriesField::kAxleCount) == axles;
+  return d.Field(Field::kAxleCount) == axles;
 }
 bool Speed(const DecodedMarking& d, std::string_view speed) {
-  return d.Field(SeriesField::kSpeed) == speed;
+  return d.Field(Field::kSpeed) == speed;
 }
 bool Types(const DecodedMarking& d, std::string_view part) {
-  return d.Field(SeriesField::kWagonTypes).find(part) != std::string::npos;
+  return d.Field(Field::kWagonTypes).find(part) != std::string::npos;
 }
 
 using Runs = std::vector<std::string>;

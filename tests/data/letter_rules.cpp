@@ -10,7 +10,7 @@
 namespace trevo::testing {
 namespace {
 
-using F = SeriesField;
+using F = Field;
 
 // Axle classes of a single wagon, the columns of the load and length tables below.
 enum AxleClass { kTwoAxles, kThreeAxles, kFourAxles, kSixOrMore };
@@ -277,9 +277,10 @@ const TextRule kTextRules[] = {
     {"U", "d", Build::kAny, F::kUnloadingMethod, "dozowany dwustronny górny"},
     {"U", "dd", Build::kAny, F::kUnloadingMethod, "dozowany dwustronny dolny"},
     {"U", "i", Build::kAny, F::kPurpose, "do ładunków poza skrajnią"},
-    // The table says "bulk" here; its articulated U, F and T tables say controlled.
-    {"U", "p", Build::kAny, F::kUnloadingMethod, "dozowany osiowy górny"},
-    {"U", "pp", Build::kAny, F::kUnloadingMethod, "dozowany osiowy dolny"},
+    // The table prints "bulk" here, where the F and T tables print "controlled" for the same
+    // letters: its word is kept, and controlled is only the probable reading.
+    {"U", "p", Build::kAny, F::kUnloadingMethod, "masowy (zapewne dozowany) osiowy górny"},
+    {"U", "pp", Build::kAny, F::kUnloadingMethod, "masowy (zapewne dozowany) osiowy dolny"},
 };
 
 // What the reference wagon of a category has where no letter says otherwise.
@@ -322,6 +323,15 @@ bool UndefinedByTheTable(char category, bool units_wagon, const std::string& run
          (!units_wagon && (run == "m" || run == "mm") && category == 'U');
 }
 
+// The tables of articulated and multiple wagons (OJ L 144, pp. 88-95) have no load letters,
+// although the single wagons' tables of the same categories do.
+constexpr std::string_view kNoUnitTableHas[] = {"k", "kk", "n"};
+
+bool NoUnitTableHas(bool units_wagon, std::string_view run) {
+  return units_wagon && std::find(std::begin(kNoUnitTableHas), std::end(kNoUnitTableHas), run) !=
+                            std::end(kNoUnitTableHas);
+}
+
 // Codes of the numerical table that carry its footnote (1), whose text neither conversion of
 // the table holds.
 constexpr int kCodesWithTableNote[] = {2329, 4382, 4499};
@@ -333,6 +343,18 @@ bool FootnoteApplies(FootnoteKind kind, char category, WagonBuild build, std::st
                      const std::vector<std::string>& runs) {
   for (const LetterFootnote& note : FootnotesOf(category, build)) {
     if (note.kind != kind || !ListHas(note.letters, letter)) continue;
+    for (const std::string& run : runs) {
+      if (ListHas(note.together, run)) return true;
+    }
+  }
+  return false;
+}
+
+// Whether a footnote lets a wagon with one of the runs fall short of a capacity its letters
+// state.
+bool MayFallShort(char category, WagonBuild build, const std::vector<std::string>& runs) {
+  for (const LetterFootnote& note : FootnotesOf(category, build)) {
+    if (note.kind != FootnoteKind::kMayHaveLess) continue;
     for (const std::string& run : runs) {
       if (ListHas(note.together, run)) return true;
     }
@@ -402,7 +424,7 @@ std::vector<std::string> IndexLetterRuns(std::string_view marking) {
   return runs;
 }
 
-std::string DecodedMarking::Field(SeriesField field) const {
+std::string DecodedMarking::Field(trevo::Field field) const {
   const auto it = fields.find(field);
   return it == fields.end() ? "" : it->second;
 }
@@ -473,9 +495,7 @@ DecodedMarking DecodeMarking(int category_digit, std::string_view marking) {
       if (length != nullptr && !over_buffers) fields[F::kLength] = length;
     }
     // The articulated tables define no load letters, L's included: k, kk and n settle nothing.
-    explain("k");
-    explain("kk");
-    explain("n");
+    for (const std::string_view run : kNoUnitTableHas) explain(run);
   } else {
     fields[F::kWagonTypes] = rules->name;
   }
@@ -515,9 +535,9 @@ DecodedMarking DecodeMarking(int category_digit, std::string_view marking) {
           if (std::string_view(rule.run) != "n") return;
           value = OpenAbove(value);
         }
-      } else if (field == F::kCapacity &&
-                 FootnoteApplies(FootnoteKind::kMayHaveLess, category, build, chosen->run, runs)) {
-        return;  // what the footnotes let a wagon fall short of is its capacity
+      } else if (field == F::kCapacity && MayFallShort(category, build, runs)) {
+        return;  // what the footnotes let a wagon fall short of is its capacity, whichever
+                 // letter states it
       }
       fields[field] = value;
     };
@@ -598,6 +618,16 @@ DecodedMarking DecodeMarking(int category_digit, std::string_view marking) {
   return out;
 }
 
+std::string TextOfRun(char category, bool units_wagon, std::string_view run) {
+  for (const TextRule& rule : kTextRules) {
+    if (!In(rule.categories, category) || run != rule.run) continue;
+    if (rule.build == Build::kSingle && units_wagon) continue;
+    if (rule.build == Build::kArticulated && !units_wagon) continue;
+    return rule.text;
+  }
+  return "";
+}
+
 std::string CategoryOfGroup(int group) {
   const int digit5 = group / 10;
   const int digit6 = group % 10;
@@ -644,7 +674,8 @@ std::vector<StoodRun> StandingOfRuns(int category_digit, std::string_view markin
       standing = RunStanding::kUnexplained;
     else if (IsNationalLetter(run))
       standing = RunStanding::kNational;
-    else if (UndefinedByTheTable(marking[0], IsUnitsWagonByRules(marking), run))
+    else if (UndefinedByTheTable(marking[0], IsUnitsWagonByRules(marking), run) ||
+             NoUnitTableHas(IsUnitsWagonByRules(marking), run))
       standing = RunStanding::kUndefined;
     stood.push_back({std::move(run), standing});
   }

@@ -15,12 +15,12 @@ namespace trevo::testing {
 std::vector<std::string> IndexLetterRuns(std::string_view marking);
 
 struct DecodedMarking {
-  std::map<SeriesField, std::string> fields;  // UTF-8; a field not named here is empty
+  std::map<trevo::Field, std::string> fields;  // UTF-8; a field not named here is empty
   // Runs that no rule spells out and no rule leaves out on purpose: a fault of the rules or of
   // the marking, never to be passed over.
   std::vector<std::string> unexplained;
 
-  std::string Field(SeriesField field) const;
+  std::string Field(trevo::Field field) const;
 };
 
 // The fields a series line of `marking` must carry (all but LetterCode). `category_digit` is
@@ -30,6 +30,10 @@ DecodedMarking DecodeMarking(int category_digit, std::string_view marking);
 // The fields of a series line for the codes `low` to `high` with `marking`: DecodeMarking and
 // what the numerical table notes on those codes.
 DecodedMarking DecodeSeriesLine(int category_digit, int low, int high, std::string_view marking);
+
+// What the rules spell out in words for one run of a marking's index letters, as it stands in a
+// field of the sheet; "" where the run gives a figure or nothing.
+std::string TextOfRun(char category, bool units_wagon, std::string_view run);
 
 // "T - wagon z otwieranym dachem": the category letter and name of digits 5 and 6.
 std::string CategoryOfGroup(int group);

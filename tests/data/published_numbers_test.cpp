@@ -88,7 +88,7 @@ const FreightNumber kFreightNumbers[] = {
      "Z - cysterna; 4 osie, s", "Zacens", "4", "ponad 60", "100"},
     {"238073745859", "na osiach; TEN", "Niemcy; dawniej zarząd DB",
      "Z - cysterna; 2 osie, zwykle s", "Zes", "2", "25-30", "100"},
-    {"827067236758", "na wózkach; inny wagon", "Wielka Brytania",
+    {"827067236758", "na wózkach; inny wagon", "Wielka Brytania; dawniej zarząd BR",
      "F - węglarka specjalna; zwykle 4 osie", "Fabnooss", "4", "ponad 60", "120"},
     {"378078980620", "na wózkach; TEN", "Niemcy; dawniej zarząd DB",
      "Z - cysterna; s lub ss, zwykle 4 osie", "Zafns", "4", "ponad 60", "100"},

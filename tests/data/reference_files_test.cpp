@@ -2,7 +2,9 @@
 // every meaning, printed under the label the screens use, stays on one row.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -147,6 +149,29 @@ TEST(ReferenceTexts, EveryMeaningFitsOneRowUnderItsLabel) {
                                                      << console.Page().Dump();
     }
   }
+}
+
+// The edition the data names (shown by --version) is the sources the data was taken from: every
+// decision and leaflet it numbers is one that the table of bazy/ZRODLA.md gives as a file's
+// source.
+TEST(DataEdition, NamesOnlyTheSourcesTheDataWasTakenFrom) {
+  const std::string edition = Cp852ToUtf8(testing::ReadBundledBytes("bazy", "wydanie.txt"));
+  std::string sources;  // the Source column of the table, row by row
+  std::istringstream note(testing::ReadBundledBytes("bazy", "ZRODLA.md"));
+  for (std::string line; std::getline(note, line);) {
+    if (line.starts_with("| ") && line.ends_with(" |"))
+      sources += line.substr(line.rfind(" | ", line.size() - 3)) + "\n";
+  }
+  ASSERT_FALSE(sources.empty());
+  const std::regex numbered(R"(\b\d{3}-\d+\b|\b\d{4}/\d+\b)");
+  int named = 0;
+  for (auto it = std::sregex_iterator(edition.begin(), edition.end(), numbered);
+       it != std::sregex_iterator(); ++it) {
+    EXPECT_NE(sources.find(it->str()), std::string::npos)
+        << it->str() << " is named in wydanie.txt, but no file of the data is taken from it";
+    ++named;
+  }
+  EXPECT_GE(named, 2);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The decode command as a user runs it: through the installed launcher, from a shell, in
+// The decode command as a user runs it: through the installed program, from a shell, in
 // pipes and with arguments, from a folder of the user's own.
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "tests/e2e/pty_session.h"
 #include "tests/e2e/shell_run.h"
 #include "tests/e2e/temp_dir.h"
+#include "tests/support/tool_on_path.h"
 
 namespace trevo::e2e {
 namespace {
@@ -35,7 +36,7 @@ class InstalledDecode : public ::testing::Test {
     prefix_ = nullptr;
   }
 
-  // `command` with "LAUNCHER" standing for the installed launcher, run by sh in the user's
+  // `command` with "LAUNCHER" standing for the installed program, run by sh in the user's
   // folder.
   ShellRun Run(const std::string& command) const {
     return RunInShell(WithPath(command, "LAUNCHER", launcher_), user_.Path());
@@ -200,14 +201,16 @@ TEST_F(InstalledDecode, MissingReferenceFolder) {
   ShellRun run = Run("LAUNCHER decode --data puste 315153001237");
   EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "trevolankusmirado: nie można otworzyć katalogu danych " +
-                         (user_.Path() / "puste" / "bazy").string() +
-                         ": No such file or directory (Runtime error 003 at 0003:0010)\n");
+  // The folder is named as the user wrote it.
+  EXPECT_EQ(run.err,
+            "trevolankusmirado: nie można otworzyć katalogu danych puste/bazy: No such file or "
+            "directory (Runtime error 003 at 0003:0010)\n");
 
   run = Run("LAUNCHER decode --data=nigdzie 315153001237");
   EXPECT_EQ(run.status, 3);
-  EXPECT_EQ(run.err, "trevolankusmirado: nie można otworzyć katalogu danych " +
-                         (user_.Path() / "nigdzie").string() + ": No such file or directory\n");
+  EXPECT_EQ(run.err,
+            "trevolankusmirado: nie można otworzyć katalogu danych nigdzie: No such file or "
+            "directory\n");
 }
 
 // Numbers decoded before the file was needed come out whole; the one that needed it does not.
@@ -219,14 +222,14 @@ TEST_F(InstalledDecode, MissingReferenceFile) {
   const ShellRun run =
       Run("LAUNCHER decode --json --data dane 315153001237 508036810408 315153001237");
   EXPECT_EQ(run.status, 3);
-  EXPECT_EQ(run.err, "trevolankusmirado: nie można otworzyć pliku danych " +
-                         (user_.Path() / "dane" / "bazy" / "typ.txt").string() +
-                         ": No such file or directory (Runtime error 002 at 0004:0020)\n");
+  EXPECT_EQ(run.err,
+            "trevolankusmirado: nie można otworzyć pliku danych dane/bazy/typ.txt: No such file "
+            "or directory (Runtime error 002 at 0004:0020)\n");
   ASSERT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
   EXPECT_TRUE(nlohmann::json::parse(run.out)["check_digit"]["valid"]) << run.out;
 }
 
-// Lists and sheets from the user's folder, though the launcher starts the program elsewhere.
+// Lists and sheets from the user's folder, though the program lies elsewhere.
 TEST_F(InstalledDecode, FileOperands) {
   std::ofstream(user_.Path() / "a.txt") << "31 51 5300 123-7\n";
   std::ofstream(user_.Path() / "b.txt") << "# drugi skład\n31 51 5300 12x-7\n31-81-6650-286-1\n";
@@ -259,16 +262,17 @@ TEST_F(InstalledDecode, SheetInAndOut) {
   EXPECT_TRUE(lines[2].starts_with("xx,Tczew,,,,")) << lines[2];
   EXPECT_NE(lines[2].find("„xx”"), std::string::npos) << lines[2];
 
+  run = Run("LAUNCHER decode --format xlsx skład.csv");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+
+  if (!testing::ToolOnPath("xlsx2csv")) GTEST_SKIP() << "xlsx2csv is not installed";
   run =
       Run("LAUNCHER decode --format xlsx -o skład.xlsx --summary skład.csv; echo $?; "
           "xlsx2csv -d , skład.xlsx | head -n 2 && xlsx2csv -s 2 -d , skład.xlsx | head -n 3");
   EXPECT_TRUE(run.out.starts_with("1\n")) << run.out << run.err;
   EXPECT_NE(run.out.find("31 51 5300 123-7,Gdynia,315153001237,"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("numery,przeczytane,2\n"), std::string::npos) << run.out;
-
-  run = Run("LAUNCHER decode --format xlsx skład.csv");
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.out, "");
 }
 
 // The output file that is also an input is refused before it is emptied.

@@ -121,6 +121,10 @@ const StatusCase kStatusCases[] = {
     {"DataNamedEmpty", "PROG decode --data '' 315153001237", 2,
      "trevolankusmirado: opcja „--data” z pustą nazwą katalogu\n"
      "Więcej: „trevolankusmirado decode --help”.\n"},
+    {"MarkingDataNamedEmpty", "PROG marking --data '' Eaos", 2,
+     "trevolankusmirado: opcja „--data” z pustą nazwą katalogu\n"},
+    {"MarkingDataEqualsNothing", "PROG marking --data= Eaos", 2,
+     "opcja „--data” z pustą nazwą katalogu"},
     {"InputIsOutput",
      "cp lista.txt kopia.txt && PROG decode <kopia.txt >>kopia.txt" + kKeptStatus +
          "; cmp -s lista.txt kopia.txt || echo changed" + kKeptStatusExit,
@@ -204,6 +208,21 @@ INSTANTIATE_TEST_SUITE_P(Runs, DecodeStatus, ::testing::ValuesIn(kStatusCases),
                          [](const ::testing::TestParamInfo<StatusCase>& p) {
                            return std::string(p.param.name);
                          });
+
+// From a folder whose name is longer than the system lets a program ask for (PATH_MAX), the
+// outputs land where the user said, beside the user, and the data is read from its folder.
+TEST(DecodeFromALongPath, WritesWhereTheUserSaid) {
+  const ShellRun run = RunDecodeCommand(
+      "top=$PWD; part=$(printf '%0200d' 0); mkdir długa && cd długa && for i in $(seq 22); do "
+      "mkdir $part && cd -P $part || exit 9; done; [ ${#PWD} -gt 4096 ] || exit 8; "
+      "PROG decode --data \"$top\" --format xlsx -o out.xlsx 315153001237 && "
+      "PROG decode --data \"$top\" --format short -o out.txt 315153001237; status=$?; "
+      "head -c 2 out.xlsx; head -c 16 out.txt; ls \"$top\"/out.* 2>/dev/null; cd \"$top\" && rm "
+      "-rf długa; "
+      "exit $status");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "PK31 51 5300 123-7") << run.err;
+}
 
 struct Ended {
   int signal = 0;  // the signal that ended the program, or 0

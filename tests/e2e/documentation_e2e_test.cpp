@@ -1,6 +1,6 @@
 // What the program says of itself elsewhere keeps up with its option parser: both manual pages
 // list the options of --help and decode --help and show every sub-command, and bash completes
-// them all.
+// them all with the values the program takes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tests/e2e/pty_session.h"
 #include "tests/e2e/shell_run.h"
@@ -123,11 +125,38 @@ TEST(ManualPages, ListTheOptionsOfTheHelp) {
   }
 }
 
-// What bash offers for the words typed so far, through the completion script as installed.
-std::set<std::string> Completions(const std::string& words, const fs::path& folder) {
+// The values `option` of `command` takes, as the usage error for a value it does not take
+// lists them ("dozwolone: a, b albo „;”").
+std::set<std::string> ValuesOfUsageError(const std::string& command, const std::string& option) {
+  const testing::ScratchDir scratch;
+  const std::string err = RunInShell(WithPath("PROGRAM " + command + " " + option + " nic-takiego",
+                                              "PROGRAM", ProgramPath()),
+                                     scratch.Path())
+                              .err;
+  const std::size_t from = err.find("dozwolone: ");
+  std::set<std::string> values;
+  if (from == std::string::npos) return values;
+  std::string list = err.substr(from + 11, err.find('\n', from) - from - 11);
+  for (std::size_t at; (at = list.find(" albo ")) != std::string::npos;) list.replace(at, 6, ", ");
+  std::istringstream items(list);
+  for (std::string item; std::getline(items, item, ',');) {
+    item.erase(0, item.find_first_not_of(' '));
+    if (item.starts_with("„")) item = item.substr(3, item.size() - 6);
+    values.insert(item);
+  }
+  return values;
+}
+
+// What bash offers for the words typed so far, through the completion script as installed;
+// `typed` is the command line as typed when bash splits it into more words than it has blanks
+// ("--format=" is the words "--format" "=" "").
+std::set<std::string> Completions(const std::string& words, const fs::path& folder,
+                                  const std::string& typed = "") {
   const std::string script =
       "source BASH_COMPLETION; source SCRIPT; COMP_WORDS=(" + words +
-      "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); COMP_LINE=\"${COMP_WORDS[*]}\";"
+      "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); COMP_LINE=" +
+      (typed.empty() ? std::string("\"${COMP_WORDS[*]}\"") : "'" + typed + "'") +
+      ";"
       " COMP_POINT=${#COMP_LINE};"
       " $(complete -p trevolankusmirado | sed 's/.*-F \\([^ ]*\\) .*/\\1/')"
       " trevolankusmirado \"${COMP_WORDS[COMP_CWORD]}\" \"${COMP_WORDS[COMP_CWORD-1]}\";"
@@ -146,7 +175,8 @@ std::set<std::string> Completions(const std::string& words, const fs::path& fold
 }
 
 TEST(BashCompletion, OffersTheSubCommandsTheOptionsAndFiles) {
-  ASSERT_STRNE(TREVO_E2E_BASH_COMPLETION, "") << "bash-completion is not installed";
+  if (std::string_view(TREVO_E2E_BASH_COMPLETION).empty())
+    GTEST_SKIP() << "bash-completion is not installed";
   const testing::ScratchDir scratch;
   const fs::path folder = scratch.Path() / "user";
   fs::create_directories(folder / "dane");
@@ -164,6 +194,114 @@ TEST(BashCompletion, OffersTheSubCommandsTheOptionsAndFiles) {
             std::set<std::string>{"dane"});
   EXPECT_EQ(Completions("trevolankusmirado decode --json ''", folder),
             (std::set<std::string>{"dane", "lista.txt"}));
+  // After "--" only files: an option there would be taken for a file.
+  EXPECT_EQ(Completions("trevolankusmirado decode -- ''", folder),
+            (std::set<std::string>{"dane", "lista.txt"}));
+  EXPECT_EQ(Completions("trevolankusmirado decode -- -", folder), std::set<std::string>{});
+
+  // The values of an option, written apart from it or after "=", are those the program takes.
+  const std::set<std::string> formats = ValuesOfUsageError("decode", "--format");
+  ASSERT_TRUE(formats.contains("jsonl")) << "the usage error could not be read";
+  EXPECT_EQ(Completions("trevolankusmirado decode --format ''", folder), formats);
+  EXPECT_EQ(Completions("trevolankusmirado decode --format = ''", folder,
+                        "trevolankusmirado decode --format="),
+            formats);
+  EXPECT_EQ(Completions("trevolankusmirado decode --input = c", folder,
+                        "trevolankusmirado decode --input=c"),
+            std::set<std::string>{"csv"});
+  EXPECT_EQ(Completions("trevolankusmirado decode --input ''", folder),
+            ValuesOfUsageError("decode", "--input"));
+  // A delimiter is offered by its name, which needs no quoting: a bare ";" would end the
+  // command. Each name is one the program takes.
+  const std::set<std::string> delimiters = Completions("trevolankusmirado decode -d ''", folder);
+  EXPECT_EQ(delimiters, (std::set<std::string>{"comma", "semicolon", "tab"}));
+  const std::set<std::string> taken = ValuesOfUsageError("decode", "--delimiter");
+  for (const std::string& name : delimiters) EXPECT_TRUE(taken.contains(name)) << name;
+}
+
+// The list the reference's examples read: four numbers of every kind, one wrong, and a line
+// that is no number.
+constexpr const char* kExampleList =
+    "31 51 5300 123-7\n31 81 6650 286-1\n50 80 36-81 040-8\n92 51 0042 037-9\nxx\n";
+
+// `command` with the program of the build for "trevolankusmirado", its data the stage's.
+std::string ProgramNamed(std::string command) {
+  command = WithPath("export TREVOLANKUSMIRADO_DATA=STAGE; ", "STAGE", StageDir()) + command;
+  for (std::size_t at = 0; (at = command.find("trevolankusmirado", at)) != std::string::npos;) {
+    const std::string program = ProgramPath().string();
+    command.replace(at, 17, program);
+    at += program.size();
+  }
+  return command;
+}
+
+// Every command of the README's shell blocks runs as written: no usage error, a status of 0 or
+// 1, in a folder holding the files they name.
+TEST(Documentation, TheReadmeExamplesRun) {
+  const testing::ScratchDir scratch;
+  scratch.WriteFile("lista.txt", kExampleList);
+  scratch.WriteFile("raport.txt", "Skład 4711: wagony 31 51 5300 123-7 i 31 81 6650 286-1.\n");
+  scratch.WriteFile("skład.csv", "numer;stacja\n\"31 51 5300 123-7\";Gdynia\n");
+  std::ifstream readme(fs::path(TREVO_E2E_SOURCE_DIR) / "README.md");
+  bool in_shell = false;
+  int commands = 0;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.starts_with("```")) {
+      in_shell = line == "```sh";
+      continue;
+    }
+    if (!in_shell || line.find("trevolankusmirado ") == std::string::npos) continue;
+    // Installing and the screens are tried elsewhere (the package's test).
+    if (line.find("apt-get") != std::string::npos ||
+        line.find("trevolankusmirado decode") == std::string::npos)
+      continue;
+    const std::string command = line.substr(0, line.find("  #"));
+    SCOPED_TRACE(command);
+    const ShellRun run = RunInShell(ProgramNamed(command), scratch.Path());
+    EXPECT_TRUE(run.status == 0 || run.status == 1) << run.status << ": " << run.err;
+    EXPECT_EQ(run.err.find("Użycie:"), std::string::npos) << run.err;
+    ++commands;
+  }
+  EXPECT_GE(commands, 5) << "the README's examples could not be found";
+}
+
+// Every example of the reference gives the output the reference shows, in a folder holding the
+// files its `cat` examples show (and the list the others read).
+TEST(Documentation, TheReferenceExamplesShowWhatTheProgramWrites) {
+  const testing::ScratchDir scratch;
+  scratch.WriteFile("lista.txt", kExampleList);
+  std::ifstream reference(fs::path(TREVO_E2E_SOURCE_DIR) / "doc/reference.md");
+  std::vector<std::string> block;
+  bool in_console = false;
+  int compared = 0;
+  // Runs the commands of a console block, each against the lines shown under it.
+  const auto check = [&] {
+    for (std::size_t at = 0; at < block.size();) {
+      std::string command = block[at].substr(2);
+      ++at;
+      while (command.ends_with("|") && at < block.size()) command += "\n" + block[at++];
+      std::string shown;
+      while (at < block.size() && !block[at].starts_with("$ ")) shown += block[at++] + "\n";
+      if (command.starts_with("cat ")) {
+        scratch.WriteFile(command.substr(4), shown);
+        continue;
+      }
+      SCOPED_TRACE(command);
+      const ShellRun run = RunInShell(ProgramNamed(command), scratch.Path());
+      EXPECT_EQ(run.out, shown) << run.err;
+      ++compared;
+    }
+  };
+  for (std::string line; std::getline(reference, line);) {
+    if (line.starts_with("```")) {
+      if (in_console) check();
+      in_console = line == "```console";
+      block.clear();
+      continue;
+    }
+    if (in_console) block.push_back(line);
+  }
+  EXPECT_GE(compared, 8) << "the reference's examples could not be found";
 }
 
 }  // namespace

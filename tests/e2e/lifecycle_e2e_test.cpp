@@ -114,9 +114,9 @@ TEST(Signals, CrashGivesTheTerminalModesBack) {
   }
 }
 
-TEST(Installed, LauncherStartsTheProgramFromAnywhere) {
+TEST(Installed, ProgramStartsFromAnywhere) {
   const TempDir prefix("install");
-  const std::filesystem::path launcher = InstallInto(prefix.Path());
+  const std::filesystem::path program = InstallInto(prefix.Path());
   // The data comes along; the maintainers' note on where it comes from goes with the
   // documentation, not among the data.
   bool data_installed = false;
@@ -128,7 +128,7 @@ TEST(Installed, LauncherStartsTheProgramFromAnywhere) {
   }
   EXPECT_TRUE(data_installed);
   SessionOptions options;
-  options.program = launcher;
+  options.program = program;
   options.working_directory = "/";
   PtySession session(options);
   ASSERT_TRUE(session.WaitUntil([&] { return MenuShown(session); })) << session.ScreenText();

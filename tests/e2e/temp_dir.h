@@ -9,7 +9,7 @@ namespace trevo::e2e {
 
 using scratch::TempDir;
 
-// `cmake --install` of the build tree into `prefix`; the launcher it puts on PATH.
+// `cmake --install` of the build tree into `prefix`; the program it puts on PATH.
 std::filesystem::path InstallInto(const std::filesystem::path& prefix);
 
 }  // namespace trevo::e2e

@@ -13,6 +13,7 @@
 #include "tests/e2e/pty_session.h"
 #include "tests/e2e/shell_run.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/tool_on_path.h"
 
 namespace trevo::e2e {
 namespace {
@@ -121,6 +122,7 @@ class TmuxSession {
 // holds a row there while every row shown is blank, which curses would clear from the top.
 // The texts waited for are on the status rows, which both heights show.
 TEST(TerminalHistory, InTmuxHoldsOnlyTheLinesFromBeforeTheStart) {
+  if (!testing::ToolOnPath("tmux")) GTEST_SKIP() << "tmux is not installed";
   for (const int rows : {25, 24}) {
     SCOPED_TRACE(std::to_string(rows) + " rows");
     const TmuxSession tmux;

@@ -273,7 +273,12 @@ std::string Unlaid(std::string_view text, GoldenLayout layout) {
   if (!in) return ::testing::AssertionFailure() << "no golden file " << golden;
   const std::string expected{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   // The bytes are compared; the laid-out texts only show where they differ.
-  if (actual == Unlaid(expected, layout)) return ::testing::AssertionSuccess();
+  if (actual == Unlaid(expected, layout)) {
+    // Held in another layout, the next file taken would differ by its layout alone.
+    if (expected == laid) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << golden.filename() << " holds the output, but not as "
+                                         << LayoutName(layout) << "; take it anew";
+  }
   return ::testing::AssertionFailure()
          << golden.filename() << " differs; " << FirstDifference(laid, expected);
 }

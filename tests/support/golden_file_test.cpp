@@ -91,6 +91,11 @@ TEST_F(GoldenFiles, OutputTheLayoutCannotHoldIsRefused) {
   EXPECT_FALSE(MatchesGolden(marked, golden_, GoldenLayout::kColourMarkers));
 }
 
+TEST_F(GoldenFiles, AFileInAnotherLayoutIsTakenAnew) {
+  Write("{\"a\":1}\n");
+  EXPECT_FALSE(MatchesGolden("{\"a\":1}\n", golden_, GoldenLayout::kJsonKeyPerLine));
+}
+
 TEST_F(GoldenFiles, AMissingFileFails) {
   EXPECT_FALSE(MatchesGolden("x", golden_));
 }

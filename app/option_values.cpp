@@ -1,0 +1,49 @@
+#include "app/option_values.h"
+
+#include <array>
+
+namespace trevo {
+
+namespace {
+
+constexpr std::array<NamedValue<OutputFormat>, 8> kOutputFormats = {{
+    {"text", OutputFormat::kText},
+    {"short", OutputFormat::kShort},
+    {"jsonl", OutputFormat::kJson},
+    {"json", OutputFormat::kJson},
+    {"csv", OutputFormat::kCsv},
+    {"tsv", OutputFormat::kTsv},
+    {"xlsx", OutputFormat::kXlsx},
+    {"summary", OutputFormat::kSummary},
+}};
+
+constexpr std::array<NamedValue<InputFormat>, 2> kInputFormats = {{
+    {"list", InputFormat::kList},
+    {"csv", InputFormat::kSheet},
+}};
+
+// A literal tab is what a script passes as $'\t'; the names need no quoting in a shell.
+constexpr std::array<NamedValue<char>, 6> kDelimiters = {{
+    {"comma", ','},
+    {"semicolon", ';'},
+    {"tab", '\t'},
+    {",", ','},
+    {";", ';'},
+    {"\t", '\t'},
+}};
+
+}  // namespace
+
+std::span<const NamedValue<OutputFormat>> OutputFormatNames() {
+  return kOutputFormats;
+}
+
+std::span<const NamedValue<InputFormat>> InputFormatNames() {
+  return kInputFormats;
+}
+
+std::span<const NamedValue<char>> DelimiterNames() {
+  return kDelimiters;
+}
+
+}  // namespace trevo
