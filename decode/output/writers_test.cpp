@@ -147,9 +147,12 @@ TEST_F(Writers, JsonLinesParseBackToTheirOutcomes) {
 
   EXPECT_EQ(lines[2]["input"], "pociąg\xEF\xBF\xBD") << "invalid UTF-8 becomes U+FFFD";
 
+  // As many numbers as the text shows, and the count of them all.
   EXPECT_EQ(lines[3]["unknown_digits"], 4);
-  EXPECT_EQ(lines[3]["count"], lines[3]["completions"].size());
-  EXPECT_GT(lines[3]["count"], 1);
+  EXPECT_EQ(lines[3]["completions"].size(), kMostCompletions);
+  EXPECT_EQ(lines[3]["count"].get<std::size_t>(),
+            kMostCompletions + lines[3]["more_completions"].get<std::size_t>());
+  EXPECT_GT(lines[3]["more_completions"], 0);
 }
 
 TEST_F(Writers, MarkingAnswersAndFaultsAsJson) {
