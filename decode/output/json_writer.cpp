@@ -1,5 +1,6 @@
 #include "decode/output/json_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "decode/output/json_line.h"
 #include "decode/output/json_text.h"
 #include "decode/output/marking_json.h"
+#include "decode/output/marking_text.h"
 #include "decode/output/number_columns.h"
 #include "decode/output/train_summary.h"
 
@@ -91,7 +93,7 @@ const std::string& JsonWriter::Group(const DecodedItem& item) {
   return at->second;
 }
 
-JsonWriter::JsonWriter() = default;
+JsonWriter::JsonWriter(bool all) : all_(all) {}
 JsonWriter::~JsonWriter() = default;
 
 // A number's line is written as text, as nlohmann would write its object: it is the line a
@@ -181,7 +183,11 @@ void JsonWriter::AppendCompletions(std::string& out, const CompletedLine& line) 
   object["unknown_digits"] = line.input.unknown_count;
   if (!line.painted.Empty()) object["marking"] = PaintedJson(line.painted);
   object["count"] = line.completions.size();
-  object["completions"] = CompletionsJson(line);
+  // As many as the text shows: a line of "?" alone would otherwise write tens of kilobytes.
+  const std::size_t shown =
+      all_ ? line.completions.size() : std::min(line.completions.size(), kMostCompletions);
+  object["completions"] = CompletionsJson(line, shown);
+  object["more_completions"] = line.completions.size() - shown;
   AppendJsonLine(out, object);
 }
 
