@@ -177,8 +177,12 @@ void JsonWriter::AppendCompletions(std::string& out, const CompletedLine& line) 
   object["unknown_digits"] = line.input.unknown_count;
   if (!line.painted.Empty()) object["marking"] = PaintedJson(line.painted);
   object["count"] = line.completions.size();
-  object["completions"] = CompletionsJson(line);
   AppendJsonLine(out, object);
+  // The object reopened: its completions, the last key, follow as text.
+  out.resize(out.size() - 2);
+  out += ",\"completions\":";
+  AppendCompletionsJson(out, line);
+  out += "}\n";
 }
 
 std::optional<std::string> JsonWriter::Finish(std::string& out, const TrainSummary* summary) {

@@ -15,7 +15,8 @@ nlohmann::ordered_json PaintedJson(const PaintedView& painted);
 // what was painted last.
 // The same bytes as nlohmann would write for them.
 void AppendSlipsJson(std::string& out, const RankedSlips& slips, const ReferenceIndex& index);
-nlohmann::ordered_json CompletionsJson(const CompletedLine& line);
+// The completions' array, written as text.
+void AppendCompletionsJson(std::string& out, const CompletedLine& line);
 nlohmann::ordered_json CodesJson(const CodeSearch& codes);
 
 }  // namespace trevo
