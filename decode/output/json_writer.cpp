@@ -1,5 +1,6 @@
 #include "decode/output/json_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "decode/output/json_line.h"
 #include "decode/output/json_text.h"
 #include "decode/output/marking_json.h"
+#include "decode/output/marking_text.h"
 #include "decode/output/number_columns.h"
 #include "decode/output/train_summary.h"
 
@@ -87,7 +89,7 @@ const std::string& JsonWriter::Group(const DecodedItem& item) {
   return at->second;
 }
 
-JsonWriter::JsonWriter() = default;
+JsonWriter::JsonWriter(bool all) : all_(all) {}
 JsonWriter::~JsonWriter() = default;
 
 // A number's line is written as text, as nlohmann would write its object: it is the line a
@@ -177,11 +179,16 @@ void JsonWriter::AppendCompletions(std::string& out, const CompletedLine& line) 
   object["unknown_digits"] = line.input.unknown_count;
   if (!line.painted.Empty()) object["marking"] = PaintedJson(line.painted);
   object["count"] = line.completions.size();
+  // As many as the text shows: a line of "?" alone would otherwise write tens of kilobytes.
+  const std::size_t shown =
+      all_ ? line.completions.size() : std::min(line.completions.size(), kMostCompletions);
   AppendJsonLine(out, object);
-  // The object reopened: its completions, the last key, follow as text.
+  // The object reopened: its completions, the last keys, follow as text.
   out.resize(out.size() - 2);
   out += ",\"completions\":";
-  AppendCompletionsJson(out, line);
+  AppendCompletionsJson(out, line, shown);
+  out += ",\"more_completions\":";
+  out += std::to_string(line.completions.size() - shown);
   out += "}\n";
 }
 

@@ -119,11 +119,11 @@ void AppendSlipsJson(std::string& out, const RankedSlips& slips, const Reference
 }
 
 // Four unknown digits may fit a thousand numbers: as text, like the slips.
-void AppendCompletionsJson(std::string& out, const CompletedLine& line) {
+void AppendCompletionsJson(std::string& out, const CompletedLine& line, std::size_t shown) {
   out += '[';
-  for (const Completion& completion : line.completions) {
-    if (out.back() != '[') out += ',';
-    OpenNumberJson(out, completion.digits, line.index);
+  for (std::size_t i = 0; i < shown && i < line.completions.size(); ++i) {
+    if (i > 0) out += ',';
+    OpenNumberJson(out, line.completions[i].digits, line.index);
     out += '}';
   }
   out += ']';
