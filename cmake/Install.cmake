@@ -67,3 +67,10 @@ else()
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/bash-completion
         DESTINATION ${TREVO_BASH_COMPLETION_DIR} RENAME trevolankusmirado)
+# zsh and fish completion where Debian's zsh and fish look for the completions of packages.
+set(TREVO_ZSH_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+set(TREVO_FISH_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/zsh-completion
+        DESTINATION ${TREVO_ZSH_COMPLETION_DIR} RENAME _trevolankusmirado)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/fish-completion
+        DESTINATION ${TREVO_FISH_COMPLETION_DIR} RENAME trevolankusmirado.fish)

@@ -57,7 +57,7 @@ std::string Packaged(const std::string& path) {
 
 // Every regular file the package must hold, with the package's paths ("./usr/..."): the
 // program on PATH, the help viewer, the bundled data and help texts, the documentation, both
-// manual pages, the completion and the lintian overrides.
+// manual pages, the completions and the lintian overrides.
 std::set<std::string> ExpectedFiles() {
   const std::string program_dir = Packaged(TREVO_E2E_PACKAGED_PROGRAM_DIR) + "/";
   const std::string doc_dir = Packaged(TREVO_E2E_PACKAGED_DOC_DIR) + "/";
@@ -73,6 +73,8 @@ std::set<std::string> ExpectedFiles() {
       man_dir + "man1/trevolankusmirado.1.gz",
       man_dir + "pl/man1/trevolankusmirado.1.gz",
       Packaged(TREVO_E2E_PACKAGED_COMPLETION),
+      Packaged(TREVO_E2E_PACKAGED_ZSH_COMPLETION),
+      Packaged(TREVO_E2E_PACKAGED_FISH_COMPLETION),
       Packaged(TREVO_E2E_PACKAGED_OVERRIDES),
   };
   const fs::path source = TREVO_E2E_SOURCE_DIR;
