@@ -44,9 +44,17 @@ namespace trevo {
 
 namespace {
 
+// Asked for, or on a terminal that has them when NO_COLOR does not say otherwise: only a value
+// that is not empty does, as the convention has it.
 bool ColoursWanted(const DecodeOptions& options, int output_fd) {
+  switch (options.colours) {
+    case DecodeOptions::Colours::kAlways: return true;
+    case DecodeOptions::Colours::kNever: return false;
+    case DecodeOptions::Colours::kAuto: break;
+  }
+  const char* no_colour = std::getenv("NO_COLOR");
   return options.terminal_has_colours && ::isatty(output_fd) == 1 &&
-         std::getenv("NO_COLOR") == nullptr;
+         (no_colour == nullptr || *no_colour == '\0');
 }
 
 std::unique_ptr<NumberReport> ReportFor(const DecodeOptions& options, int output_fd,
@@ -57,8 +65,9 @@ std::unique_ptr<NumberReport> ReportFor(const DecodeOptions& options, int output
           TextStyle{ColoursWanted(options, output_fd), options.all});
     case OutputFormat::kShort: return MakeShortReport();
     case OutputFormat::kJson: return std::make_unique<JsonReport>();
-    case OutputFormat::kCsv: return MakeDelimitedReport(',');
-    case OutputFormat::kTsv: return MakeDelimitedReport('\t');
+    case OutputFormat::kCsv:
+      return MakeDelimitedReport(options.output_delimiter.value_or(','), options.byte_order_mark);
+    case OutputFormat::kTsv: return MakeDelimitedReport('\t', options.byte_order_mark);
     case OutputFormat::kXlsx: return MakeWorkbookReport(output_path);
     case OutputFormat::kSummary: return MakeSummaryOnlyReport();
   }

@@ -154,7 +154,8 @@ bool SheetReader::ReadRow(SheetRow& row) {
   }
 }
 
-// The first row is a header when it holds no number and one of the few rows after it does.
+// The first row is a header when declared, or, when nothing is said, when it holds no number and
+// one of the few rows after it does.
 void SheetReader::TellHeader() {
   constexpr std::size_t kRowsLookedAt = 3;
   header_told_ = true;
@@ -163,8 +164,8 @@ void SheetReader::TellHeader() {
   std::vector<SheetRow> next;
   SheetRow row;
   while (next.size() < kRowsLookedAt && ReadRow(row)) next.push_back(std::move(row));
-  const bool header = settings_.header ||
-                      (!HoldsNumber(first) && std::any_of(next.begin(), next.end(), HoldsNumber));
+  const bool header = settings_.header.value_or(!HoldsNumber(first) &&
+                                                std::any_of(next.begin(), next.end(), HoldsNumber));
   if (header)
     header_ = std::move(first.cells);
   else

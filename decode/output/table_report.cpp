@@ -94,12 +94,16 @@ class TableReport : public NumberReport {
 
 class DelimitedReport final : public TableReport {
  public:
-  explicit DelimitedReport(char delimiter) : delimiter_(delimiter) {}
+  DelimitedReport(char delimiter, bool byte_order_mark)
+      : delimiter_(delimiter),
+        byte_order_mark_(byte_order_mark),
+        line_end_(delimiter == '\t' ? "\n" : "\r\n") {}
 
   std::string Finish(std::string&, const TrainSummary*) override { return ""; }
 
  private:
   void WriteHeader(std::string& out, std::span<const std::string_view> cells) override {
+    if (byte_order_mark_) out += "\xEF\xBB\xBF";
     WriteRow(out, cells, false);
   }
   void WriteRow(std::string& out, std::span<const std::string_view> cells, bool) override {
@@ -107,10 +111,13 @@ class DelimitedReport final : public TableReport {
       if (i > 0) out += delimiter_;
       AppendDelimitedCell(out, cells[i], delimiter_);
     }
-    out += "\r\n";
+    out += line_end_;
   }
 
   char delimiter_;
+  bool byte_order_mark_;
+  // CSV's rows end in CR LF (RFC 4180); TSV has no such rule, and its readers write LF.
+  std::string_view line_end_;
 };
 
 class WorkbookReport final : public TableReport {
@@ -159,8 +166,8 @@ class WorkbookReport final : public TableReport {
 
 }  // namespace
 
-std::unique_ptr<NumberReport> MakeDelimitedReport(char delimiter) {
-  return std::make_unique<DelimitedReport>(delimiter);
+std::unique_ptr<NumberReport> MakeDelimitedReport(char delimiter, bool byte_order_mark) {
+  return std::make_unique<DelimitedReport>(delimiter, byte_order_mark);
 }
 
 std::unique_ptr<NumberReport> MakeWorkbookReport(const std::string& path) {

@@ -362,9 +362,18 @@ TEST_F(InstalledDecode, HelpVersionAndUsage) {
   EXPECT_NE(run.err.find("Użycie: "), std::string::npos) << run.err;
 }
 
-// On a terminal the values stand out and the verdict has its colour, as on the screen.
+// Colours asked for reach a pipe (a pager that shows them), and nothing else does.
+TEST_F(InstalledDecode, ColoursIntoAPipeOnlyWhenAsked) {
+  const char* escapes = " 315153001237 | od -c | grep -q 033 && echo kolory";
+  EXPECT_EQ(Run(std::string("LAUNCHER decode --color=always") + escapes).out, "kolory\n");
+  EXPECT_EQ(Run(std::string("LAUNCHER decode") + escapes).out, "");
+}
+
+// On a terminal the values stand out and the verdict has its colour, as on the screen; an
+// empty NO_COLOR asks for nothing.
 TEST(DecodeOnATerminal, ShowsColours) {
   SessionOptions options;
+  options.environment = {{"NO_COLOR", ""}};
   options.arguments = {"decode", "315153001237", "315153001238"};
   options.rows = 60;
   PtySession session(options);
@@ -391,17 +400,19 @@ TEST(DecodeOnATerminal, NoColoursWhereTheTerminalHasNoneOrNoneAreWanted) {
     const char* what;
     const char* term;
     std::vector<std::pair<std::string, std::string>> environment;
+    const char* colours = "--color=auto";
   } cases[] = {
       {"TERM=dumb", "dumb", {}},
       {"TERM=vt100", "vt100", {}},
       {"NO_COLOR", "xterm-256color", {{"NO_COLOR", "1"}}},
+      {"--color=never", "xterm-256color", {}, "--color=never"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     SessionOptions options;
     options.term = c.term;
     options.environment = c.environment;
-    options.arguments = {"decode", "315153001238"};
+    options.arguments = {"decode", c.colours, "315153001238"};
     options.rows = 40;
     PtySession session(options);
     const auto status = session.WaitForExit();

@@ -212,6 +212,8 @@ TEST(BashCompletion, OffersTheSubCommandsTheOptionsAndFiles) {
             std::set<std::string>{"csv"});
   EXPECT_EQ(Completions("trevolankusmirado decode --input ''", folder),
             ValuesOfUsageError("decode", "--input"));
+  EXPECT_EQ(Completions("trevolankusmirado decode --color ''", folder),
+            ValuesOfUsageError("decode", "--color"));
   // A delimiter is offered by its name, which needs no quoting: a bare ";" would end the
   // command. Each name is one the program takes.
   const std::set<std::string> delimiters = Completions("trevolankusmirado decode -d ''", folder);
@@ -269,6 +271,8 @@ TEST(FishCompletion, OffersWhatTheProgramTakes) {
             Prefixed("--format=", formats));
   EXPECT_EQ(FishCompletions("trevolankusmirado decode --input ", folder),
             ValuesOfUsageError("decode", "--input"));
+  EXPECT_EQ(FishCompletions("trevolankusmirado decode --color ", folder),
+            ValuesOfUsageError("decode", "--color"));
   const std::set<std::string> taken = ValuesOfUsageError("decode", "--delimiter");
   const std::set<std::string> delimiters = FishCompletions("trevolankusmirado decode -d ", folder);
   EXPECT_EQ(delimiters, (std::set<std::string>{"comma", "semicolon", "tab"}));
@@ -317,6 +321,7 @@ TEST(ZshCompletion, NamesWhatTheProgramTakes) {
   EXPECT_EQ(ZshOptions(ZshSection("marking")), OptionsOfHelp("marking --help"));
   EXPECT_EQ(ZshValues(decode, "--format"), ValuesOfUsageError("decode", "--format"));
   EXPECT_EQ(ZshValues(decode, "--input"), ValuesOfUsageError("decode", "--input"));
+  EXPECT_EQ(ZshValues(decode, "--color"), ValuesOfUsageError("decode", "--color"));
   const std::set<std::string> taken = ValuesOfUsageError("decode", "--delimiter");
   const std::set<std::string> delimiters = ZshValues(decode, "--delimiter");
   EXPECT_EQ(delimiters, (std::set<std::string>{"comma", "semicolon", "tab"}));
@@ -337,13 +342,12 @@ constexpr const char* kExampleList =
 
 // `command` with the program of the build for "trevolankusmirado", its data the stage's.
 std::string ProgramNamed(std::string command) {
-  command = WithPath("export TREVOLANKUSMIRADO_DATA=STAGE; ", "STAGE", StageDir()) + command;
   for (std::size_t at = 0; (at = command.find("trevolankusmirado", at)) != std::string::npos;) {
     const std::string program = ProgramPath().string();
     command.replace(at, 17, program);
     at += program.size();
   }
-  return command;
+  return WithPath("export TREVOLANKUSMIRADO_DATA=STAGE; ", "STAGE", StageDir()) + command;
 }
 
 // Every command of the README's shell blocks runs as written: no usage error, a status of 0 or
