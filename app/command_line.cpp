@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/data_home.h"
+#include "app/keepers_options.h"
 #include "app/option_values.h"
 #include "app/usage_error.h"
 #include "app/version_text.h"
@@ -23,7 +24,8 @@ namespace {
 constexpr const char* kUsage =
     "Użycie: trevolankusmirado [--help] [--version]\n"
     "        trevolankusmirado decode [OPCJE] [PLIK | NUMER]…\n"
-    "        trevolankusmirado marking [--json] [--all] [--data KATALOG] LITERY…\n";
+    "        trevolankusmirado marking [--json] [--all] [--data KATALOG] LITERY…\n"
+    "        trevolankusmirado keepers [import PLIK | find OZNACZENIE…]\n";
 
 constexpr const char* kDescription =
     "Dekoder dwunastocyfrowych numerów wagonów kolejowych. Bez argumentów otwiera ekrany "
@@ -292,6 +294,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const std::strin
       ->type_name("")
       ->required();
 
+  CLI::App* keepers = AddKeepersCommand(app, command.keepers);
+
   // A usage error: what is wrong, how the program is called and where to read more.
   const auto refused = [&](const std::string& fault, const CLI::App* given) {
     err << "trevolankusmirado: " << fault << "\n"
@@ -316,6 +320,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const std::strin
     // command without its operands: the empty name is what the user must be told.
     if (DataGivenEmpty(argc, argv)) return EmptyDataFolder(command, given()->get_name(), err);
     return refused(UsageErrorText(error, app, *given(), NeedsOfValues()), given());
+  }
+  if (keepers->parsed()) {
+    command.action = CommandLine::Action::kKeepers;
+    return command;
   }
   const CLI::App* sub = given();
   if (sub == &app) return command;

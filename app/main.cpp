@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -97,6 +98,13 @@ int main(int argc, char** argv) {
       trevo::DecodeOptions options = command.decode;
       if (::isatty(STDOUT_FILENO) == 1) options.terminal_has_colours = trevo::TerminalHasColours();
       return trevo::RunDecode(options, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
+    }
+    case trevo::CommandLine::Action::kKeepers: {
+      const trevo::KeepersAnswer answer = trevo::RunKeepers(command.keepers, std::time(nullptr));
+      if (const int error = trevo::WriteFully(STDOUT_FILENO, answer.out); error != 0)
+        trevo::EndOnOutputFailure(STDERR_FILENO, error);
+      (void)trevo::WriteFully(STDERR_FILENO, answer.err);
+      return answer.status;
     }
     case trevo::CommandLine::Action::kScreens: break;
   }

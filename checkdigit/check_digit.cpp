@@ -13,19 +13,12 @@ int DigitValue(char digit) {
   return digit - '0';
 }
 
-// Doubling in the odd positions; a two-digit product counts as the sum of its digits.
-int WeightedTerm(int position, int value) {
-  if (position % 2 == 0) return value;
-  const int doubled = 2 * value;
-  return doubled >= 10 ? doubled - 9 : doubled;
-}
-
 }  // namespace
 
 CheckDigitResult ComputeCheckDigit(const WagonDigits& digits) {
   CheckDigitResult result;
   for (std::size_t i = 0; i < result.terms.size(); ++i) {
-    result.terms[i] = WeightedTerm(static_cast<int>(i) + 1, DigitValue(digits[i]));
+    result.terms[i] = CheckDigitTerm(static_cast<int>(i) + 1, DigitValue(digits[i]));
     result.sum += result.terms[i];
   }
   result.total = result.sum + DigitValue(digits[11]);

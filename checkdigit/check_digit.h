@@ -5,12 +5,13 @@
 #include <span>
 
 #include "console/console.h"
-#include "console/item_line.h"
+#include "console/line_part.h"
 
 namespace trevo {
 
+inline constexpr int kWagonDigitCount = 12;
 // The twelve digit characters of a wagon number, digit 1 first.
-using WagonDigits = std::array<char, 12>;
+using WagonDigits = std::array<char, kWagonDigitCount>;
 
 struct CheckDigitResult {
   std::array<int, 11> terms{};
@@ -21,6 +22,21 @@ struct CheckDigitResult {
 };
 
 CheckDigitResult ComputeCheckDigit(const WagonDigits& digits);
+
+// What the digit `value` at `position` (1 to 11) adds to the sum: doubled in the odd positions,
+// a two-digit product counting as the sum of its digits.
+constexpr int CheckDigitTerm(int position, int value) {
+  if (position % 2 == 0) return value;
+  const int doubled = 2 * value;
+  return doubled >= 10 ? doubled - 9 : doubled;
+}
+
+// The one digit at `position` (1 to 11) whose term is `term` (0 to 9): the doubling maps the ten
+// digits onto the ten terms, so each term has exactly one.
+constexpr int DigitOfTerm(int position, int term) {
+  if (position % 2 == 0) return term;
+  return term % 2 == 0 ? term / 2 : (term + 9) / 2;
+}
 
 // The check-digit line: the whole computation and the verdict, each part in its colour. It
 // holds the texts its parts show, so it is neither copied nor moved.

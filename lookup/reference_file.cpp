@@ -1,8 +1,10 @@
 #include "lookup/reference_file.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 
 #include "console/data_files.h"
 
@@ -57,6 +59,11 @@ ReferenceFile::ReferenceFile(std::string_view file_name, std::uint16_t segment)
       directory_(OpenDirectory(segment)),
       file_(OpenFile(directory_, file_name, segment)),
       reader_(file_.Get(), {segment, places::kReadStep}) {}
+
+void ReferenceFile::StartAt(std::uint64_t offset) {
+  if (::lseek(file_.Get(), static_cast<off_t>(offset), SEEK_SET) < 0)
+    RuntimeErrorFromErrno(FileStep::kRead, errno, {segment_, places::kReadStep});
+}
 
 void ReferenceFile::Close() {
   CloseChecked(file_, {segment_, places::kCloseFileStep});

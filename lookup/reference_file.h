@@ -30,6 +30,9 @@ class ReferenceFile {
   ReferenceFile& operator=(const ReferenceFile&) = delete;
 
   TextFile& Reader() { return reader_; }
+  // Before the first read: the reader starts at `offset` of the file instead of its start, so
+  // that one line of a large file is read without the lines before it.
+  void StartAt(std::uint64_t offset);
   // Closes the file, then the directory handle, each checked. Without it the descriptors are
   // released unchecked.
   void Close();

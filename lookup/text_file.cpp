@@ -27,6 +27,7 @@ bool TextFile::Fill() {
     got = ::read(fd_, buffer_.data(), buffer_.size());
   } while (got < 0 && errno == EINTR);
   if (got < 0) RuntimeErrorFromErrno(FileStep::kRead, errno, read_place_);
+  consumed_ += size_;
   position_ = 0;
   size_ = static_cast<std::size_t>(got);
   at_end_ = got == 0;

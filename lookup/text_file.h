@@ -3,6 +3,7 @@
 // field readers every file format of the program is read with.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "console/runtime_error.h"
@@ -50,6 +51,9 @@ class TextFile {
   }
   // Consumes `count` characters of Ahead(), at most its size.
   void Consume(std::size_t count) { position_ += count; }
+  // How many characters have been consumed since the reader started: where the next one stands
+  // in the file, counted from where the reader began.
+  std::uint64_t Offset() const { return consumed_ + position_; }
 
  private:
   bool Fill();
@@ -58,6 +62,7 @@ class TextFile {
   ErrorPlace read_place_{};
   std::size_t position_ = 0;
   std::size_t size_ = 0;
+  std::uint64_t consumed_ = 0;  // the characters of the blocks before this one
   bool at_end_ = false;
   // The characters read ahead: the block below, or the contents of a reader from memory.
   const char* chars_ = nullptr;

@@ -1,7 +1,7 @@
 #include "marking/completions.h"
 
+#include "checkdigit/number_kind.h"
 #include "marking/consistency.h"
-#include "marking/number_kind.h"
 
 namespace trevo {
 
@@ -9,28 +9,22 @@ namespace {
 
 constexpr std::size_t kCheckDigit = 11;
 
-// The painted words as they read beside a freight number and beside a coach's.
-struct SettledParts {
-  explicit SettledParts(const PaintedParts& parts) : freight(parts), coach(parts) {
-    SettleParts(freight, false);
-    SettleParts(coach, true);
-  }
-  PaintedParts freight;
-  PaintedParts coach;
-};
+int Value(char digit) {
+  return digit - '0';
+}
 
-bool Acceptable(const WagonDigits& digits, const SettledParts& parts, const ReferenceIndex& index) {
-  if (!index.Known(digits)) return false;
-  const bool coach = KindOf(digits) == NumberKind::kPassenger;
-  return CheckAgainstDigits(coach ? parts.coach : parts.freight, digits, index).Agrees();
+// The sum of the eleven terms, without the one at `skipped` (from 0) when it is below eleven.
+int SumWithout(const WagonDigits& digits, std::size_t skipped) {
+  int sum = 0;
+  for (std::size_t at = 0; at < kCheckDigit; ++at)
+    if (at != skipped) sum += CheckDigitTerm(static_cast<int>(at) + 1, Value(digits[at]));
+  return sum;
 }
 
 }  // namespace
 
 char RightCheckDigit(const WagonDigits& digits) {
-  WagonDigits probe = digits;
-  probe[kCheckDigit] = '0';
-  return static_cast<char>('0' + ComputeCheckDigit(probe).correct_digit);
+  return static_cast<char>('0' + (10 - SumWithout(digits, kCheckDigit) % 10) % 10);
 }
 
 std::vector<Completion> Complete(const WagonDigits& pattern, bool check_digit_given,
@@ -40,14 +34,26 @@ std::vector<Completion> Complete(const WagonDigits& pattern, bool check_digit_gi
   std::vector<std::size_t> unknown;
   for (std::size_t at = 0; at < kCheckDigit; ++at)
     if (pattern[at] == kUnknownDigit) unknown.push_back(at);
+  // With the check digit given, the last unknown digit follows from the sum: of its ten digits
+  // exactly one makes the total end in 0, so it is worked out rather than tried.
+  const bool last_worked_out = !check_digit_worked_out && !unknown.empty();
+  const std::size_t solved = last_worked_out ? unknown.back() : kCheckDigit;
+  if (last_worked_out) unknown.pop_back();
 
-  const SettledParts settled(parts);
+  const DigitAgreement agreement(parts);
   std::vector<Completion> found;
   WagonDigits digits = pattern;
   for (const std::size_t at : unknown) digits[at] = '0';
   for (;;) {
-    if (check_digit_worked_out) digits[kCheckDigit] = RightCheckDigit(digits);
-    if (ComputeCheckDigit(digits).valid && Acceptable(digits, settled, index)) {
+    if (check_digit_worked_out) {
+      digits[kCheckDigit] = RightCheckDigit(digits);
+    } else if (last_worked_out) {
+      const int position = static_cast<int>(solved) + 1;
+      const int term = (20 - (SumWithout(digits, solved) + Value(digits[kCheckDigit])) % 10) % 10;
+      digits[solved] = static_cast<char>('0' + DigitOfTerm(position, term));
+    }
+    if ((check_digit_worked_out || last_worked_out || ComputeCheckDigit(digits).valid) &&
+        index.Known(digits) && agreement.Agrees(digits, index)) {
       const bool freight = KindOf(digits) == NumberKind::kFreight;
       found.push_back({digits, freight ? index.SeriesOf(digits) : nullptr});
     }

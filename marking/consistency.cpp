@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "checkdigit/number_kind.h"
 #include "marking/letter_explanation.h"
-#include "marking/number_kind.h"
 
 namespace trevo {
 
@@ -25,9 +25,13 @@ std::string_view CountryName(std::string_view digits34) {
   return {};
 }
 
+bool KindFits(const LetterMarking& letters, bool coach_number) {
+  return letters.form == LetterMarking::Form::kEither ||
+         (letters.form == LetterMarking::Form::kCoach) == coach_number;
+}
+
 DigitCheck KindCheck(const LetterMarking& letters, const WagonDigits& digits, bool coach_number) {
-  const bool fits = letters.form == LetterMarking::Form::kEither ||
-                    (letters.form == LetterMarking::Form::kCoach) == coach_number;
+  const bool fits = KindFits(letters, coach_number);
   DigitCheck check{DigitCheck::Subject::kKind, fits, "1-2", ""};
   const std::string written = WrittenLetters(letters);
   if (fits) {
@@ -57,20 +61,31 @@ DigitCheck VehicleKindCheck(const LetterMarking& letters, const WagonDigits& dig
               Digits(digits, 1, 2) + vehicle};
 }
 
+// The series line of digits 5-8 when the table holds one of its own, else null: the code then
+// still names its category.
+const SeriesLine* OwnSeriesLine(const WagonDigits& digits, const ReferenceIndex& index) {
+  const SeriesLine* line = index.SeriesOf(digits);
+  return line != nullptr && !line->whole_category ? line : nullptr;
+}
+
+bool LettersAgree(std::string_view marking, std::string_view key, const WagonDigits& digits,
+                  const ReferenceIndex& index) {
+  if (const SeriesLine* line = OwnSeriesLine(digits, index))
+    return !key.empty() && line->letter_key == key;
+  return CategoryOfDigits(digits[4], digits[5]) == marking[0];
+}
+
 DigitCheck LettersCheck(const LetterMarking& letters, const WagonDigits& digits,
                         const ReferenceIndex& index) {
   const std::string& marking = letters.international;
-  const SeriesLine* line = index.SeriesOf(digits);
+  const bool same = LettersAgree(marking, LetterGroupsKey(marking), digits, index);
   const std::string code = Digits(digits, 5, 8);
-  if (line != nullptr && !line->whole_category) {
-    const bool same = SameLetters(marking, line->marking);
+  if (const SeriesLine* line = OwnSeriesLine(digits, index)) {
     return {DigitCheck::Subject::kLetters, same, "5-8",
             same ? "litery " + marking
                  : "litery " + marking + ", a cyfry 5-8 " + code + " to " + line->marking};
   }
-  // A code the table does not hold still names its category.
   const char category = CategoryOfDigits(digits[4], digits[5]);
-  const bool same = category == marking[0];
   std::string text = same ? "kategoria " + std::string(1, category) + " (kodu " + code +
                                 " nie ma w tabeli, liter nie sprawdzono)"
                           : "litery " + marking + " (kategoria " + marking[0] + "), a cyfry 5-6 " +
@@ -78,9 +93,13 @@ DigitCheck LettersCheck(const LetterMarking& letters, const WagonDigits& digits,
   return {DigitCheck::Subject::kLetters, same, "5-6", std::move(text)};
 }
 
+bool DigitMeansBogies(const WagonDigits& digits) {
+  return digits[0] == '1' || digits[0] == '3' || digits[0] == '8';
+}
+
 DigitCheck AxlesCheck(const LetterMarking& letters, const WagonDigits& digits) {
   const bool bogies = MarkingMeansBogies(letters.international);
-  const bool digit_bogies = digits[0] == '1' || digits[0] == '3' || digits[0] == '8';
+  const bool digit_bogies = DigitMeansBogies(digits);
   const char* letters_say = bogies ? "wagon na wózkach" : "wagon na osiach";
   if (bogies == digit_bogies)
     return {DigitCheck::Subject::kAxles, true, "1", std::string("osie: ") + letters_say};
@@ -89,19 +108,29 @@ DigitCheck AxlesCheck(const LetterMarking& letters, const WagonDigits& digits) {
               ") to " + (digit_bogies ? "wagon na wózkach" : "wagon na osiach")};
 }
 
+int CodeOf34(const WagonDigits& digits) {
+  return (digits[2] - '0') * 10 + (digits[3] - '0');
+}
+
+// Until they changed over, these companies could go on using their old codes.
+const FormerCompanyCode* FormerCode(const KeeperMarking& keeper, const WagonDigits& digits) {
+  for (const FormerCompanyCode& former : kFormerCompanyCodes)
+    if (former.number == CodeOf34(digits) && former.country == keeper.country->code) return &former;
+  return nullptr;
+}
+
+bool KeeperAgrees(const KeeperMarking& keeper, const WagonDigits& digits) {
+  return keeper.country->number == CodeOf34(digits) || FormerCode(keeper, digits) != nullptr;
+}
+
 DigitCheck KeeperCheck(const KeeperMarking& keeper, const WagonDigits& digits) {
   const std::string code = Digits(digits, 3, 4);
-  const int number = (digits[2] - '0') * 10 + (digits[3] - '0');
   const Country& country = *keeper.country;
-  bool agrees = country.number == number;
   std::string text = "dysponent " + keeper.written;
-  // Until they changed over, these companies could go on using their old codes.
-  for (const FormerCompanyCode& former : kFormerCompanyCodes)
-    if (former.number == number && former.country == country.code) {
-      agrees = true;
-      text += " (dawny kod " + std::string(former.company) + ": " + code + ")";
-    }
-  if (agrees) return {DigitCheck::Subject::kKeeperCountry, true, "3-4", std::move(text)};
+  if (const FormerCompanyCode* former = FormerCode(keeper, digits))
+    text += " (dawny kod " + std::string(former->company) + ": " + code + ")";
+  if (KeeperAgrees(keeper, digits))
+    return {DigitCheck::Subject::kKeeperCountry, true, "3-4", std::move(text)};
   text += " (" + std::string(country.name);
   text += country.number == 0 ? ", kraj bez kodu cyfrowego)"
                               : ", kod " + std::to_string(country.number) + ")";
@@ -111,20 +140,24 @@ DigitCheck KeeperCheck(const KeeperMarking& keeper, const WagonDigits& digits) {
   return {DigitCheck::Subject::kKeeperCountry, false, "3-4", std::move(text)};
 }
 
+bool MarkAgrees(const InteroperabilityMark& mark, const WagonDigits& digits, NumberKind kind) {
+  if (mark.tie == MarkTie::kCoach) return kind == NumberKind::kPassenger;
+  return kind == NumberKind::kFreight && digits[0] >= '0' && digits[0] <= '3';
+}
+
 DigitCheck MarkCheck(const InteroperabilityMark& mark, const WagonDigits& digits, NumberKind kind) {
   const std::string mark_name(mark.mark);
-  bool agrees = false;
-  std::string rule;
-  if (mark.tie == MarkTie::kCoach) {
-    agrees = kind == NumberKind::kPassenger;
-    rule = " stoi na wagonach pasażerskich";
-  } else {
-    agrees = kind == NumberKind::kFreight && digits[0] >= '0' && digits[0] <= '3';
-    rule = " stoi na wagonach towarowych o cyfrze 1 od 0 do 3";
-  }
+  const bool agrees = MarkAgrees(mark, digits, kind);
+  const std::string rule = mark.tie == MarkTie::kCoach
+                               ? " stoi na wagonach pasażerskich"
+                               : " stoi na wagonach towarowych o cyfrze 1 od 0 do 3";
   if (agrees) return {DigitCheck::Subject::kMark, true, "1-2", "znak " + mark_name};
   return {DigitCheck::Subject::kMark, false, "1-2",
           "znak " + mark_name + rule + ", a cyfry 1-2 to " + Digits(digits, 1, 2)};
+}
+
+bool StatesAgree(const WagonDigits& digits, NumberKind kind) {
+  return kind == NumberKind::kFreight && (digits[0] == '4' || digits[0] == '8');
 }
 
 DigitCheck StatesCheck(const std::vector<const Country*>& states, const WagonDigits& digits,
@@ -134,7 +167,7 @@ DigitCheck StatesCheck(const std::vector<const Country*>& states, const WagonDig
     if (!letters.empty()) letters += ", ";
     letters += state->code;
   }
-  const bool agrees = kind == NumberKind::kFreight && (digits[0] == '4' || digits[0] == '8');
+  const bool agrees = StatesAgree(digits, kind);
   if (agrees) return {DigitCheck::Subject::kMark, true, "1-2", "dopuszczenie tylko w: " + letters};
   return {DigitCheck::Subject::kMark, false, "1-2",
           "dopuszczenie tylko w: " + letters +
@@ -148,20 +181,15 @@ bool MarkingMeansBogies(std::string_view marking) {
   const char category = marking[0];
   if (category == 'R' || category == 'S') return true;
   if (category == 'K' || category == 'L' || category == 'O') return false;
-  // Elsewhere the reference wagon has two axles; "a" gives four, "aa" six or more, and an
-  // articulated or multiple wagon with "a" runs on bogies.
+  // Elsewhere the reference wagon runs on axles (two, or in F, U and Z two or three); "a" gives
+  // four, "aa" six or more, and an articulated or multiple wagon with "a" runs on bogies.
   const std::vector<std::string> groups = IndexLetterGroups(marking.substr(1));
   return std::any_of(groups.begin(), groups.end(),
                      [](const std::string& group) { return group == "a" || group == "aa"; });
 }
 
 bool SameLetters(std::string_view a, std::string_view b) {
-  if (a.empty() || b.empty() || a[0] != b[0]) return false;
-  std::vector<std::string> groups_a = IndexLetterGroups(a.substr(1));
-  std::vector<std::string> groups_b = IndexLetterGroups(b.substr(1));
-  std::sort(groups_a.begin(), groups_a.end());
-  std::sort(groups_b.begin(), groups_b.end());
-  return groups_a == groups_b;
+  return !a.empty() && !b.empty() && LetterGroupsKey(a) == LetterGroupsKey(b);
 }
 
 std::string_view SubjectName(DigitCheck::Subject subject) {
@@ -196,6 +224,35 @@ Consistency CheckAgainstDigits(const PaintedParts& parts, const WagonDigits& dig
   if (!parts.authorising_states.empty())
     result.checks.push_back(StatesCheck(parts.authorising_states, digits, kind));
   return result;
+}
+
+DigitAgreement::Settled::Settled(const PaintedParts& painted, bool coach_number) : parts(painted) {
+  SettleParts(parts, coach_number);
+  if (!parts.letters) return;
+  letter_key = LetterGroupsKey(parts.letters->international);
+  bogies = MarkingMeansBogies(parts.letters->international);
+}
+
+DigitAgreement::DigitAgreement(const PaintedParts& parts)
+    : freight_(parts, false), coach_(parts, true) {}
+
+// CheckAgainstDigits(...).Agrees(), check by check, without a word of their texts.
+bool DigitAgreement::Agrees(const WagonDigits& digits, const ReferenceIndex& index) const {
+  const NumberKind kind = KindOf(digits);
+  const bool coach_number = kind == NumberKind::kPassenger;
+  const Settled& settled = coach_number ? coach_ : freight_;
+  const PaintedParts& parts = settled.parts;
+  if (parts.letters) {
+    const LetterMarking& letters = *parts.letters;
+    if (IsVehicle(kind) || !KindFits(letters, coach_number)) return false;
+    if (!coach_number && (!LettersAgree(letters.international, settled.letter_key, digits, index) ||
+                          settled.bogies != DigitMeansBogies(digits)))
+      return false;
+  }
+  if (parts.keeper && !KeeperAgrees(*parts.keeper, digits)) return false;
+  for (const InteroperabilityMark* mark : parts.marks)
+    if (!MarkAgrees(*mark, digits, kind)) return false;
+  return parts.authorising_states.empty() || StatesAgree(digits, kind);
 }
 
 }  // namespace trevo

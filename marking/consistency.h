@@ -35,6 +35,26 @@ struct Consistency {
 Consistency CheckAgainstDigits(const PaintedParts& parts, const WagonDigits& digits,
                                const ReferenceIndex& index);
 
+// Whether painted words agree with a number, as CheckAgainstDigits(...).Agrees() tells it, for
+// the many numbers a completion or a ranking of slips tries: the words are settled for each kind
+// and their letters grouped once, and no check's text is made.
+class DigitAgreement {
+ public:
+  // `parts` as painted, not yet settled for a kind.
+  explicit DigitAgreement(const PaintedParts& parts);
+  bool Agrees(const WagonDigits& digits, const ReferenceIndex& index) const;
+
+ private:
+  struct Settled {
+    Settled(const PaintedParts& painted, bool coach_number);
+    PaintedParts parts;
+    std::string letter_key;  // LetterGroupsKey of the letters
+    bool bogies = false;     // MarkingMeansBogies of the letters
+  };
+  Settled freight_;
+  Settled coach_;
+};
+
 // Whether the letter marking means a wagon on bogies rather than on single axles.
 bool MarkingMeansBogies(std::string_view marking);
 

@@ -1,5 +1,7 @@
 #include "marking/letter_tables.h"
 
+#include <algorithm>
+
 namespace trevo {
 
 namespace {
@@ -581,6 +583,15 @@ std::vector<std::string> IndexLetterGroups(std::string_view letters) {
       groups.back() += c;
   }
   return groups;
+}
+
+std::string LetterGroupsKey(std::string_view marking) {
+  if (marking.empty()) return "";
+  std::vector<std::string> groups = IndexLetterGroups(marking.substr(1));
+  std::sort(groups.begin(), groups.end());
+  std::string key(1, marking[0]);
+  for (const std::string& group : groups) key.append(1, ' ').append(group);
+  return key;
 }
 
 bool CategoryHasLetters(char category, std::string_view group) {

@@ -81,6 +81,9 @@ const WagonCategory* FindWagonCategory(char letter);
 // The index letters of a freight marking (after its category letter) as groups of one letter:
 // "Habbiillnss" gives a, bb, ii, ll, n, ss.
 std::vector<std::string> IndexLetterGroups(std::string_view letters);
+// A freight marking's category letter and its groups in sorted order, so that two markings with
+// the same groups written in another order give the same key: "Eaos" and "Eoas" give "E a o s".
+std::string LetterGroupsKey(std::string_view marking);
 // Whether a category's tables (single, articulated or common letters) have a group.
 bool CategoryHasLetters(char category, std::string_view group);
 // The category letter that digits 5 and 6 of a freight number stand for.

@@ -1,9 +1,12 @@
 #include "marking/reference_index.h"
 
+#include <algorithm>
+
+#include "checkdigit/number_kind.h"
 #include "console/cp852_utf8.h"
 #include "console/runtime_error.h"
 #include "lookup/reference_file.h"
-#include "marking/number_kind.h"
+#include "marking/letter_tables.h"
 #include "series/category_layouts.h"
 #include "series/series_index.h"
 
@@ -69,25 +72,27 @@ ReferenceIndex::ReferenceIndex() {
   for (std::size_t category = 0; category < lines_.size(); ++category) {
     covering_[category].fill(kNoLine);
     const int file = static_cast<int>(category);
-    for (std::size_t at = 0; at < series.LineCount(file); ++at) {
-      const SeriesRecord record = series.RecordAt(file, at);
+    const auto first = static_cast<std::int32_t>(category) * kTypesPerCategory;
+    std::vector<std::size_t> file_lines;  // the file's line of each line kept
+    series.ForEachAnswer(file, [&](std::size_t file_line, const SeriesRecord& record) {
       const std::string_view code = record.LetterCode;
       SeriesLine line;
       line.low = record.RangeLow;
       line.high = record.RangeHigh;
       line.marking = std::string(code.substr(0, code.find(' ')));
       line.types = Cp852ToUtf8(record.WagonTypes);
-      const auto first = static_cast<std::int32_t>(category) * kTypesPerCategory;
       line.whole_category = line.low <= first && line.high >= first + kTypesPerCategory - 1;
       if (line.whole_category) line.marking.clear();
-      // The first line in file order that covers a type number is its series.
-      const auto index = static_cast<std::int16_t>(lines_[category].size());
-      for (std::int32_t type = std::max(line.low, first);
-           type <= std::min(line.high, first + kTypesPerCategory - 1); ++type) {
-        std::int16_t& covering = covering_[category][static_cast<std::size_t>(type - first)];
-        if (covering == kNoLine) covering = index;
-      }
+      line.letter_key = LetterGroupsKey(line.marking);
       lines_[category].push_back(std::move(line));
+      file_lines.push_back(file_line);
+    });
+    for (std::int32_t type = 0; type < kTypesPerCategory; ++type) {
+      const std::size_t answer = series.LineOf(file, first + type);
+      const auto kept = std::lower_bound(file_lines.begin(), file_lines.end(), answer);
+      if (kept != file_lines.end() && *kept == answer)
+        covering_[category][static_cast<std::size_t>(type)] =
+            static_cast<std::int32_t>(kept - file_lines.begin());
     }
   }
 }
@@ -103,7 +108,7 @@ const SeriesLine* ReferenceIndex::SeriesOf(const WagonDigits& digits) const {
 const SeriesLine* ReferenceIndex::SeriesOfType(int type_number) const {
   const auto category = static_cast<std::size_t>(type_number / kTypesPerCategory);
   const auto type = static_cast<std::size_t>(type_number % kTypesPerCategory);
-  const std::int16_t index = covering_[category][type];
+  const std::int32_t index = covering_[category][type];
   return index == kNoLine ? nullptr : &lines_[category][static_cast<std::size_t>(index)];
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The reference data held in memory for the questions a whole number asks of it at once: which
-// codes each file carries, and every series line of the ten series files. Read once from bazy/
-// with the program's own readers, so it answers as the screens' lookups do; a completion of four
-// unknown digits asks it some thousand times.
+// codes each file carries, and the series line of every type number. Read once from bazy/ with
+// the program's own readers, so it answers as the screens' lookups do; a completion of four
+// unknown digits asks it some thousand times. Only the lines that answer a type number are
+// kept, at most a thousand a category, however long the series files grow.
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -17,8 +18,9 @@ namespace trevo {
 struct SeriesLine {
   std::int32_t low = 0;
   std::int32_t high = 0;
-  std::string marking;  // the letter marking, without a note after it
-  std::string types;    // the wagon types, UTF-8
+  std::string marking;     // the letter marking, without a note after it
+  std::string types;       // the wagon types, UTF-8
+  std::string letter_key;  // LetterGroupsKey of the marking, to compare painted letters with
   // The last line of a file stands for its whole category: no series of the table.
   bool whole_category = false;
 };
@@ -58,15 +60,17 @@ class ReferenceIndex {
     kSpecialKind,
     kCodeFileCount
   };
-  static constexpr std::int16_t kNoLine = -1;
+  static constexpr std::int32_t kNoLine = -1;
   static constexpr int kTypesPerCategory = 1000;
 
   bool Carries(CodeFile file, char tens, char ones) const;
 
   std::array<std::bitset<100>, kCodeFileCount> codes_;
   std::array<std::string, 100> coach_types_;
+  // Of each category, the lines that answer a type number, in file order, and for each type
+  // number the one of them that does.
   std::array<std::vector<SeriesLine>, 10> lines_;
-  std::array<std::array<std::int16_t, kTypesPerCategory>, 10> covering_{};
+  std::array<std::array<std::int32_t, kTypesPerCategory>, 10> covering_{};
 };
 
 }  // namespace trevo

@@ -1,10 +1,11 @@
 #include "marking/slips.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
+#include "checkdigit/number_kind.h"
 #include "marking/consistency.h"
-#include "marking/number_kind.h"
 
 namespace trevo {
 
@@ -12,40 +13,58 @@ namespace {
 
 constexpr int kDigits = 12;
 
-bool Valid(const WagonDigits& digits) {
-  return ComputeCheckDigit(digits).valid;
+int Value(char digit) {
+  return digit - '0';
+}
+
+// What the check digit's test sees of the number: the sum of the eleven terms and the check
+// digit; the number is right when their total ends in 0.
+int TotalOf(const WagonDigits& digits) {
+  return ComputeCheckDigit(digits).total;
+}
+
+// What `digit` at `position` (1 to 12) adds to the total.
+int TermOf(int position, char digit) {
+  return position == kDigits ? Value(digit) : CheckDigitTerm(position, Value(digit));
+}
+
+// The digit at `position` that makes the total end in 0 in place of the typed one, whose term
+// `total` holds: one for each position, since each term has exactly one digit.
+char RightDigitAt(int position, char typed, int total) {
+  const int term = (10 - (total - TermOf(position, typed)) % 10) % 10;
+  return static_cast<char>('0' + (position == kDigits ? term : DigitOfTerm(position, term)));
 }
 
 // One position holds one slip in a digit at most; a swap counts from its first position, after
 // a change of that digit.
 std::vector<Slip> AllSlips(const WagonDigits& digits) {
   std::vector<Slip> found;
+  const int total = TotalOf(digits);
   for (int position = 1; position <= kDigits; ++position) {
     const auto at = static_cast<std::size_t>(position - 1);
-    for (char d = '0'; d <= '9'; ++d) {
-      if (d == digits[at]) continue;
+    const char typed = digits[at];
+    if (const char right = RightDigitAt(position, typed, total); right != typed) {
       WagonDigits changed = digits;
-      changed[at] = d;
-      if (Valid(changed)) found.push_back({changed, Slip::Change::kDigit, position, digits[at], d});
+      changed[at] = right;
+      found.push_back({changed, Slip::Change::kDigit, position, typed, right});
     }
-    if (position == kDigits || digits[at] == digits[at + 1]) continue;
+    if (position == kDigits || typed == digits[at + 1]) continue;
+    const char next = digits[at + 1];
+    const int swapped_total = total - TermOf(position, typed) - TermOf(position + 1, next) +
+                              TermOf(position, next) + TermOf(position + 1, typed);
+    if (swapped_total % 10 != 0) continue;
     WagonDigits swapped = digits;
     std::swap(swapped[at], swapped[at + 1]);
-    if (Valid(swapped))
-      found.push_back({swapped, Slip::Change::kSwap, position, digits[at], digits[at + 1]});
+    found.push_back({swapped, Slip::Change::kSwap, position, typed, next});
   }
   return found;
 }
 
-void Judge(Slip& slip, NumberKind typed_kind, const PaintedParts& parts,
+void Judge(Slip& slip, NumberKind typed_kind, const DigitAgreement* agreement,
            const ReferenceIndex& index) {
-  const NumberKind kind = KindOf(slip.digits);
-  slip.same_kind = kind == typed_kind;
+  slip.same_kind = KindOf(slip.digits) == typed_kind;
   slip.known = index.Known(slip.digits);
-  if (parts.Empty()) return;
-  PaintedParts settled = parts;
-  SettleParts(settled, kind == NumberKind::kPassenger);
-  slip.consistent = CheckAgainstDigits(settled, slip.digits, index).Agrees();
+  if (agreement != nullptr) slip.consistent = agreement->Agrees(slip.digits, index);
 }
 
 }  // namespace
@@ -53,9 +72,11 @@ void Judge(Slip& slip, NumberKind typed_kind, const PaintedParts& parts,
 RankedSlips RankSlips(const WagonDigits& typed, const PaintedParts& parts,
                       const ReferenceIndex& index) {
   const NumberKind typed_kind = KindOf(typed);
+  const std::optional<DigitAgreement> agreement =
+      parts.Empty() ? std::nullopt : std::optional<DigitAgreement>(parts);
   RankedSlips result;
   for (Slip& slip : AllSlips(typed)) {
-    Judge(slip, typed_kind, parts, index);
+    Judge(slip, typed_kind, agreement ? &*agreement : nullptr, index);
     if (slip.change == Slip::Change::kDigit && slip.position == kDigits)
       result.check_digit_fix = slip;
     else

@@ -12,7 +12,7 @@ DecodedNumber DecodeNumber(NumberDecoder& decoder, InputPlace place, std::string
                            const NumberInput& input, const RankedSlips* slips,
                            const PaintedView& painted, const ReferenceIndex* index) {
   const NumberKind kind = KindOf(input.digits);
-  const NumberLayout& layout = LayoutOf(kind);
+  const KindLayout& layout = LayoutOf(kind);
   const CheckDigitResult check = ComputeCheckDigit(input.digits);
   DecodedNumber number{.place = place,
                        .given = given,
@@ -26,7 +26,7 @@ DecodedNumber DecodeNumber(NumberDecoder& decoder, InputPlace place, std::string
                        .painted = painted,
                        .index = index,
                        .sheet = {}};
-  for (std::size_t i = 0; i < layout.items.size(); ++i)
+  for (std::size_t i = 0; i < layout.item_count; ++i)
     number.items[number.item_count++] = &decoder.Item(kind, i, input.digits);
   return number;
 }

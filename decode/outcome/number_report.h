@@ -11,9 +11,9 @@
 
 #include "checkdigit/check_digit.h"
 #include "decode/input/number_input.h"
-#include "decode/outcome/number_decoder.h"
 #include "decode/outcome/painted_view.h"
-#include "entry/entry_table.h"
+#include "decoding/layouts.h"
+#include "decoding/number_decoder.h"
 #include "marking/code_search.h"
 #include "marking/completions.h"
 #include "marking/slips.h"
@@ -43,10 +43,10 @@ struct DecodedNumber {
   std::string_view given;  // the input as it came
   const NumberInput& input;
   NumberKind kind;
-  const NumberLayout& layout;
+  const KindLayout& layout;
   // The items of the layout in print order; each stays valid until the decoder's memory
   // starts afresh, in `memory_generation` no more.
-  std::array<const DecodedItem*, kEntryItemCount> items{};
+  std::array<const DecodedItem*, kMostItems> items{};
   unsigned memory_generation = 0;
   std::size_t item_count = 0;
   CheckDigitResult check_digit;

@@ -137,7 +137,7 @@ JsonReport::~JsonReport() = default;
 void JsonReport::AppendNumber(std::string& out, const DecodedNumber& number) {
   const InputPlace place = number.place;
   const NumberInput& input = number.input;
-  const NumberLayout& layout = number.layout;
+  const KindLayout& layout = number.layout;
   out += '{';
   if (!place.file.empty()) {
     out += R"("file":)";
@@ -199,7 +199,7 @@ void JsonReport::AppendNumber(std::string& out, const DecodedNumber& number) {
   }
   for (std::size_t i = 0; i < number.item_count; ++i) {
     if (i > 0) out += ',';
-    const DigitSpan span = layout.item_digits[i];
+    const DigitSpan span = layout.items[i].digits;
     const std::string_view digits(input.digits.data() + span.first - 1,
                                   static_cast<std::size_t>(span.last - span.first + 1));
     AppendGroup(out, Group(*number.items[i]), digits);

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "decode/outcome/number_decoder.h"
 #include "decode/output/others_count.h"
+#include "decoding/number_decoder.h"
 #include "marking/reference_index.h"
 #include "marking/slips.h"
 #include "tests/data/bundled_data.h"

@@ -2,13 +2,17 @@
 // example number in them a valid wagon number.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "checkdigit/check_digit.h"
 #include "console/cp852.h"
 #include "console/cp852_utf8.h"
 #include "console/text_page.h"
 #include "entry/wagon_screens.h"
+#include "marking/letter_explanation.h"
 #include "tests/data/bundled_data.h"
 
 namespace trevo {
@@ -87,7 +91,7 @@ TEST_P(HelpTextTest, EveryExampleDecodesWithoutContradiction) {
     ASSERT_TRUE(on_axles || exchange.starts_with("na wózkach")) << where;
     const std::string axles = testing::ValueAfter(page, " ■ Liczba osi: ");
     const std::string types = testing::ValueAfter(page, " ■ Typy wagonu: ");
-    const bool sheet_axles = axles == "2" || axles == "3";
+    const bool sheet_axles = axles == "2" || axles == "3" || axles == "2 lub 3";
     const bool sheet_bogies = (!axles.empty() && !sheet_axles) ||
                               types.find("na wózkach") != std::string::npos ||
                               types.find("wózkow") != std::string::npos;
@@ -100,6 +104,91 @@ TEST_P(HelpTextTest, EveryExampleDecodesWithoutContradiction) {
       }
     }
   }
+}
+
+// The help on digits 3 and 4 names railways as the data does: a code shown with its former
+// administration in brackets ("51 Polska (PKP)") names the one of its line in zarz.txt, and the
+// company of every former company code of zarz.txt is named.
+TEST(HelpTexts, NameTheFormerRailwaysAsTheCountryFileDoes) {
+  std::map<std::string, std::string> countries;  // code, UTF-8 text
+  for (const std::string& line : testing::SplitLines(testing::ReadBundledBytes("bazy", "zarz.txt")))
+    countries[line.substr(0, 2)] = Cp852ToUtf8(line.substr(3));
+  const std::string bytes = testing::ReadBundledBytes("pomoc", "zarzady.txt");
+  const std::string help = Cp852ToUtf8(bytes);
+  const std::regex shown(R"(\b(\d\d) [^ ()]+(?: [^ ()]+)* \(([^()]+)\))");
+  int compared = 0;
+  for (const std::string& cp852_line : testing::SplitLines(bytes)) {
+    const std::string line = Cp852ToUtf8(cp852_line);
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), shown);
+         it != std::sregex_iterator(); ++it) {
+      const std::string& text = countries[(*it)[1]];
+      EXPECT_TRUE(text.ends_with("dawniej zarząd " + (*it)[2].str())) << it->str() << ": " << text;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 10);
+  for (const auto& [code, text] : countries) {
+    const std::string former = "dawny kod kolei ";
+    const auto at = text.find(former);
+    if (at == std::string::npos) continue;
+    const std::string company =
+        text.substr(at + former.size(), text.find(' ', at + former.size()) - at - former.size());
+    EXPECT_TRUE(std::regex_search(help, std::regex("[ ,(]" + company + "[ ,).;]")))
+        << code << " " << text << ": the help does not name " << company;
+  }
+}
+
+// Letters whose reading on an articulated or multiple wagon of one category differs from what
+// the help says of the letter elsewhere: the help on that letter gives that reading too. The
+// reading is the letter table's, its figures or else its last word.
+TEST(HelpTexts, GiveTheReadingsOfTheArticulatedTablesThatDiffer) {
+  struct Case {
+    const char* help;
+    const char* marking;  // the letter last
+  };
+  const Case cases[] = {
+      {"serie_t.txt", "Laam"},  // m of two units, 18 to 22 m only in L
+      {"rodzaj_t.txt", "La"},   // a of L, which makes it articulated, not an axle count
+  };
+  for (const Case& c : cases) {
+    const std::string help = Cp852ToUtf8(testing::ReadBundledBytes("pomoc", c.help));
+    LetterMarking marking;
+    marking.international = c.marking;
+    const std::string meaning = ExplainLetters(marking, false).letters.back().meaning;
+    std::vector<std::string> figures;
+    std::string figure;
+    for (const char ch : meaning + " ") {
+      if (ch >= '0' && ch <= '9') {
+        figure += ch;
+      } else if (!figure.empty()) {
+        figures.push_back(figure);
+        figure.clear();
+      }
+    }
+    if (figures.empty()) figures.push_back(meaning.substr(meaning.rfind(' ') + 1));
+    for (const std::string& part : figures)
+      EXPECT_NE(help.find(part), std::string::npos)
+          << c.help << " does not give " << c.marking << ": " << meaning;
+  }
+}
+
+// The freight mask groups digits 5 to 11 as older wagons were lettered (537 7 614); the
+// inscription of the Official Journal's examples groups digits 5-8 and 9-11 (23 80 7369 553-4,
+// OJ L 144, p. 61). The help names the older form as older and shows the current one.
+TEST(HelpTexts, TellTheMasksGroupingFromTheInscriptionOfToday) {
+  const std::regex mask_grouping(R"(\b\d{3} \d \d{3}\b)");
+  const std::regex inscription(R"(\b\d{4} \d{3}\b)");
+  bool current_shown = false;
+  for (const std::string& cp852_line :
+       testing::SplitLines(testing::ReadBundledBytes("pomoc", "nrser.txt"))) {
+    const std::string line = Cp852ToUtf8(cp852_line);
+    if (line.find("Przykład:") != std::string::npos) continue;
+    if (std::regex_search(line, mask_grouping)) {
+      EXPECT_NE(line.find("starsz"), std::string::npos) << line;
+    }
+    current_shown |= std::regex_search(line, inscription);
+  }
+  EXPECT_TRUE(current_shown);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<const char*>& p) {

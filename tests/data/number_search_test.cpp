@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "decode/outcome/number_decoder.h"
+#include "checkdigit/number_kind.h"
+#include "decoding/number_decoder.h"
 #include "marking/completions.h"
 #include "marking/consistency.h"
-#include "marking/number_kind.h"
 #include "marking/reference_index.h"
 #include "marking/slips.h"
 #include "tests/data/bundled_data.h"
@@ -188,6 +188,89 @@ TEST_F(NumberSearch, SlipsOfTheKindTypedComeBeforeOthers) {
     if (other_kind_seen) {
       EXPECT_FALSE(slip.same_kind) << NumberOf(slip.digits);
     }
+  }
+}
+
+// Every number one slip away whose check digit is right, found by trying every digit in every
+// place and every swap of neighbours: the slips worked out from the sum must be exactly those.
+TEST_F(NumberSearch, SlipsAreEveryNumberOneSlipAwayWithARightCheckDigit) {
+  std::size_t compared = 0;
+  for (const testing::PublishedNumber& published : testing::PublishedNumbers()) {
+    const WagonDigits truth = DigitsOf(published.number);
+    for (std::size_t at = 0; at < truth.size(); ++at) {
+      WagonDigits typed = truth;
+      typed[at] = static_cast<char>('0' + (typed[at] - '0' + 3) % 10);
+      if (ComputeCheckDigit(typed).valid) continue;
+      std::vector<std::string> tried;
+      for (std::size_t place = 0; place < typed.size(); ++place) {
+        for (char d = '0'; d <= '9'; ++d) {
+          WagonDigits changed = typed;
+          changed[place] = d;
+          if (d != typed[place] && ComputeCheckDigit(changed).valid)
+            tried.push_back(NumberOf(changed));
+        }
+        if (place + 1 == typed.size() || typed[place] == typed[place + 1]) continue;
+        WagonDigits swapped = typed;
+        std::swap(swapped[place], swapped[place + 1]);
+        if (ComputeCheckDigit(swapped).valid) tried.push_back(NumberOf(swapped));
+      }
+      const RankedSlips ranked = RankSlips(typed, {}, *index_);
+      std::vector<std::string> worked_out = {NumberOf(ranked.check_digit_fix.digits)};
+      for (const std::vector<Slip>* slips : {&ranked.ranked, &ranked.left_out})
+        for (const Slip& slip : *slips) worked_out.push_back(NumberOf(slip.digits));
+      std::sort(tried.begin(), tried.end());
+      std::sort(worked_out.begin(), worked_out.end());
+      EXPECT_EQ(worked_out, tried) << NumberOf(typed);
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 100u);
+}
+
+// Every combination of the hidden digits tried in turn and judged by the checks that write the
+// messages: the completions, worked out from the sum and judged without messages, must be the
+// same numbers in the same order, whatever is painted beside them.
+TEST_F(NumberSearch, CompletionsAreEveryCombinationThatPassesTheChecks) {
+  struct Case {
+    const char* pattern;
+    std::vector<std::string> painted;
+  };
+  const Case cases[] = {
+      {"338078??1238", {"Zacns"}},
+      {"3?5?5300?237", {"Eaos", "PL-PKPC"}},
+      {"31??5300123?", {"TEN", "Eaos"}},
+      {"?1??5300123?", {"Eaos"}},  // digit 1 against the axles of the letters
+      {"?1?053001237", {"D-DB"}},
+      {"3180?3?7?23?", {"D-DB"}},
+      {"5?51??7?0123", {"WLABmee", "RIC"}},
+      {"????53001237", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    PaintedParts parts;
+    for (const std::string& word : c.painted) AddPaintedWord(parts, word);
+    const WagonDigits pattern = DigitsOf(c.pattern);
+    std::vector<std::size_t> hidden;
+    for (std::size_t at = 0; at < pattern.size(); ++at)
+      if (pattern[at] == kUnknownDigit) hidden.push_back(at);
+    std::vector<std::string> tried;
+    std::size_t combinations = 1;
+    for (std::size_t k = 0; k < hidden.size(); ++k) combinations *= 10;
+    for (std::size_t n = 0; n < combinations; ++n) {
+      WagonDigits digits = pattern;
+      std::size_t rest = n;
+      for (auto at = hidden.rbegin(); at != hidden.rend(); ++at, rest /= 10)
+        digits[*at] = static_cast<char>('0' + rest % 10);
+      PaintedParts settled = parts;
+      SettleParts(settled, KindOf(digits) == NumberKind::kPassenger);
+      if (ComputeCheckDigit(digits).valid && index_->Known(digits) &&
+          CheckAgainstDigits(settled, digits, *index_).Agrees())
+        tried.push_back(NumberOf(digits));
+    }
+    std::vector<std::string> completed;
+    for (const Completion& completion : Complete(pattern, true, parts, *index_))
+      completed.push_back(NumberOf(completion.digits));
+    EXPECT_EQ(completed, tried);
   }
 }
 

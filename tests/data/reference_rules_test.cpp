@@ -21,6 +21,13 @@ struct Line {
   std::vector<std::string> items;
 };
 
+// The items of a line joined again, for a file whose text has ";" of its own.
+std::string WholeText(const Line& line) {
+  std::string text;
+  for (const std::string& part : line.items) text += (text.empty() ? "" : ";") + part;
+  return text;
+}
+
 // The lines of a bundled key;item[;item] file, split at every ";", as UTF-8.
 std::map<int, Line> Lines(const char* file_name) {
   std::map<int, Line> lines;
@@ -161,6 +168,134 @@ TEST(Countries, EveryCodeNamesTheCountryAndARailwayOnlyAsFormer) {
   }
 }
 
+// The companies column of the country codes (Decision 2011/314/EU, Appendix P, OJ L 144,
+// pp. 63-64) as printed, "," between companies, "/" between one company's names, and the codes
+// of footnote (4) that companies kept (p. 64). A code not listed has no company there.
+const std::map<int, std::string_view> kCompanies = {
+    {10, "VR, RHK"},
+    {20, "RZD"},
+    {21, "BC"},
+    {22, "UZ"},
+    {23, "CFM"},
+    {24, "LG"},
+    {25, "LDZ"},
+    {26, "EVR"},
+    {27, "KZH"},
+    {28, "GR"},
+    {29, "UTI"},
+    {30, "ZC"},
+    {31, "MTZ"},
+    {32, "DSVN"},
+    {33, "KZD"},
+    {40, "FC"},
+    {41, "HSh"},
+    {42, "EJRC"},
+    {43, "GySEV/ROeEE"},
+    {44, "ŽRS"},
+    {50, "ŽFBH"},
+    {51, "PKP"},
+    {52, "BDZ, SRIC"},
+    {53, "CFR"},
+    {54, "ČD"},
+    {55, "MÁV, GySEV/ROeEE"},
+    {56, "ŽSSK, ŽSR"},
+    {57, "AZ"},
+    {58, "ARM"},
+    {59, "KRG"},
+    {60, "CIE"},
+    {61, "KNR"},
+    {63, "BLS"},
+    {64, "FNME"},
+    {65, "CFARYM/MŽ"},
+    {66, "TZD"},
+    {67, "TRK"},
+    {68, "AAE"},
+    {70, "BR"},
+    {71, "RENFE"},
+    {72, "JŽ"},
+    {73, "CH"},
+    {74, "GC, BV"},
+    {75, "TCDD"},
+    {76, "NSB, JBV"},
+    {78, "HŽ"},
+    {79, "SŽ"},
+    {80, "DB, AAE"},
+    {81, "ÖBB"},
+    {82, "CFL"},
+    {83, "FS, FNME"},
+    {84, "NS"},
+    {85, "SBB/CFF/FFS, BLS"},
+    {86, "DSB, BS"},
+    {87, "SNCF, RFF"},
+    {88, "SNCB/NMBS"},
+    {90, "ENR"},
+    {91, "SNCFT"},
+    {92, "SNTF"},
+    {93, "ONCFM"},
+    {94, "CP, REFER"},
+    {95, "IR"},
+    {96, "RAI"},
+    {97, "CFS"},
+    {98, "CEL"},
+    {99, "IRR"},
+};
+
+// A company's name compared without the national marks on its letters, without case, and with
+// its names joined by blanks or a "/" alike: RŽD is the table's RZD, HSH its HSh.
+std::string Folded(std::string_view name) {
+  std::string text(name);
+  for (const auto& [marked, plain] : std::initializer_list<std::pair<std::string_view, char>>{
+           {"Ž", 'Z'}, {"Č", 'C'}, {"É", 'E'}, {"Á", 'A'}, {"Ö", 'O'}}) {
+    for (auto at = text.find(marked); at != std::string::npos; at = text.find(marked))
+      text.replace(at, marked.size(), 1, plain);
+  }
+  for (char& c : text)
+    c = c == '/' ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Whether `name` is a company of the list, or one of a company's names.
+bool ListsCompany(std::string_view list, std::string_view name) {
+  while (!list.empty()) {
+    const std::size_t comma = list.find(", ");
+    const std::string_view company = list.substr(0, comma);
+    if (Folded(company) == Folded(name)) return true;
+    for (std::string_view names = company; !names.empty();) {
+      const std::size_t slash = names.find('/');
+      if (Folded(names.substr(0, slash)) == Folded(name)) return true;
+      names = slash == std::string_view::npos ? "" : names.substr(slash + 1);
+    }
+    list = comma == std::string_view::npos ? "" : list.substr(comma + 2);
+  }
+  return false;
+}
+
+// The railway a country line names as former ("; dawniej zarząd X"), or the company of a former
+// company code ("dawny kod kolei X (...)", "też dawny kod kolei X na ..."); "" for none.
+std::string FormerRailway(const std::string& text) {
+  for (std::string_view before : {"dawniej zarząd ", "dawny kod kolei "}) {
+    const auto at = text.find(before);
+    if (at == std::string::npos) continue;
+    const std::string rest = text.substr(at + before.size());
+    return rest.substr(0, std::min(rest.find(" ("), rest.find(" na ")));
+  }
+  return "";
+}
+
+TEST(Countries, AFormerRailwayIsACompanyTheTableListsForTheCode) {
+  for (const auto& [code, line] : Lines("zarz.txt")) {
+    const std::string text = WholeText(line);
+    const std::string former = FormerRailway(text);
+    const auto listed = kCompanies.find(code);
+    if (listed == kCompanies.end()) {
+      EXPECT_EQ(former, "") << code << " " << text << ": the table names no company";
+      continue;
+    }
+    EXPECT_TRUE(ListsCompany(listed->second, former))
+        << code << " " << text << ": the table lists " << listed->second;
+  }
+}
+
 // Digit 6 of a special vehicle by its grid (Decision 2011/314/EU, Appendix P, OJ L 144,
 // p. 73): each code one cell, the rows whether and how fast it may run in a train (or
 // that it is a rail/road vehicle), the columns whether it moves itself and how fast.
@@ -181,8 +316,7 @@ TEST(SpecialVehicles, Digit6SaysTheCellOfItsGrid) {
   for (const auto& [code, line] : lines) {
     ASSERT_EQ(code / 10, 9) << code;  // digit 5 of a special vehicle
     const Cell& cell = kGrid[code % 10];
-    std::string text;  // the text has ";" of its own
-    for (const std::string& part : line.items) text += (text.empty() ? "" : ";") + part;
+    const std::string text = WholeText(line);
     EXPECT_EQ(text.starts_with("w składzie od 100 km/h"), cell.in_train_from_100) << text;
     EXPECT_EQ(text.find("nie do składu") != std::string::npos, cell.not_in_train) << text;
     EXPECT_EQ(text.starts_with("szynowo-drogowy"), cell.rail_road) << text;
