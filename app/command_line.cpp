@@ -295,6 +295,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const std::strin
       ->required();
 
   CLI::App* keepers = AddKeepersCommand(app, command.keepers);
+  keepers->set_version_flag("--version", version, "pokazuje wersję, licencję i wydanie danych");
 
   // A usage error: what is wrong, how the program is called and where to read more.
   const auto refused = [&](const std::string& fault, const CLI::App* given) {
@@ -307,6 +308,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const std::strin
   const auto given = [&]() -> const CLI::App* {
     if (marking->parsed()) return marking;
     if (decode->parsed()) return decode;
+    if (keepers->parsed()) return keepers;
     return &app;
   };
   try {

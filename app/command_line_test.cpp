@@ -179,8 +179,10 @@ TEST(DataFolder, GivenOverTheDefaultTheDefaultOverTheCurrentOne) {
 }
 
 TEST(Version, OnEveryCommand) {
-  for (const std::vector<const char*>& arguments :
-       {std::vector<const char*>{"--version"}, {"decode", "--version"}, {"marking", "--version"}}) {
+  for (const std::vector<const char*>& arguments : {std::vector<const char*>{"--version"},
+                                                    {"decode", "--version"},
+                                                    {"marking", "--version"},
+                                                    {"keepers", "--version"}}) {
     const Parsed parsed = Parse(arguments);
     EXPECT_EQ(parsed.command.action, CommandLine::Action::kEnd);
     EXPECT_EQ(parsed.command.exit_code, 0) << parsed.err;

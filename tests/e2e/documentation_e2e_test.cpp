@@ -256,6 +256,8 @@ TEST(FishCompletion, OffersWhatTheProgramTakes) {
   EXPECT_EQ(FishCompletions("trevolankusmirado decode -", folder), OptionsOfHelp("decode --help"));
   EXPECT_EQ(FishCompletions("trevolankusmirado marking -", folder),
             OptionsOfHelp("marking --help"));
+  EXPECT_EQ(FishCompletions("trevolankusmirado keepers -", folder),
+            OptionsOfHelp("keepers --help"));
   EXPECT_EQ(FishCompletions("trevolankusmirado decode ", folder),
             (std::set<std::string>{"dane/", "lista.txt"}));
   EXPECT_EQ(FishCompletions("trevolankusmirado decode --data ", folder),
@@ -319,6 +321,7 @@ TEST(ZshCompletion, NamesWhatTheProgramTakes) {
   const std::string decode = ZshSection("decode");
   EXPECT_EQ(ZshOptions(decode), OptionsOfHelp("decode --help"));
   EXPECT_EQ(ZshOptions(ZshSection("marking")), OptionsOfHelp("marking --help"));
+  EXPECT_EQ(ZshOptions(ZshSection("keepers")), OptionsOfHelp("keepers --help"));
   EXPECT_EQ(ZshValues(decode, "--format"), ValuesOfUsageError("decode", "--format"));
   EXPECT_EQ(ZshValues(decode, "--input"), ValuesOfUsageError("decode", "--input"));
   EXPECT_EQ(ZshValues(decode, "--color"), ValuesOfUsageError("decode", "--color"));
