@@ -251,7 +251,8 @@ std::string ReadFailure(std::string_view file, int error, std::string_view what)
 
 // The lines of a list, one number a line.
 void DecodeList(Session& session, int fd, std::string_view file) {
-  LineReader reader(fd);
+  // Before the input makes the run wait, what was decoded goes out, not when 64 KiB are ready.
+  LineReader reader(fd, [&session] { session.FlushWhole(); });
   InputLine line;
   long long number = 0;
   while (session.OutputFailure() == 0 && reader.Next(line)) {
@@ -269,7 +270,7 @@ void DecodeSheet(Session& session, int fd, std::string_view file, const DecodeOp
   settings.delimiter = options.delimiter;
   if (!settings.delimiter && tabs) settings.delimiter = '\t';
   settings.header = options.header;
-  SheetReader reader(fd, settings);
+  SheetReader reader(fd, settings, [&session] { session.FlushWhole(); });
   const std::vector<std::string>& header = reader.Header();
   NumberColumn column;
   std::string fault;

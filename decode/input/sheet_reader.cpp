@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "decode/input/number_input.h"
 
@@ -58,8 +59,9 @@ bool IsBlank(const SheetRow& row) {
 
 }  // namespace
 
-SheetReader::SheetReader(int fd, const SheetSettings& settings)
-    : blocks_(fd), settings_(settings) {}
+SheetReader::SheetReader(int fd, const SheetSettings& settings,
+                         InputBlocks::WhenWaiting when_waiting)
+    : blocks_(fd, std::move(when_waiting)), settings_(settings) {}
 
 SheetReader::~SheetReader() {
   if (parser_ready_) csv_free(&parser_);

@@ -30,7 +30,7 @@ struct SheetRow {
 
 class SheetReader {
  public:
-  SheetReader(int fd, const SheetSettings& settings);
+  SheetReader(int fd, const SheetSettings& settings, InputBlocks::WhenWaiting when_waiting = {});
   ~SheetReader();
   SheetReader(const SheetReader&) = delete;
   SheetReader& operator=(const SheetReader&) = delete;
