@@ -121,10 +121,10 @@ void AppendSlipsJson(std::string& out, const RankedSlips& slips, const Reference
   out += ']';
 }
 
-json CompletionsJson(const CompletedLine& line) {
+json CompletionsJson(const CompletedLine& line, std::size_t shown) {
   json list = json::array();
-  for (const Completion& completion : line.completions)
-    list.push_back(NumberJson(completion.digits, line.index));
+  for (std::size_t i = 0; i < shown && i < line.completions.size(); ++i)
+    list.push_back(NumberJson(line.completions[i].digits, line.index));
   return list;
 }
 

@@ -7,17 +7,17 @@
 #include <string_view>
 #include <vector>
 
-#include "decode/outcome/number_report.h"
 #include "decode/output/number_columns.h"
+#include "decode/output/writer.h"
 
 namespace trevo {
 
 // CSV (RFC 4180, quoted where a cell needs it, rows ending in CR LF) with `delimiter` between the
 // cells, or TSV (a tab, rows ending in LF); a UTF-8 byte-order mark first when asked, which a
 // spreadsheet in a non-UTF-8 locale needs to read the text as UTF-8.
-std::unique_ptr<NumberReport> MakeDelimitedReport(char delimiter, bool byte_order_mark = false);
+std::unique_ptr<Writer> MakeDelimitedWriter(char delimiter, bool byte_order_mark = false);
 // The workbook is written to `path` when the run ends.
-std::unique_ptr<NumberReport> MakeWorkbookReport(const std::string& path);
+std::unique_ptr<Writer> MakeWorkbookWriter(const std::string& path);
 
 // A cell of a delimited row: quoted, its quotes doubled, when it holds the delimiter, a quote
 // or a line end.
