@@ -19,8 +19,8 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-// A line that shows no value has the meaning "", as the screen shows it: whether the data
-// knows the group is the group's "known".
+// A line that shows no value has the meaning "", though the screen prints a unit after it,
+// which the line gives apart: whether the data knows the group is the group's "known".
 void AppendLineObject(std::string& out, const ItemLine& line) {
   out += R"({"key":)";
   AppendJsonString(out, FieldName(line.field));
@@ -28,6 +28,10 @@ void AppendLineObject(std::string& out, const ItemLine& line) {
   AppendJsonString(out, PlainLabel(line.label));
   out += R"(,"meaning":)";
   AppendJsonString(out, MeaningOf(line));
+  if (const std::string unit = UnitOf(line); !unit.empty()) {
+    out += R"(,"unit":)";
+    AppendJsonString(out, unit);
+  }
   if (line.names_field) {
     out += R"(,"field":)";
     AppendJsonString(out, FieldOwnName(line.field));
