@@ -150,11 +150,10 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
       OpenDataFolder(options.data_directory, caller_fd, error_fd);
   if (!data) return StatusOf(Verdict::kDataUnreadable);
   const DataRun run(*data);
-  const std::unique_ptr<Writer> writer =
-      MakeWriter(options.format,
-                 {ColoursWanted(options.terminal_has_colours, output_fd, options.colours),
-                  options.all, options.output_file.value_or(""),
-                  options.output_delimiter.value_or(','), options.byte_order_mark});
+  const std::unique_ptr<Writer> writer = MakeWriter(
+      options.format, {ColoursWanted(options.terminal_has_colours, output_fd, options.colours),
+                       options.all, options.output_file.value_or(""),
+                       options.output_delimiter.value_or(','), options.byte_order_mark});
   Session session(*writer, output_fd, error_fd,
                   options.summary || options.format == OutputFormat::kSummary);
   Interpreter interpreter(writer->ListsCompletions());

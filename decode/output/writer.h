@@ -33,10 +33,10 @@ class Writer {
 };
 
 struct WriterOptions {
-  bool coloured = false;  // terminal colours, for text
-  bool all = false;       // every slip and completion, not the first of them
-  std::string path;       // the file a workbook is written to
-  char delimiter = ',';   // between a CSV's cells
+  bool coloured = false;         // terminal colours, for text
+  bool all = false;              // every slip and completion, not the first of them
+  std::string path;              // the file a workbook is written to
+  char delimiter = ',';          // between a CSV's cells
   bool byte_order_mark = false;  // before CSV and TSV
 };
 
