@@ -186,9 +186,14 @@ void JsonWriter::AppendCompletions(std::string& out, const CompletedLine& line) 
   // As many as the text shows: a line of "?" alone would otherwise write tens of kilobytes.
   const std::size_t shown =
       all_ ? line.completions.size() : std::min(line.completions.size(), kMostCompletions);
-  object["completions"] = CompletionsJson(line, shown);
-  object["more_completions"] = line.completions.size() - shown;
   AppendJsonLine(out, object);
+  // The object reopened: its completions, the last keys, follow as text.
+  out.resize(out.size() - 2);
+  out += ",\"completions\":";
+  AppendCompletionsJson(out, line, shown);
+  out += ",\"more_completions\":";
+  out += std::to_string(line.completions.size() - shown);
+  out += "}\n";
 }
 
 std::optional<std::string> JsonWriter::Finish(std::string& out, const TrainSummary* summary) {
