@@ -47,7 +47,7 @@ std::optional<DataFolder> OpenDataFolder(const std::optional<std::string>& name,
   } else {
     folder.prefix = CurrentFolderPrefix();
   }
-  NameFilesWithoutCrLf(folder.Fd(), error_fd, folder.prefix);
+  if (NameFilesWithoutCrLf(folder.Fd(), error_fd, folder.prefix)) return std::nullopt;
   return folder;
 }
 

@@ -20,8 +20,8 @@ struct DataFolder {
   int Fd() const;
 };
 
-// The folder `name` relative to `caller_fd`, or the current folder; the reference files whose
-// lines end in LF alone named on `error_fd`. None when it cannot be opened, which is told there.
+// The folder `name` relative to `caller_fd`, or the current folder. None when it cannot be
+// opened or a reference file in it has lines ending in LF alone, which is told on `error_fd`.
 std::optional<DataFolder> OpenDataFolder(const std::optional<std::string>& name, int caller_fd,
                                          int error_fd);
 

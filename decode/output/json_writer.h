@@ -12,7 +12,8 @@ namespace trevo {
 
 class JsonWriter final : public Writer {
  public:
-  JsonWriter();
+  // `all`: every completion of a line with "?", not only the first kMostCompletions.
+  explicit JsonWriter(bool all = false);
   ~JsonWriter() override;
   JsonWriter(const JsonWriter&) = delete;
   JsonWriter& operator=(const JsonWriter&) = delete;
@@ -28,6 +29,7 @@ class JsonWriter final : public Writer {
   std::optional<std::string> Finish(std::string& out, const TrainSummary* summary) override;
 
  private:
+  bool all_;
   // The group of an item as nlohmann writes it, made once like the item itself.
   const std::string& Group(const DecodedItem& item);
 
