@@ -165,6 +165,7 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
   std::optional<std::string> unwritten;
   if (session.OutputFailure() == 0) unwritten = session.Finish();
   if (const int error = session.OutputFailure(); error != 0) {
+    session.Flush();  // the messages of the lines before
     TellUser(error_fd, OutputFailureMessage(error));
     return StatusOf(Verdict::kOutputUnwritable);
   }
