@@ -168,6 +168,7 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
   std::optional<std::string> unwritten;
   if (session.OutputFailure() == 0) unwritten = session.Finish();
   if (const int error = session.OutputFailure(); error != 0) {
+    session.Flush();  // the messages of the lines before
     TellUser(error_fd, options.output_file ? "nie można pisać do pliku wyjścia " +
                                                  *options.output_file + ": " + std::strerror(error)
                                            : OutputFailureMessage(error));
