@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "decode/input/number_input.h"
 #include "decode/input/operands.h"
 #include "decode/input/sheet_reader.h"
+#include "decode/outcome/keeper_view.h"
 #include "decode/outcome/number_decoder.h"
 #include "decode/outcome/number_report.h"
 #include "decode/output/json_report.h"
@@ -74,9 +76,11 @@ struct Input {
 
 class Session {
  public:
-  Session(const DecodeOptions& options, int output_fd, int error_fd, const std::string& output_path)
+  Session(const DecodeOptions& options, int output_fd, int error_fd, const std::string& output_path,
+          RunRegister& keepers)
       : output_(output_fd, ::isatty(output_fd) == 1),
         error_fd_(error_fd),
+        keepers_(keepers),
         report_(ReportFor(options, output_fd, output_path)),
         summary_wanted_(options.summary || options.format == OutputFormat::kSummary) {}
 
@@ -103,8 +107,8 @@ class Session {
     const bool painted = !input.painted.Empty();
     // The data in memory only for what needs it: a plain list never reads it.
     const ReferenceIndex* index = wrong || painted ? &Index() : nullptr;
-    const PaintedView view =
-        painted ? ReadPainted(input.painted, input.digits, *index) : PaintedView{};
+    PaintedView view = painted ? ReadPainted(input.painted, input.digits, *index) : PaintedView{};
+    CheckPaintedKeeper(view, keepers_);
     if (!view.consistency.Agrees()) status_ = std::max(status_, kSomeNumbersWrong);
     std::optional<RankedSlips> slips;
     if (wrong) slips = RankSlips(input.digits, input.painted, *index);
@@ -176,7 +180,9 @@ class Session {
     const std::vector<Completion> found =
         trevo::Complete(input.digits, input.check_digit_given, input.painted, index);
     if (found.size() != 1) status_ = std::max(status_, kSomeNumbersWrong);
-    const PaintedView view = ReadPaintedBesideUnknown(input.painted, input.digits);
+    PaintedView view = ReadPaintedBesideUnknown(input.painted, input.digits);
+    CheckPaintedKeeper(view, keepers_);
+    if (!view.consistency.Agrees()) status_ = std::max(status_, kSomeNumbersWrong);
     if (report_->AppendCompletions(output_.Buffer(),
                                    {in.place, in.given, input, view, found, index})) {
       output_.EndRecord();
@@ -221,6 +227,7 @@ class Session {
 
   RecordOutput output_;
   int error_fd_;
+  RunRegister& keepers_;
   NumberDecoder decoder_;
   std::unique_ptr<ReferenceIndex> index_;
   std::unique_ptr<NumberReport> report_;
@@ -457,6 +464,15 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
     TellUser(error_fd, misuse);
     return kUsageError;
   }
+  // A register given for the run that cannot be read stops it before any output is touched.
+  RunRegister keepers([error_fd](std::string_view message) { TellUser(error_fd, message); },
+                      std::time(nullptr));
+  if (options.keepers_file) {
+    if (const std::string failure = keepers.ReadGiven(*options.keepers_file); !failure.empty()) {
+      TellUser(error_fd, failure);
+      return kUsageError;
+    }
+  }
   int caller_error = 0;
   const UniqueFd caller = OpenDirectoryHandle(AT_FDCWD, ".", caller_error);
   const int caller_fd = caller.Valid() ? caller.Get() : AT_FDCWD;
@@ -496,7 +512,7 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
   NameFilesWithoutCrLf(data_fd, error_fd, data_prefix);
   const TerminationSignals signals;
   const RunSettings settings(data_fd, data_prefix);
-  Session session(options, output_fd, error_fd, options.output_file.value_or(""));
+  Session session(options, output_fd, error_fd, options.output_file.value_or(""), keepers);
   try {
     DecodeOperands(session, options, input_fd, caller_fd);
   } catch (const ReferenceDataFailure& failure) {
