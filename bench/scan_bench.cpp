@@ -15,9 +15,10 @@
 #include "console/console.h"
 #include "console/cp852.h"
 #include "console/silent_terminal.h"
-#include "lookup/reference_lookup.h"
+#include "decoding/reference_items.h"
+#include "decoding/series_sheet.h"
+#include "entry/console_sink.h"
 #include "lookup/text_file.h"
-#include "series/series_sheet.h"
 
 extern char** environ;
 
@@ -88,7 +89,7 @@ void BM_SeriesSearch(benchmark::State& state) {
   const std::string type = std::to_string(kTypeNumber);
   for (auto _ : state) {
     console.MoveCursor(1, 5);
-    ShowSeriesSheet(sink, type[0], type[1], type[2], type[3]);
+    LookupSeriesSheet(sink, type[0], type[1], type[2], type[3]);
     benchmark::ClobberMemory();
   }
   if (PageText(console).find("Ks") == std::string::npos)

@@ -5,12 +5,13 @@
 #include <span>
 
 #include "console/console.h"
-#include "console/item_line.h"
+#include "console/line_part.h"
 
 namespace trevo {
 
+inline constexpr int kWagonDigitCount = 12;
 // The twelve digit characters of a wagon number, digit 1 first.
-using WagonDigits = std::array<char, 12>;
+using WagonDigits = std::array<char, kWagonDigitCount>;
 
 struct CheckDigitResult {
   std::array<int, 11> terms{};

@@ -10,26 +10,28 @@ set(uses_checkdigit console checkdigit)
 set(uses_lookup console lookup)
 set(uses_keepers console keepers)
 set(uses_series console lookup series)
+set(uses_decoding console checkdigit lookup series decoding)
 set(uses_marking console checkdigit lookup series marking)
 set(uses_shell console shell)
-set(uses_entry console checkdigit lookup series shell entry)
+set(uses_entry console checkdigit lookup series decoding shell entry)
 set(uses_decode/process console lookup decode/process)
 set(uses_decode/input console checkdigit marking decode/process decode/input)
-set(uses_decode/outcome console checkdigit lookup keepers series marking entry decode/input decode/outcome)
-set(uses_decode/output console checkdigit lookup keepers series marking decode/input decode/outcome
-    decode/output)
-set(uses_decode console checkdigit lookup keepers series marking decode/process decode/input decode/outcome
-    decode/output decode)
+set(uses_decode/outcome console checkdigit lookup keepers series decoding marking decode/process
+    decode/input decode/outcome)
+set(uses_decode/output console checkdigit lookup keepers series decoding marking decode/input
+    decode/outcome decode/output)
+set(uses_decode console checkdigit lookup keepers series decoding marking decode/process
+    decode/input decode/outcome decode/output decode)
 set(uses_terminal console terminal)
 set(uses_helpviewer console helpviewer)
-set(uses_app console checkdigit lookup keepers series marking shell entry decode/process decode/input
-    decode/outcome decode/output decode terminal app)
+set(uses_app console checkdigit lookup keepers series decoding marking shell entry decode/process
+    decode/input decode/outcome decode/output decode terminal app)
 # The tops of the two programs put the real terminal in.
 set(uses_helpviewer/main.cpp console helpviewer terminal)
 # The benchmarks sit on top, beside the tests whose harness they use, and never see curses.
-set(uses_bench console checkdigit lookup keepers series marking shell entry bench tests)
-set(layers console checkdigit lookup keepers series marking shell entry decode/process decode/input
-    decode/outcome decode/output decode terminal helpviewer app bench)
+set(uses_bench console checkdigit lookup keepers series decoding marking shell entry bench tests)
+set(layers console checkdigit lookup keepers series decoding marking shell entry decode/process
+    decode/input decode/outcome decode/output decode terminal helpviewer app bench)
 
 set(curses_headers "curses\\.h|ncurses|term\\.h|termcap\\.h|unctrl\\.h|panel\\.h|form\\.h|menu\\.h")
 set(curses_names

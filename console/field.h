@@ -1,6 +1,7 @@
 #pragma once
 // The one vocabulary of a decoded number's values: each is the key of its JSON line, the column
-// of the sheets and what the summary counts by. The names are stable from release to release.
+// of the sheets and what the summary counts by; the series sheet's tables (series/) are keyed
+// by it too, which is why it sits at the bottom. The names are stable from release to release.
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -4,13 +4,6 @@
 
 namespace trevo {
 
-Text DigitSlots::Code(int first, int second) const {
-  Text code;
-  code.Append(Slot(first));
-  code.Append(Slot(second));
-  return code;
-}
-
 namespace {
 
 bool IsAcceptedKey(char c) {

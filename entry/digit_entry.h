@@ -7,11 +7,9 @@
 #include "checkdigit/check_digit.h"
 #include "console/console.h"
 #include "console/pc_keys.h"
-#include "console/text.h"
 
 namespace trevo {
 
-inline constexpr int kWagonDigitCount = 12;
 inline constexpr int kMaskRow = 3;
 
 // The keys the entry acts on besides the digits. The help key is both F1's scan code and ";".
@@ -31,8 +29,6 @@ struct DigitSlots {
 
   char Slot(int k) const { return chars[static_cast<std::size_t>(k - 1)]; }
   void Store(int k, char c) { chars[static_cast<std::size_t>(k - 1)] = c; }
-  // The lookup code of a digit group: slot `first` then slot `second`.
-  Text Code(int first, int second) const;
   const WagonDigits& All() const { return chars; }
 };
 

@@ -83,12 +83,5 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"EveryOtherKeyFirst", EveryOtherKeyThen(Char('9')), '9', true}),
     testing::CaseName());
 
-TEST(DigitSlots, CodeJoinsTwoSlotsLowerFirst) {
-  DigitSlots slots;
-  slots.Store(3, '5');
-  slots.Store(4, '1');
-  EXPECT_EQ(slots.Code(3, 4), "51");
-}
-
 }  // namespace
 }  // namespace trevo

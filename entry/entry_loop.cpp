@@ -1,7 +1,9 @@
 #include "entry/entry_loop.h"
 
 #include "checkdigit/check_digit.h"
-#include "entry/vehicle_items.h"
+#include "checkdigit/number_kind.h"
+#include "entry/console_sink.h"
+#include "entry/vehicle_entry.h"
 #include "shell/frame.h"
 #include "shell/help_launch.h"
 
@@ -12,26 +14,26 @@ namespace {
 constexpr int kLastTypingCount = kWagonDigitCount - 1;
 
 // A tractive unit or special vehicle keeps the screen's exchange system and administration;
-// no wagon or coach meaning of its later digits is printed.
-void PrintItems(Console& console, const EntryTable& table, const DigitSlots& slots, int count) {
+// no wagon or coach meaning of its later digits is shown.
+void LayItems(Console& console, const EntryTable& table, const DigitSlots& slots, int count) {
   console.MoveCursor(1, kFirstWorkRow);
   ConsoleSink sink(console);
   const auto at = static_cast<std::size_t>(count);
   const VehicleDecoding* vehicle = VehicleDecodingOf(slots, count);
   if (vehicle == nullptr) {
-    for (std::size_t i = 0; i < table.items_for_count[at]; ++i) table.items[i](sink, slots);
+    for (std::size_t i = 0; i < table.items_for_count[at]; ++i)
+      table.layout->items[i].decode(sink, slots.All());
     return;
   }
-  constexpr std::size_t kScreenItems = 2;
   for (std::size_t i = 0; i < vehicle->items_for_count[at]; ++i) {
-    const EntryItem item = i < kScreenItems ? table.items[i] : vehicle->items[i - kScreenItems];
-    item(sink, slots);
+    const KindLayout& layout = i < kScreenItemsOfVehicle ? *table.layout : *vehicle->layout;
+    layout.items[i].decode(sink, slots.All());
   }
 }
 
 void TypeOneKey(Console& console, const EntryTable& table, EntryState& state, DigitSlots& slots) {
   ClearWorkArea(console);
-  if (state.Count >= 2) PrintItems(console, table, slots, state.Count);
+  if (state.Count >= 2) LayItems(console, table, slots, state.Count);
   console.MoveCursor(state.Column, kMaskRow);
   ReadDigitKey(console, state, slots);
   if (!IsDigitKey(state.LastKey)) return;
@@ -53,7 +55,7 @@ void ShowCompletedNumber(Console& console, const EntryTable& table, EntryState& 
                          const DigitSlots& slots) {
   ClearWorkArea(console);
   HideCursor(console);
-  PrintItems(console, table, slots, kLastTypingCount);
+  LayItems(console, table, slots, kLastTypingCount);
   ShowCheckDigit(console, slots.All());
   state.LastKey = ReadCompletedKey(console);
   if (state.LastKey != kBackspaceKey) return;
@@ -76,7 +78,8 @@ void EraseLastDigit(Console& console, const EntryTable& table, EntryState& state
 // special vehicle that of its exchange code, which tells what they are, not a wagon's.
 std::string_view HelpFile(const EntryTable& table, const DigitSlots& slots, int count) {
   constexpr int kFirstVehicleDigitCount = 4;
-  if (count >= kFirstVehicleDigitCount && count < kLastTypingCount && IsVehicleNumber(slots))
+  if (count >= kFirstVehicleDigitCount && count < kLastTypingCount &&
+      IsVehicle(KindOf(slots.All())))
     return table.help_files[0];
   return table.help_files[static_cast<std::size_t>(count)];
 }

@@ -1,7 +1,7 @@
 #include "marking/completions.h"
 
+#include "checkdigit/number_kind.h"
 #include "marking/consistency.h"
-#include "marking/number_kind.h"
 
 namespace trevo {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "checkdigit/number_kind.h"
 #include "console/cp852_utf8.h"
 #include "console/runtime_error.h"
 #include "lookup/reference_file.h"
 #include "marking/letter_tables.h"
-#include "marking/number_kind.h"
 #include "series/category_layouts.h"
 #include "series/series_index.h"
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "checkdigit/number_kind.h"
 #include "marking/consistency.h"
-#include "marking/number_kind.h"
 
 namespace trevo {
 

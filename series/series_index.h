@@ -56,7 +56,7 @@ class SeriesIndex {
   std::array<File, kCategoryLayouts.size()> files_;
 };
 
-// While an index is given, ShowSeriesSheet answers from it instead of reading the file again;
+// While an index is given, LookupSeriesSheet answers from it instead of reading the file again;
 // the screens give none, and read the file at every redraw.
 void UseSeriesIndex(SeriesIndex* index);
 SeriesIndex* SeriesIndexInUse();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -35,12 +36,21 @@ bool DescriptorLeft() {
   return probe.Valid() || (errno != EMFILE && errno != ENFILE);
 }
 
+// Curses keeps a size in a short, and a terminal may report up to 65 535 in each direction.
+constexpr int kLargestCursesSize = 32767;
+
+// A direction curses cannot hold is given the page's own size: the page stands at the top left
+// of the terminal, as on any larger one.
+int HeldSize(int reported, int page) {
+  return reported > kLargestCursesSize ? page : reported;
+}
+
 // The size the terminal reports; 0 in a direction it does not know (a serial console, some
 // containers: `stty rows 0 cols 0`).
 TerminalSize ReportedSize() {
   winsize size{};
   if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return {0, 0};
-  return {size.ws_col, size.ws_row};
+  return {HeldSize(size.ws_col, kColumns), HeldSize(size.ws_row, kRows)};
 }
 
 // A direction the terminal does not know keeps the size it had: at the start curses' own
@@ -49,6 +59,15 @@ TerminalSize KnownSize(TerminalSize reported, TerminalSize known) {
   if (reported.columns > 0) known.columns = reported.columns;
   if (reported.rows > 0) known.rows = reported.rows;
   return known;
+}
+
+// A LINES or COLUMNS that curses reads as a number and refuses to start with.
+bool SizeBeyondCurses(const char* value) {
+  if (value == nullptr || *value == '\0') return false;
+  char* end = nullptr;
+  errno = 0;
+  const long number = std::strtol(value, &end, 10);
+  return number > kLargestCursesSize || (errno == ERANGE && number > 0);
 }
 
 }  // namespace
@@ -98,6 +117,13 @@ void CursesTerminal::StartCurses() {
   if (screen_ == nullptr) {
     // Curses also fails when it finds no descriptor to read the terminfo entry with.
     if (!DescriptorLeft()) throw std::system_error(EMFILE, std::generic_category(), "curses");
+    // And when LINES or COLUMNS asks for a size it cannot hold.
+    for (const char* variable : {"LINES", "COLUMNS"})
+      if (const char* value = std::getenv(variable); SizeBeyondCurses(value))
+        throw TerminalUnusable("zmienna " + std::string(variable) + " (" +
+                               QuotedTerminalType(value) +
+                               ") podaje rozmiar terminala, którego ekrany nie obsłużą (najwyżej " +
+                               std::to_string(kLargestCursesSize) + "); usuń ją albo popraw");
     if (name == nullptr || *name == '\0')
       throw TerminalUnusable(
           "zmienna TERM nie jest ustawiona, a ekrany potrzebują typu terminala (na przykład "
@@ -115,6 +141,13 @@ void CursesTerminal::StartCurses() {
     throw TerminalUnusable("terminal typu " + QuotedTerminalType(name != nullptr ? name : "") +
                            " nie umie ustawiać kursora, a ekrany go potrzebują");
   output_->Hide({Capability("smcup"), Capability("rmcup")});
+  // Curses writes its start strings, a scrolling region of the size it started with among them,
+  // at its first update: an update of nothing sends them before the region is widened.
+  clearok(curscr, FALSE);
+  clearok(newscr, FALSE);
+  clearok(stdscr, FALSE);
+  doupdate();
+  WidenScrollRegion();
   // Curses would stop painting to look at waiting keys, which it never reads here.
   typeahead(-1);
   nonl();
@@ -161,9 +194,25 @@ void CursesTerminal::RememberEmergencyReset() {
                                  user_modes_ ? &*user_modes_ : nullptr);
 }
 
+// Curses sets the terminal's scrolling region when it starts, to the rows it then takes the
+// terminal for (terminfo's 24 for a vt100), and a resize of curses leaves the region as it was:
+// the cursor would stop above the rows below it. The region is set anew to the whole terminal,
+// which homes the cursor on many terminals: it goes back to where curses believes it to be.
+void CursesTerminal::WidenScrollRegion() {
+  std::string region = ScrollRegion(0, size_.rows - 1);
+  if (region.empty()) return;
+  int row = 0;
+  int column = 0;
+  getyx(curscr, row, column);
+  region += CursorAddress(row, column);
+  std::fputs(region.c_str(), output_->Stream());
+  std::fflush(output_->Stream());
+}
+
 void CursesTerminal::RefreshSize() {
   size_ = KnownSize(ReportedSize(), size_);
   resizeterm(size_.rows, size_.columns);
+  WidenScrollRegion();
   painter_->Forget();
   RememberEmergencyReset();
 }

@@ -62,6 +62,7 @@ class CursesTerminal final : public TerminalPort {
   [[noreturn]] void EndOnSignal(int signal_number);
   void LeaveCurses();
   std::string FarewellBytes() const;
+  void WidenScrollRegion();
   void RefreshSize();
   void RememberEmergencyReset();
   void RingBells(const TextPage& page);

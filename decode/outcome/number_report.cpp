@@ -2,17 +2,11 @@
 
 namespace trevo {
 
-std::string PlaceText(const InputPlace& place) {
-  if (place.from == InputPlace::From::kArgument) return "argument " + std::to_string(place.number);
-  if (place.file.empty()) return "wiersz " + std::to_string(place.number);
-  return std::string(place.file) + ":" + std::to_string(place.number);
-}
-
 DecodedNumber DecodeNumber(NumberDecoder& decoder, InputPlace place, std::string_view given,
                            const NumberInput& input, const RankedSlips* slips,
                            const PaintedView& painted, const ReferenceIndex* index) {
   const NumberKind kind = KindOf(input.digits);
-  const NumberLayout& layout = LayoutOf(kind);
+  const KindLayout& layout = LayoutOf(kind);
   const CheckDigitResult check = ComputeCheckDigit(input.digits);
   DecodedNumber number{.place = place,
                        .given = given,
@@ -26,7 +20,7 @@ DecodedNumber DecodeNumber(NumberDecoder& decoder, InputPlace place, std::string
                        .painted = painted,
                        .index = index,
                        .sheet = {}};
-  for (std::size_t i = 0; i < layout.items.size(); ++i)
+  for (std::size_t i = 0; i < layout.item_count; ++i)
     number.items[number.item_count++] = &decoder.Item(kind, i, input.digits);
   return number;
 }

@@ -1,6 +1,6 @@
 #include "decode/outcome/painted_number.h"
 
-#include "decode/outcome/number_kinds.h"
+#include "decoding/layouts.h"
 
 namespace trevo {
 

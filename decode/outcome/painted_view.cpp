@@ -1,7 +1,7 @@
 #include "decode/outcome/painted_view.h"
 
+#include "checkdigit/number_kind.h"
 #include "marking/completions.h"
-#include "marking/number_kind.h"
 
 namespace trevo {
 

@@ -1,8 +1,8 @@
 #include "decode/output/marking_json.h"
 
-#include "decode/outcome/number_kinds.h"
+#include "checkdigit/number_kind.h"
 #include "decode/output/json_text.h"
-#include "marking/number_kind.h"
+#include "decoding/layouts.h"
 
 namespace trevo {
 
@@ -23,7 +23,7 @@ std::string_view SourceName(LetterMeaning::Source source) {
 }
 
 json NumberJson(const WagonDigits& digits, const ReferenceIndex& index) {
-  const NumberLayout& layout = LayoutOf(KindOf(digits));
+  const KindLayout& layout = LayoutOf(KindOf(digits));
   return {{"number", std::string(digits.begin(), digits.end())},
           {"grouped", GroupedNumber(layout, digits)},
           {"kind", layout.json_name},
@@ -40,7 +40,7 @@ void AppendField(std::string& out, std::string_view key, std::string_view value)
 // The object of a slip, keys in the order of the README's table.
 void AppendSlipJson(std::string& out, const Slip& slip, const ReferenceIndex& index,
                     bool check_digit_only) {
-  const NumberLayout& layout = LayoutOf(KindOf(slip.digits));
+  const KindLayout& layout = LayoutOf(KindOf(slip.digits));
   out += "{\"number\":";
   AppendJsonString(out, std::string_view(slip.digits.data(), slip.digits.size()));
   out += ",\"grouped\":";
@@ -139,10 +139,10 @@ void AppendSlipsJson(std::string& out, const RankedSlips& slips, const Reference
   out += ']';
 }
 
-json CompletionsJson(const CompletedLine& line) {
+json CompletionsJson(const CompletedLine& line, std::size_t shown) {
   json list = json::array();
-  for (const Completion& completion : line.completions)
-    list.push_back(NumberJson(completion.digits, line.index));
+  for (std::size_t i = 0; i < shown && i < line.completions.size(); ++i)
+    list.push_back(NumberJson(line.completions[i].digits, line.index));
   return list;
 }
 

@@ -1,9 +1,9 @@
 #include "decode/output/marking_text.h"
 
-#include "decode/outcome/decoded_line.h"
-#include "decode/outcome/number_kinds.h"
+#include "checkdigit/number_kind.h"
 #include "decode/output/others_count.h"
-#include "marking/number_kind.h"
+#include "decoding/decoded_line.h"
+#include "decoding/layouts.h"
 
 namespace trevo {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "decode/input/number_input.h"
-#include "decode/outcome/number_decoder.h"
+#include "decoding/number_decoder.h"
 #include "entry/wagon_screens.h"
 #include "tests/data/bundled_data.h"
 #include "tests/data/decode_run.h"
@@ -194,7 +194,7 @@ TEST(DecodeMemory, ListBeyondTheMemoryDecodesAsShortLists) {
   for (const std::string& line : lines) {
     decoder.KeepWithinBudget();
     const NumberInput input = ReadNumberInput(line);
-    for (std::size_t i = 0; i < LayoutOf(KindOf(input.digits)).items.size(); ++i)
+    for (std::size_t i = 0; i < LayoutOf(KindOf(input.digits)).item_count; ++i)
       decoder.Item(KindOf(input.digits), i, input.digits);
   }
   ASSERT_GT(decoder.Generation(), 0u) << "the list stays within the memory";

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "decode/outcome/number_decoder.h"
+#include "checkdigit/number_kind.h"
+#include "decoding/number_decoder.h"
 #include "marking/completions.h"
 #include "marking/consistency.h"
-#include "marking/number_kind.h"
 #include "marking/reference_index.h"
 #include "marking/slips.h"
 #include "tests/data/bundled_data.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "checkdigit/number_kind.h"
 #include "marking/completions.h"
 #include "marking/consistency.h"
-#include "marking/number_kind.h"
 #include "marking/reference_index.h"
 #include "tests/data/bundled_data.h"
 #include "tests/support/case_name.h"

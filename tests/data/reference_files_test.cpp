@@ -11,8 +11,8 @@
 #include "console/console.h"
 #include "console/cp852.h"
 #include "console/cp852_utf8.h"
-#include "entry/vehicle_items.h"
-#include "entry/wagon_screen.h"
+#include "decoding/layouts.h"
+#include "entry/console_sink.h"
 #include "lookup/reference_file.h"
 #include "lookup/text_file.h"
 #include "tests/data/bundled_data.h"
@@ -116,19 +116,19 @@ INSTANTIATE_TEST_SUITE_P(Bazy, KeyedFileTest, ::testing::ValuesIn(kKeyedFiles), 
 struct FileItem {
   const char* file;
   bool pair;
-  EntryItem item;
+  DecodingItem item;
   int first_digit;
 };
 
 const FileItem kFileItems[] = {
-    {"swm_t.txt", false, FreightScreenLayout().entry.items[0], 1},
-    {"zarz.txt", false, FreightScreenLayout().entry.items[1], 3},
-    {"rodz_t.txt", false, FreightScreenLayout().entry.items[2], 5},
-    {"swm_p.txt", false, PassengerScreenLayout().entry.items[0], 1},
-    {"typ.txt", true, PassengerScreenLayout().entry.items[2], 5},
-    {"pr_og_p.txt", true, PassengerScreenLayout().entry.items[3], 7},
-    {"psp_6.txt", false, PrintSpecialRunning, 5},
-    {"psp_78.txt", false, PrintSpecialKind, 7},
+    {"swm_t.txt", false, kFreightLayout.items[0].decode, 1},
+    {"zarz.txt", false, kFreightLayout.items[1].decode, 3},
+    {"rodz_t.txt", false, kFreightLayout.items[2].decode, 5},
+    {"swm_p.txt", false, kPassengerLayout.items[0].decode, 1},
+    {"typ.txt", true, kPassengerLayout.items[2].decode, 5},
+    {"pr_og_p.txt", true, kPassengerLayout.items[3].decode, 7},
+    {"psp_6.txt", false, kSpecialLayout.items[2].decode, 5},
+    {"psp_78.txt", false, kSpecialLayout.items[3].decode, 7},
 };
 
 TEST(ReferenceTexts, EveryMeaningFitsOneRowUnderItsLabel) {
@@ -136,14 +136,14 @@ TEST(ReferenceTexts, EveryMeaningFitsOneRowUnderItsLabel) {
   for (const FileItem& f : kFileItems) {
     for (const auto& record : ReadKeyedRecords(f.file, f.pair)) {
       ASSERT_EQ(record.key.size(), 2u) << f.file;
-      DigitSlots slots;
-      slots.Store(f.first_digit, record.key[0]);
-      slots.Store(f.first_digit + 1, record.key[1]);
+      WagonDigits digits{};
+      digits[static_cast<std::size_t>(f.first_digit - 1)] = record.key[0];
+      digits[static_cast<std::size_t>(f.first_digit)] = record.key[1];
       testing::FakeTerminal terminal;
       Console console(terminal);
       ConsoleSink sink(console);
       console.MoveCursor(1, 5);
-      f.item(sink, slots);
+      f.item(sink, digits);
       // A text that runs past column 79 wraps (or, at 80, leaves an empty row behind it).
       EXPECT_EQ(console.CursorRow(), f.pair ? 7 : 6) << f.file << " " << record.key << ":\n"
                                                      << console.Page().Dump();

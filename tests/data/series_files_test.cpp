@@ -9,10 +9,11 @@
 
 #include "console/console.h"
 #include "console/cp852_utf8.h"
+#include "decoding/series_sheet.h"
+#include "entry/console_sink.h"
 #include "lookup/reference_file.h"
 #include "series/category_layouts.h"
 #include "series/series_file.h"
-#include "series/series_sheet.h"
 #include "tests/data/bundled_data.h"
 #include "tests/support/fake_terminal.h"
 
@@ -146,7 +147,7 @@ TEST_P(SeriesFileTest, EverySheetLeavesRoomForTheSerialNumberAndTheCheckDigit) {
     Console console(terminal);
     ConsoleSink sink(console);
     console.MoveCursor(1, 8);
-    ShowSeriesSheet(sink, digits[0], digits[1], digits[2], digits[3]);
+    LookupSeriesSheet(sink, digits[0], digits[1], digits[2], digits[3]);
     EXPECT_LE(console.CursorRow(), 23) << digits << ":\n" << console.Page().Dump();
   }
 }

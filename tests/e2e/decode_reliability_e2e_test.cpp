@@ -142,11 +142,14 @@ const StatusCase kStatusCases[] = {
     {"ReferenceFileThatIsAPipe", "PROG decode --data potok 315153001237", 3,
      "zarz.txt: to nie jest zwykły plik, tylko urządzenie, potok lub gniazdo (Runtime error 005 "
      "at 0003:0020)\n"},
-    // A file whose every lookup fails is named once; the run goes on as the screens do.
+    // A file whose every lookup would fail is a data failure before anything is decoded.
     {"ReferenceFileWithoutCrLf",
-     "PROG decode --data lf 315153001237 315153001237 2>&1 >/dev/null | grep -c 'zarz.txt ma "
-     "wiersze zakończone samym LF, a nie CR LF'",
-     0, "", "1\n"},
+     "PROG decode --data lf --format short 315153001237 315153001237 >out-lf.txt" + kKeptStatus +
+         "; wc -c <out-lf.txt" + kKeptStatusExit,
+     3,
+     "trevolankusmirado: plik danych lf/bazy/zarz.txt ma wiersze zakończone samym LF, a nie CR "
+     "LF",
+     "0\n"},
     {"InputThatIsADirectory", "PROG decode <.", 4, "standardowe wejście to katalog"},
     {"InputClosed", "PROG decode <&-", 4, "Bad file descriptor"},
     {"OutputFull", "PROG decode 315153001237 >/dev/full", 101, kNoRoom + "No space left on device"},

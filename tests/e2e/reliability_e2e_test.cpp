@@ -251,6 +251,41 @@ TEST(StartupFailure, ATerminalTypeThatCannotBeUsedIsTold) {
   }
 }
 
+// Curses holds a size in a short. A terminal that reports more shows the page at its top left
+// as any larger one does; LINES or COLUMNS asking for more is told by its name.
+TEST(StartupFailure, SizesCursesCannotHold) {
+  const struct {
+    const char* name;
+    std::optional<std::pair<int, int>> reported_size;
+    std::vector<std::pair<std::string, std::string>> environment;
+    const char* told;  // nullptr: the menu is shown and Esc ends the program
+  } cases[] = {
+      {"40000 columns reported", std::pair{40000, 30}, {}, nullptr},
+      {"65535 rows reported", std::pair{100, 65535}, {}, nullptr},
+      {"LINES", std::nullopt, {{"LINES", "40000"}}, "zmienna LINES („40000”) podaje rozmiar"},
+      {"COLUMNS", std::nullopt, {{"COLUMNS", "32768"}}, "zmienna COLUMNS („32768”) podaje"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SessionOptions options;
+    options.columns = 200;  // a message whole on one row
+    options.reported_size = c.reported_size;
+    options.environment = c.environment;
+    PtySession session(options);
+    if (c.told == nullptr) {
+      ASSERT_TRUE(session.WaitUntil([&] { return MenuShown(session); })) << session.ScreenText();
+      session.Press(Key::kEsc);
+    }
+    const auto status = session.WaitForExit();
+    ASSERT_TRUE(status.has_value()) << session.ScreenText();
+    EXPECT_EQ(status->code, c.told == nullptr ? 0 : 1) << session.ScreenText();
+    if (c.told != nullptr) {
+      EXPECT_TRUE(Shows(session, c.told)) << session.ScreenText();
+    }
+    EXPECT_EQ(ModesDifference(session.ModesAtStart(), session.ModesNow()), "");
+  }
+}
+
 // Suspended from a real shell with job control, the program leaves the shell a usable terminal
 // and, continued, paints its whole page again and goes on where it was.
 TEST(Suspend, TheShellGetsTheTerminalAndFgBringsThePageBack) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -96,19 +97,22 @@ class TmuxSession {
     return RunInShell("tmux -L " + socket_ + " -f /dev/null " + arguments, scratch_.Path()).out;
   }
   bool WaitFor(const std::string& text) const {
+    return WaitUntil([&] { return Tmux("capture-pane -p").find(text) != std::string::npos; });
+  }
+  bool WaitUntil(const std::function<bool()>& condition) const {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (std::chrono::steady_clock::now() < deadline) {
-      if (Tmux("capture-pane -p").find(text) != std::string::npos) return true;
+      if (condition()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
   }
   int History() const { return std::stoi(Tmux("display -p '#{history_size}'")); }
-  // A window of 80 columns and `rows` rows running the shell script `script`.
-  void Start(const std::string& script, int rows) const {
+  // A window of `columns` x `rows` running the shell script `script`.
+  void Start(const std::string& script, int rows, int columns = 80) const {
     const std::filesystem::path file = scratch_.Path() / "start.sh";
     std::ofstream(file) << script;
-    Tmux("new-session -d -x 80 -y " + std::to_string(rows) + " " +
+    Tmux("new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
          WithPath("'sh SCRIPT'", "SCRIPT", file));
   }
 
@@ -152,6 +156,49 @@ TEST(TerminalHistory, InTmuxHoldsOnlyTheLinesFromBeforeTheStart) {
     EXPECT_EQ(tmux.Tmux("capture-pane -p -S - -E -1"),
               "$ polecenie 1\n$ polecenie 2\n$ polecenie 3\n$ polecenie 4\n$ polecenie 5\n"
               "$ polecenie 6\n$ polecenie 7\n");
+  }
+}
+
+// The key rows stand on the page's last row on terminals whose terminfo knows only 24 rows:
+// curses sets their scrolling region to those at its start, and below it the cursor cannot go
+// down. (libvterm moves the cursor down past a region's end, where tmux and a terminal stop.)
+constexpr const char* kKeyRows[] = {" ↑↓ - góra/dół │ ENTER - wybór opcji",
+                                    " F1 - pomoc │ BACKSPACE", " F1 - pomoc │ BACKSPACE"};
+
+struct ScrollRegionCase {
+  const char* term;
+  int columns;
+  int rows;
+};
+
+TEST(ScrollRegion, KeyRowsOnTheLastPageRowInTmux) {
+  const ScrollRegionCase cases[] = {
+      {"vt100", 80, 25}, {"vt220", 80, 25}, {"vt100", 100, 30}, {"vt220", 100, 30}};
+  for (const ScrollRegionCase& c : cases) {
+    SCOPED_TRACE(std::string(c.term) + " " + std::to_string(c.columns) + "x" +
+                 std::to_string(c.rows));
+    const TmuxSession tmux;
+    tmux.Start(WithPath(WithPath("cd STAGE && TERM=" + std::string(c.term) +
+                                     " LC_ALL=C.UTF-8 PROGRAM; sleep 60\n",
+                                 "STAGE", StageDir()),
+                        "PROGRAM", ProgramPath()),
+               c.rows, c.columns);
+    tmux.Tmux("set -g escape-time 0");
+    const char* sent[] = {"", "Enter", "Escape"};
+    const char* then[] = {"", "", "Down Enter"};
+    for (std::size_t screen = 0; screen < std::size(kKeyRows); ++screen) {
+      if (*sent[screen] != '\0') tmux.Tmux(std::string("send-keys ") + sent[screen]);
+      if (*then[screen] != '\0') {
+        ASSERT_TRUE(tmux.WaitFor("Wybierz opcję:")) << tmux.Tmux("capture-pane -p");
+        tmux.Tmux(std::string("send-keys ") + then[screen]);
+      }
+      const std::string key_row = kKeyRows[screen];
+      EXPECT_TRUE(tmux.WaitUntil([&] {
+        return tmux.Tmux("capture-pane -p -S 24 -E 24").starts_with(key_row);
+      })) << screen
+          << "\n"
+          << tmux.Tmux("capture-pane -p");
+    }
   }
 }
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
-#include "console/item_line.h"
+#include "entry/console_sink.h"
 #include "tests/support/fake_terminal.h"
 #include "tests/support/scratch_dir.h"
 

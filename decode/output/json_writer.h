@@ -1,0 +1,42 @@
+#pragma once
+// The decoding of one input line as one JSON object, for JSON Lines: the lines the text gives,
+// as labels and meanings, with the check digit's sum and the suggestions.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "decode/output/writer.h"
+
+namespace trevo {
+
+class JsonWriter final : public Writer {
+ public:
+  // `all`: every completion of a line with "?", not only the first kMostCompletions.
+  explicit JsonWriter(bool all = false);
+  ~JsonWriter() override;
+  JsonWriter(const JsonWriter&) = delete;
+  JsonWriter& operator=(const JsonWriter&) = delete;
+
+  // The line of a number, "groups" last; the groups are written once per item.
+  void AppendNumber(std::string& out, const DecodedNumber& number) override;
+  // The line of an input that is no number: where it came from and what is wrong with it.
+  void AppendFault(std::string& out, const FaultyInput& fault) override;
+  // The line of digits that cannot all be read: the numbers that fit, each with its type.
+  bool ListsCompletions() const override { return true; }
+  void AppendCompletions(std::string& out, const CompletedLine& line) override;
+  // The summary as one more line, an object of its own.
+  std::optional<std::string> Finish(std::string& out, const TrainSummary* summary) override;
+
+ private:
+  bool all_;
+  // The group of an item as nlohmann writes it, made once like the item itself.
+  const std::string& Group(const DecodedItem& item);
+
+  std::unordered_map<const DecodedItem*, std::string> groups_;
+  unsigned groups_generation_ = 0;
+  std::size_t groups_bytes_ = 0;
+  std::string unkept_group_;  // the group of an item that is not kept, for one number
+};
+
+}  // namespace trevo

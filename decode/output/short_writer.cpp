@@ -1,0 +1,83 @@
+#include "decode/output/short_writer.h"
+
+#include "decode/output/marking_text.h"
+#include "decode/output/number_columns.h"
+#include "decode/output/train_summary.h"
+
+namespace trevo {
+
+namespace {
+
+constexpr std::string_view kGap = "  ";
+
+void AppendPart(std::string& out, const std::string& part) {
+  if (part.empty()) return;
+  out += kGap;
+  out += part;
+}
+
+// The keeper, and what the register says against it.
+std::string KeeperPart(const PaintedView& painted) {
+  if (painted.keeper && painted.keeper->Disagrees())
+    return "dysponent niezgodny z wykazem: " +
+           DisagreementText(*painted.keeper, painted.parts.keeper->written);
+  return "dysponent " + KeeperText(painted);
+}
+
+class ShortWriter final : public Writer {
+ public:
+  void AppendNumber(std::string& out, const DecodedNumber& number) override {
+    filler_.Fill(columns_, number);
+    out += columns_[Field::kPainted];
+    out += kGap;
+    if (number.check_digit_wrong) {
+      out += "niepoprawny: cyfra samokontroli " + columns_[Field::kCheckDigit];
+      if (!columns_[Field::kSuggestion].empty()) out += ", może " + columns_[Field::kSuggestion];
+    } else {
+      out += number.input.check_digit_given ? "poprawny" : "cyfra samokontroli obliczona";
+    }
+    AppendPart(out, columns_[Field::kLetterCode]);
+    // A coach says what it is by its kind or class, a wagon by its type.
+    const std::string& type = columns_[Field::kWagonTypes];
+    AppendPart(out, type.empty() ? columns_[Field::kCategory] : type);
+    AppendPart(out, columns_[Field::kCountry]);
+    if (number.painted.parts.keeper) AppendPart(out, KeeperPart(number.painted));
+    out += '\n';
+    written_ = true;
+  }
+  // A line that is no number has only its message, on standard error.
+  void AppendFault(std::string&, const FaultyInput&) override {}
+  std::optional<std::string> Finish(std::string& out, const TrainSummary* summary) override {
+    if (summary == nullptr) return std::nullopt;
+    if (written_) out += '\n';
+    AppendSummaryText(out, *summary);
+    return std::nullopt;
+  }
+
+ private:
+  ColumnValues columns_;
+  ColumnFiller filler_;
+  bool written_ = false;
+};
+
+class SummaryWriter final : public Writer {
+ public:
+  void AppendNumber(std::string&, const DecodedNumber&) override {}
+  void AppendFault(std::string&, const FaultyInput&) override {}
+  std::optional<std::string> Finish(std::string& out, const TrainSummary* summary) override {
+    if (summary != nullptr) AppendSummaryText(out, *summary);
+    return std::nullopt;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Writer> MakeShortWriter() {
+  return std::make_unique<ShortWriter>();
+}
+
+std::unique_ptr<Writer> MakeSummaryWriter() {
+  return std::make_unique<SummaryWriter>();
+}
+
+}  // namespace trevo

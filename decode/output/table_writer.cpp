@@ -1,0 +1,177 @@
+#include "decode/output/table_writer.h"
+
+#include <csv.h>
+
+#include <algorithm>
+#include <array>
+
+#include "decode/output/train_summary.h"
+#include "decode/output/xlsx_workbook.h"
+
+namespace trevo {
+
+void AppendDelimitedCell(std::string& out, std::string_view cell, char delimiter) {
+  const bool plain = std::none_of(cell.begin(), cell.end(), [delimiter](char c) {
+    return c == delimiter || c == '"' || c == '\r' || c == '\n';
+  });
+  if (plain) {
+    out += cell;
+    return;
+  }
+  // Quoted, each quote doubled: at most twice the cell and the two quotes.
+  const std::size_t at = out.size();
+  out.resize(at + 2 * cell.size() + 2);
+  out.resize(at + csv_write(out.data() + at, out.size() - at, cell.data(), cell.size()));
+}
+
+namespace {
+
+// The rows of the table: the header before the first, then each row as cells.
+class TableWriter : public Writer {
+ public:
+  void AppendNumber(std::string& out, const DecodedNumber& number) override {
+    filler_.Fill(columns_, number);
+    // A keeper the register does not have for its country is as wrong a row as a wrong digit.
+    const bool keeper_wrong = number.painted.keeper && number.painted.keeper->Disagrees();
+    Write(out, number.given, number.sheet, number.check_digit_wrong || keeper_wrong);
+  }
+  void AppendFault(std::string& out, const FaultyInput& fault) override {
+    FillFaultColumns(columns_, fault.message);
+    Write(out, fault.given, fault.sheet, true);
+  }
+
+ protected:
+  virtual void WriteHeader(std::string& out, std::span<const std::string_view> cells) = 0;
+  // `marked` for a wrong row.
+  virtual void WriteRow(std::string& out, std::span<const std::string_view> cells, bool marked) = 0;
+  // The cell of the number among a row's cells.
+  std::size_t NumberCell() const { return own_width_ + static_cast<std::size_t>(Field::kNumber); }
+
+ private:
+  void Start(std::string& out, const SheetCells& sheet) {
+    started_ = true;
+    if (sheet.cells != nullptr) {
+      const std::size_t header = sheet.header != nullptr ? sheet.header->size() : 0;
+      own_width_ = std::max(sheet.cells->size(), header);
+      for (std::size_t i = 0; i < own_width_; ++i)
+        own_names_.push_back(i < header ? (*sheet.header)[i] : "column_" + std::to_string(i + 1));
+    } else {
+      own_width_ = 1;
+      own_names_.emplace_back("input");
+    }
+    cells_.assign(own_names_.begin(), own_names_.end());
+    const std::span<const std::string_view> names = ColumnNames();
+    cells_.insert(cells_.end(), names.begin(), names.end());
+    WriteHeader(out, cells_);
+  }
+
+  void Write(std::string& out, std::string_view given, const SheetCells& sheet, bool marked) {
+    if (!started_) Start(out, sheet);
+    cells_.clear();
+    if (sheet.cells != nullptr)
+      cells_.assign(sheet.cells->begin(), sheet.cells->end());
+    else
+      cells_.push_back(given);
+    // The decoded columns stand where the first row's cells end, whatever a row's length: a
+    // shorter row is filled up, and a longer one's further cells (but the empty ones at its end)
+    // follow the decoded columns, so that every row keeps its columns and all it holds.
+    std::size_t end = cells_.size();
+    while (end > own_width_ && cells_[end - 1].empty()) --end;
+    beyond_.assign(cells_.begin() + static_cast<std::ptrdiff_t>(std::min(end, own_width_)),
+                   cells_.begin() + static_cast<std::ptrdiff_t>(end));
+    cells_.resize(own_width_);
+    columns_.AppendCells(cells_);
+    cells_.insert(cells_.end(), beyond_.begin(), beyond_.end());
+    WriteRow(out, cells_, marked);
+  }
+
+  bool started_ = false;
+  std::size_t own_width_ = 0;  // the input's cells, as many as the first row had
+  std::vector<std::string> own_names_;
+  std::vector<std::string_view> cells_;
+  std::vector<std::string_view> beyond_;  // a long row's cells past the first row's
+  ColumnValues columns_;
+  ColumnFiller filler_;
+};
+
+class DelimitedWriter final : public TableWriter {
+ public:
+  explicit DelimitedWriter(char delimiter) : delimiter_(delimiter) {}
+
+  std::optional<std::string> Finish(std::string&, const TrainSummary*) override {
+    return std::nullopt;
+  }
+
+ private:
+  void WriteHeader(std::string& out, std::span<const std::string_view> cells) override {
+    WriteRow(out, cells, false);
+  }
+  void WriteRow(std::string& out, std::span<const std::string_view> cells, bool) override {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (i > 0) out += delimiter_;
+      AppendDelimitedCell(out, cells[i], delimiter_);
+    }
+    out += "\r\n";
+  }
+
+  char delimiter_;
+};
+
+class WorkbookWriter final : public TableWriter {
+ public:
+  explicit WorkbookWriter(const std::string& path) : workbook_(path) {}
+
+  std::optional<std::string> Finish(std::string&, const TrainSummary* summary) override {
+    if (summary != nullptr) WriteSummary(*summary);
+    return workbook_.Close();
+  }
+
+ private:
+  void WriteHeader(std::string&, std::span<const std::string_view> cells) override {
+    workbook_.StartSheet("Numery", cells);
+    workbook_.SetTextColumn(NumberCell());
+  }
+  void WriteRow(std::string&, std::span<const std::string_view> cells, bool marked) override {
+    workbook_.Row(cells, marked);
+  }
+
+  void Tallies(std::string_view group, const std::vector<TrainSummary::Tally>& tallies,
+               bool kinds) {
+    for (const TrainSummary::Tally& tally : tallies)
+      workbook_.CountRow(group, kinds ? KindName(tally.name) : tally.name, tally.count);
+  }
+
+  void WriteSummary(const TrainSummary& summary) {
+    constexpr std::array<std::string_view, 3> kHeader = {"", "", "liczba"};
+    workbook_.StartSheet("Podsumowanie", kHeader);
+    workbook_.CountRow("numery", "przeczytane", summary.Read());
+    workbook_.CountRow("numery", "poprawne", summary.Right());
+    workbook_.CountRow("numery", "z błędną cyfrą samokontroli", summary.Wrong());
+    workbook_.CountRow("numery", "nie numery", summary.NotNumbers());
+    if (summary.KeepersDisagreeing() > 0)
+      workbook_.CountRow("numery", "z dysponentem niezgodnym z wykazem",
+                         summary.KeepersDisagreeing());
+    Tallies("rodzaj", summary.ByKind(), true);
+    Tallies("kategoria", summary.ByCategory(), false);
+    Tallies("zarząd", summary.ByCountry(), false);
+    workbook_.CountRow("skład", "wagony", summary.Wagons());
+    if (summary.WagonsWithAxles() > 0) {
+      workbook_.CountRow("skład", "osie", summary.Axles());
+      workbook_.CountRow("skład", "wagony o znanej liczbie osi", summary.WagonsWithAxles());
+    }
+  }
+
+  XlsxWorkbook workbook_;
+};
+
+}  // namespace
+
+std::unique_ptr<Writer> MakeDelimitedWriter(char delimiter) {
+  return std::make_unique<DelimitedWriter>(delimiter);
+}
+
+std::unique_ptr<Writer> MakeWorkbookWriter(const std::string& path) {
+  return std::make_unique<WorkbookWriter>(path);
+}
+
+}  // namespace trevo

@@ -1,0 +1,24 @@
+#pragma once
+// One row per input row, bad rows included with their error, so that the rows stay beside
+// those of the input: the input as written (a sheet row's own cells), then the decoded columns.
+// As CSV or TSV text, or into an Excel workbook with a second sheet for the summary.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "decode/output/number_columns.h"
+#include "decode/output/writer.h"
+
+namespace trevo {
+
+// CSV (RFC 4180, quoted where a cell needs it) or TSV.
+std::unique_ptr<Writer> MakeDelimitedWriter(char delimiter);
+// The workbook is written to `path` when the run ends.
+std::unique_ptr<Writer> MakeWorkbookWriter(const std::string& path);
+
+// A cell of a delimited row: quoted, its quotes doubled, when it holds the delimiter, a quote
+// or a line end.
+void AppendDelimitedCell(std::string& out, std::string_view cell, char delimiter);
+
+}  // namespace trevo
