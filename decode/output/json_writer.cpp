@@ -19,8 +19,8 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-// A line that shows no value has the meaning "", as the screen shows it: whether the data
-// knows the group is the group's "known".
+// A line that shows no value has the meaning "", though the screen prints a unit after it,
+// which the line gives apart: whether the data knows the group is the group's "known".
 void AppendLineObject(std::string& out, const ItemLine& line) {
   out += R"({"key":)";
   AppendJsonString(out, FieldName(line.field));
@@ -28,6 +28,10 @@ void AppendLineObject(std::string& out, const ItemLine& line) {
   AppendJsonString(out, PlainLabel(line.label));
   out += R"(,"meaning":)";
   AppendJsonString(out, MeaningOf(line));
+  if (const std::string unit = UnitOf(line); !unit.empty()) {
+    out += R"(,"unit":)";
+    AppendJsonString(out, unit);
+  }
   if (line.names_field) {
     out += R"(,"field":)";
     AppendJsonString(out, FieldOwnName(line.field));
@@ -182,9 +186,14 @@ void JsonWriter::AppendCompletions(std::string& out, const CompletedLine& line) 
   // As many as the text shows: a line of "?" alone would otherwise write tens of kilobytes.
   const std::size_t shown =
       all_ ? line.completions.size() : std::min(line.completions.size(), kMostCompletions);
-  object["completions"] = CompletionsJson(line, shown);
-  object["more_completions"] = line.completions.size() - shown;
   AppendJsonLine(out, object);
+  // The object reopened: its completions, the last keys, follow as text.
+  out.resize(out.size() - 2);
+  out += ",\"completions\":";
+  AppendCompletionsJson(out, line, shown);
+  out += ",\"more_completions\":";
+  out += std::to_string(line.completions.size() - shown);
+  out += "}\n";
 }
 
 std::optional<std::string> JsonWriter::Finish(std::string& out, const TrainSummary* summary) {
