@@ -11,8 +11,8 @@
 
 #include "decode/input/number_input.h"
 #include "decode/input/source.h"
-#include "decode/outcome/number_report.h"
 #include "decode/outcome/keeper_view.h"
+#include "decode/outcome/number_report.h"
 #include "decode/outcome/painted_view.h"
 #include "decoding/number_decoder.h"
 #include "marking/code_search.h"
