@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "decode/outcome/painted_view.h"
+#include "marking/marking_for_number.h"
 #include "keepers/keeper_register.h"
 
 namespace trevo {
