@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "marking/marking_for_number.h"
 #include "keepers/keeper_register.h"
+#include "marking/marking_for_number.h"
 
 namespace trevo {
 
