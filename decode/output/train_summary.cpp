@@ -4,6 +4,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "decode/output/json_line.h"
 #include "decode/output/others_count.h"
 
 namespace trevo {
@@ -152,8 +153,9 @@ std::string SummaryJson(const TrainSummary& summary) {
   object["wagons"] = summary.Wagons();
   object["axles"] = summary.Axles();
   object["wagons_with_axles"] = summary.WagonsWithAxles();
-  return nlohmann::ordered_json{{"summary", object}}.dump(
-      -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  return nlohmann::ordered_json{
+      {"type", "summary"}, {"version", kJsonLinesVersion}, {"summary", object}}
+      .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace trevo
