@@ -18,6 +18,8 @@ struct DataFolder {
   std::string prefix;  // the folder as messages name it, with its "/"; may be "" for the current
 
   int Fd() const;
+  // The name (as messages give it) of the reference file that `fd` is, if it is one.
+  std::optional<std::string> FileThatIs(int fd) const;
 };
 
 // The folder `name` relative to `caller_fd`, or the current folder. None when it cannot be

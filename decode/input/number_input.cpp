@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "console/polish_count.h"
 #include "console/utf8.h"
 #include "marking/completions.h"
 
@@ -113,14 +114,8 @@ std::string Shown(std::string_view at) {
 
 // "1 cyfra", "2 cyfry", "5 cyfr", "22 cyfry" ...
 std::string Digits(int n) {
-  const int tens = n % 100;
-  const int ones = n % 10;
-  const char* word = "cyfr";
-  if (n == 1)
-    word = "cyfra";
-  else if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14))
-    word = "cyfry";
-  return std::to_string(n) + " " + word;
+  static constexpr PolishNoun kDigits = {"cyfra", "cyfry", "cyfr"};
+  return PolishCount(n, kDigits);
 }
 
 NumberInput Faulty(InputFault fault) {

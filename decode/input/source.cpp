@@ -9,8 +9,8 @@
 #include "console/termination.h"
 #include "console/unique_fd.h"
 #include "decode/input/line_reader.h"
-#include "decode/input/number_column.h"
 #include "decode/input/operands.h"
+#include "decode/input/sheet_number_cell.h"
 #include "decode/input/sheet_reader.h"
 
 namespace trevo {
@@ -133,7 +133,7 @@ class SheetSource final : public Source {
  private:
   SheetReader reader_;
   std::string_view file_;
-  NumberColumn column_;
+  SheetNumberCell column_;
   SheetRow row_;
   std::optional<SourceFailure> misuse_;
 };

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "decode/outcome/painted_number.h"
+#include "decode/outcome/number_as_painted.h"
 #include "decode/output/json_line.h"
 #include "decode/output/json_text.h"
 #include "decode/output/marking_json.h"

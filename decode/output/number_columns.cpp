@@ -1,7 +1,7 @@
 #include "decode/output/number_columns.h"
 
 #include "console/cp852_utf8.h"
-#include "decode/outcome/painted_number.h"
+#include "decode/outcome/number_as_painted.h"
 
 namespace trevo {
 

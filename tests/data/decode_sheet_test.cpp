@@ -58,6 +58,12 @@ const SheetCase kSheetCases[] = {
      "numer,uwagi\r\n\"31 51 5300 123-7\",\"pusty, \"\"czysty\"\"\"\r\n",
      {},
      {"31 51 5300 123-7|pusty, \"czysty\"|315153001237|"}},
+    // The delimiter is the one outside quotes: a cell's own ";" do not count.
+    {"CommaSheetWithSemicolonsInAQuotedCell",
+     "q.csv",
+     "\"Gdynia; tor 3; stacja\",31 51 5300 123-7\n",
+     {},
+     {"Gdynia; tor 3; stacja|31 51 5300 123-7|315153001237|"}},
     {"SemicolonSheetWithoutHeader",
      "b.csv",
      "31 51 5300 123-7;Gdynia;pusty\n50 80 36-81 040-8;Kraków;\n",
@@ -173,6 +179,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, DecodeSheet, ::testing::ValuesIn(kSheetCases),
 
 // Every line the JSON gives a meaning has its cell in the CSV row, under the JSON's key: a line
 // whose key no column takes would leave the sheet without it.
+// A cell is quoted when it holds the delimiter, a quote or a line end, each quote doubled; the
+// bytes as written, since a lenient reader takes an unquoted quote back unchanged.
+TEST(DecodeSheetCells, QuotedWhereTheyMust) {
+  testing::BundledDataDir data;
+  WriteHere("r.csv", "numer;a;b;c;d\n315153001237;\"z \"\"x\"\"\";p,q;r;\"s\nt\"\n");
+  for (const auto& [format, row] :
+       {std::pair{OutputFormat::kCsv,
+                  "\n315153001237,\"z \"\"x\"\"\",\"p,q\",r,\"s\nt\",315153001237,"},
+        std::pair{OutputFormat::kTsv,
+                  "\n315153001237\t\"z \"\"x\"\"\"\tp,q\tr\t\"s\nt\"\t315153001237\t"}}) {
+    DecodeOptions options;
+    options.format = format;
+    options.operands = {"r.csv"};
+    const testing::DecodeRun run = testing::RunDecodeOn("", options);
+    EXPECT_NE(run.out.find(row), std::string::npos) << run.out << run.err;
+  }
+}
+
 TEST(DecodeSheetColumns, HoldEveryLineTheJsonNames) {
   testing::BundledDataDir data;
   std::string numbers;
