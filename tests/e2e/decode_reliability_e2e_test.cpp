@@ -229,6 +229,15 @@ const StatusCase kStatusCases[] = {
      "(ulimit -v 16384; PROG decode --json <losowe.txt 2>/dev/null" + kKeptStatus +
          ") | tail -n 1" + kKeptStatusExit,
      1, "", ",\"line\":" + std::to_string(kRandomLength) + ",", true},
+    // Memory that runs out is told, after the whole records made before, with its own status:
+    // never an abort. (Below what the list needs: it runs whole under 16 MiB.)
+    {"OutOfMemoryIsToldAfterWholeRecords",
+     "(ulimit -v 10240; PROG decode --json <losowe.txt >oom.json)" + kKeptStatus +
+         "; { [ ! -s oom.json ] || tail -n 1 oom.json | python3 -c 'import json, sys; "
+         "json.load(sys.stdin)'; } && echo whole" +
+         kKeptStatusExit,
+     8, "trevolankusmirado: brak pamięci: zapisano numery zdekodowane do tej chwili", "whole\n",
+     true},
     // The summary alone writes nothing a number, and keeps nothing for it either.
     {"SummaryAloneUnderAMemoryLimit",
      "yes 315153001237 | head -n 2000000 | (ulimit -v 16384; PROG decode --format summary)", 0, "",
