@@ -1,5 +1,7 @@
 #include "decode/output/text_report.h"
 
+#include "decoding/check_line.h"
+
 #include "decode/output/train_summary.h"
 
 namespace trevo {
