@@ -266,9 +266,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const std::strin
                             "pokazuje wersję, licencję i wydanie danych");
   bool marking_json = false;
   marking->add_flag("--json", marking_json, "jeden obiekt JSON w wierszu na każde litery");
-  marking->add_flag("--all", command.decode.all, kAllHelp);
+  marking->add_flag("--all", command.marking.all, kAllHelp);
   marking->add_option("--data", data, DataHelp(default_data))->type_name("KATALOG");
-  marking->add_option("LITERY", command.decode.operands, "oznaczenie literowe, np. Eaos")
+  marking->add_option("LITERY", command.marking.operands, "oznaczenie literowe, np. Eaos")
       ->type_name("")
       ->required();
 
@@ -305,21 +305,24 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const std::strin
   }
   const CLI::App* sub = given();
   if (sub == &app) return command;
-  command.action = CommandLine::Action::kDecode;
+  std::optional<std::string> data_directory;
   if (!sub->get_option("--data")->empty())
-    command.decode.data_directory = data;
+    data_directory = data;
   else if (!default_data.empty())
-    command.decode.data_directory = default_data;
+    data_directory = default_data;
   // An empty name would be taken for the current folder by some and for none by others, by
   // every command that reads the data; the parser takes the argument after "--data=" for its
   // value.
   if ((!sub->get_option("--data")->empty() && data.empty()) || DataGivenEmpty(argc, argv))
     return EmptyDataFolder(command, sub->get_name(), err);
   if (sub == marking) {
-    command.decode.subject = DecodeOptions::Subject::kMarkings;
-    if (marking_json) command.decode.format = OutputFormat::kJson;
+    command.action = CommandLine::Action::kMarking;
+    command.marking.data_directory = data_directory;
+    command.marking.json = marking_json;
     return command;
   }
+  command.action = CommandLine::Action::kDecode;
+  command.decode.data_directory = data_directory;
   std::string fault;
   if (!decode->get_option("--format")->empty())
     command.decode.format =

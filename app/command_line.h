@@ -5,16 +5,18 @@
 #include <string>
 
 #include "decode/decode_command.h"
+#include "decode/marking_command.h"
 #include "keepers/keepers_command.h"
 
 namespace trevo {
 
 struct CommandLine {
-  enum class Action { kScreens, kDecode, kKeepers, kEnd } action = Action::kScreens;
+  enum class Action { kScreens, kDecode, kMarking, kKeepers, kEnd } action = Action::kScreens;
   int exit_code = 0;  // for kEnd: after the help, the version or a usage error
   // The folder that holds bazy/ and pomoc/, where the screens start ("": where they are).
   std::string data_directory;
   DecodeOptions decode;
+  MarkingOptions marking;
   KeepersOptions keepers;
 };
 

@@ -129,7 +129,7 @@ TEST(Operands, AfterTheEndOfOptionsAreNumbersOrFiles) {
   EXPECT_EQ(parsed.command.decode.output_file, std::nullopt);
   EXPECT_EQ(parsed.command.decode.data_directory, "/dane");
   const Parsed marking = Parse({"marking", "--", "-x"});
-  EXPECT_EQ(marking.command.decode.operands, std::vector<std::string>{"-x"});
+  EXPECT_EQ(marking.command.marking.operands, std::vector<std::string>{"-x"});
 }
 
 TEST(Output, DashIsStandardOutput) {
@@ -139,7 +139,7 @@ TEST(Output, DashIsStandardOutput) {
 
 TEST(DataFolder, GivenOverTheDefaultTheDefaultOverTheCurrentOne) {
   EXPECT_EQ(Parse({"decode", "--data", "tu"}).command.decode.data_directory, "tu");
-  EXPECT_EQ(Parse({"marking", "Eaos"}).command.decode.data_directory, "/dane");
+  EXPECT_EQ(Parse({"marking", "Eaos"}).command.marking.data_directory, "/dane");
   EXPECT_EQ(Parse({"decode"}, "").command.decode.data_directory, std::nullopt);
   // The screens start in the default folder.
   const Parsed screens = Parse({});

@@ -99,6 +99,11 @@ int main(int argc, char** argv) {
       if (::isatty(STDOUT_FILENO) == 1) options.terminal_has_colours = trevo::TerminalHasColours();
       return trevo::RunDecode(options, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
     }
+    case trevo::CommandLine::Action::kMarking: {
+      trevo::MarkingOptions options = command.marking;
+      if (::isatty(STDOUT_FILENO) == 1) options.terminal_has_colours = trevo::TerminalHasColours();
+      return trevo::RunMarking(options, STDOUT_FILENO, STDERR_FILENO);
+    }
     case trevo::CommandLine::Action::kKeepers: {
       const trevo::KeepersAnswer answer = trevo::RunKeepers(command.keepers, std::time(nullptr));
       if (const int error = trevo::WriteFully(STDOUT_FILENO, answer.out); error != 0)

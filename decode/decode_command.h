@@ -6,18 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "decode/input/source.h"
+#include "decode/output/writer.h"
 #include "decode/process/exit_status.h"
 
 namespace trevo {
 
-enum class OutputFormat { kText, kShort, kJson, kCsv, kTsv, kXlsx, kSummary };
-// A list has a number a line; a sheet has rows of cells, one of which holds the number. Without
-// a choice a file is a sheet when its name ends in .csv or .tsv.
-enum class InputFormat { kByName, kList, kSheet };
-
 struct DecodeOptions {
-  // Numbers, or (`trevolankusmirado marking`) letter markings to find the codes of.
-  enum class Subject { kNumbers, kMarkings } subject = Subject::kNumbers;
   OutputFormat format = OutputFormat::kText;
   // Every slip, completion and code range in the text, not the first of them.
   bool all = false;
@@ -33,17 +28,16 @@ struct DecodeOptions {
   std::optional<std::string> output_file;
   // The folder that holds bazy/; the current directory when not given.
   std::optional<std::string> data_directory;
-  // Numbers and files, in order: "-" stands for standard input, none at all for it alone. For
-  // markings, the letters, each an operand.
+  // Numbers and files, in order: "-" stands for standard input, none at all for it alone.
   std::vector<std::string> operands;
   // Whether a terminal on standard output can show colours, as its terminfo entry says; the
   // program asks, below it nothing knows terminfo.
   bool terminal_has_colours = true;
 };
 
-// Writes to the descriptors given and returns the exit status (decode/process/exit_status.h); ends
-// the process at once when the reference data, the input or the output fails, or on SIGTERM, SIGINT
-// or SIGHUP, with what went out ending on a whole record.
+// Writes to the descriptors given and returns the exit status (decode/process/exit_status.h),
+// with what went out ending on a whole record; on SIGTERM, SIGINT or SIGHUP the process ends by
+// the signal.
 int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int error_fd);
 
 }  // namespace trevo

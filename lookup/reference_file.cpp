@@ -49,10 +49,6 @@ void UseDataFolder(int folder_fd) {
   g_data_folder = folder_fd;
 }
 
-int DataFolder() {
-  return g_data_folder;
-}
-
 ReferenceFile::ReferenceFile(std::string_view file_name, std::uint16_t segment)
     : subject_(file_name),
       segment_(segment),

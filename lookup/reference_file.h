@@ -17,7 +17,6 @@ inline constexpr std::string_view kReferenceDirectory = "bazy";
 // lookups are made deep inside the items, which know no folder; the current directory itself
 // never changes, so that every name the user gave keeps its meaning.
 void UseDataFolder(int folder_fd);
-int DataFolder();
 
 // The file is found through a handle of "bazy" opened relative to the data folder, so a "bazy"
 // that is a symbolic link works too.

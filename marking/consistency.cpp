@@ -181,8 +181,8 @@ bool MarkingMeansBogies(std::string_view marking) {
   const char category = marking[0];
   if (category == 'R' || category == 'S') return true;
   if (category == 'K' || category == 'L' || category == 'O') return false;
-  // Elsewhere the reference wagon has two axles; "a" gives four, "aa" six or more, and an
-  // articulated or multiple wagon with "a" runs on bogies.
+  // Elsewhere the reference wagon runs on axles (two, or in F, U and Z two or three); "a" gives
+  // four, "aa" six or more, and an articulated or multiple wagon with "a" runs on bogies.
   const std::vector<std::string> groups = IndexLetterGroups(marking.substr(1));
   return std::any_of(groups.begin(), groups.end(),
                      [](const std::string& group) { return group == "a" || group == "aa"; });

@@ -130,13 +130,19 @@ class WantedNumber {
   std::uint64_t text_order_ = 0;
 };
 
+// The range of a whole line, its first two fields converted as ReadField keeps them.
+Range RangeOfLine(std::string_view line) {
+  const std::size_t low_end = FieldEnd(line);
+  const std::string_view rest = line.substr(low_end + 1);
+  return {ConvertBound(line.substr(0, std::min(low_end, Text::kCapacity))),
+          ConvertBound(rest.substr(0, std::min(FieldEnd(rest), Text::kCapacity)))};
+}
+
 // A whole line whose range, its first two fields, leaves out the type number, by converting
 // them. Apart, so that the refusals by words save and restore no registers for it.
 [[gnu::noinline]] bool ConvertedRangeMisses(std::string_view line, std::int32_t type_number) {
-  const std::size_t low_end = FieldEnd(line);
-  if (ConvertBound(line.substr(0, std::min(low_end, Text::kCapacity))) > type_number) return true;
-  const std::string_view rest = line.substr(low_end + 1);
-  return ConvertBound(rest.substr(0, std::min(FieldEnd(rest), Text::kCapacity))) < type_number;
+  const Range range = RangeOfLine(line);
+  return range.low > type_number || range.high < type_number;
 }
 
 bool RangeMisses(std::string_view line, const void* context) {
@@ -177,6 +183,43 @@ std::optional<SeriesRecord> FindSeriesRecord(TextFile& file, const CategoryLayou
     if (range.low <= type_number && type_number <= range.high)
       return ReadProperties(file, layout, range);
     SkipRecordRest(file, fields_after_range);
+  }
+}
+
+namespace {
+
+// The lines of one block that SkipRefusedLines passes, each handed over with where it starts.
+struct RangeScan {
+  const char* block;
+  std::uint64_t block_start;
+  const SeriesRangeTaker* take;
+  bool* stopped;
+};
+
+bool TakeRange(std::string_view line, const void* context) {
+  const RangeScan& scan = *static_cast<const RangeScan*>(context);
+  const Range range = RangeOfLine(line);
+  const auto start = scan.block_start + static_cast<std::uint64_t>(line.data() - scan.block);
+  *scan.stopped = !(*scan.take)(range.low, range.high, start);
+  // A line refused is consumed; the one that stops the scan is left.
+  return !*scan.stopped;
+}
+
+}  // namespace
+
+void ScanSeriesRanges(TextFile& file, const CategoryLayout& layout, const SeriesRangeTaker& take) {
+  const std::size_t fields_after_range = kSheetHeaderLines.size() + layout.Lines.size() - 1;
+  for (;;) {
+    bool stopped = false;
+    const std::string_view ahead = file.Ahead();
+    const RangeScan scan{ahead.data(), file.Offset(), &take, &stopped};
+    SkipRefusedLines(file, fields_after_range + 3, TakeRange, &scan);
+    if (stopped || file.AtEndOfData()) return;
+    // A line that is not plain, or one across two blocks: read by the rules.
+    const std::uint64_t start = file.Offset();
+    const Range range = ReadRange(file);
+    SkipRecordRest(file, fields_after_range);
+    if (!take(range.low, range.high, start)) return;
   }
 }
 

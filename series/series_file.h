@@ -2,6 +2,7 @@
 // Reading a series file: one line per series, the range of type numbers first, then the
 // properties in the order of the category's layout.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -24,5 +25,14 @@ SeriesRecord ReadSeriesRecord(TextFile& file, const CategoryLayout& layout);
 // inclusive; nothing when the data ends first.
 std::optional<SeriesRecord> FindSeriesRecord(TextFile& file, const CategoryLayout& layout,
                                              std::int32_t type_number);
+
+// Is handed each line's range and where the line starts; false ends the scan.
+using SeriesRangeTaker =
+    std::function<bool(std::int32_t low, std::int32_t high, std::uint64_t start)>;
+
+// Every line from the current position to the end of the data, in file order, its range as
+// ReadSeriesRecord reads it and the rest consumed as it would be; plain lines a block at a time,
+// as a search passes over them.
+void ScanSeriesRanges(TextFile& file, const CategoryLayout& layout, const SeriesRangeTaker& take);
 
 }  // namespace trevo

@@ -19,20 +19,15 @@ struct LineRange {
   std::uint64_t start;
 };
 
-// Each line's range and start, in file order, its other fields consumed as ReadSeriesRecord
-// consumes them, until `take` says it has what it wants.
+// Each line's range and start, in file order, until `take` says it has what it wants.
 template <typename Take>
 void ScanRanges(const CategoryLayout& layout, Take&& take) {
   ReferenceFile source(layout.FileName, places::kSeriesSheet);
-  TextFile& reader = source.Reader();
-  const auto rest = static_cast<std::size_t>(layout.FieldCount() - 3);
-  for (std::size_t line = 0; !reader.AtEndOfData(); ++line) {
-    const std::uint64_t start = reader.Offset();
-    const std::int32_t low = ConvertBound(ReadField(reader).View());
-    const std::int32_t high = ConvertBound(ReadField(reader).View());
-    SkipRecordRest(reader, rest);
-    if (take(line, LineRange{low, high, start})) break;
-  }
+  std::size_t line = 0;
+  ScanSeriesRanges(source.Reader(), layout,
+                   [&](std::int32_t low, std::int32_t high, std::uint64_t start) {
+                     return !take(line++, LineRange{low, high, start});
+                   });
   source.Close();
 }
 

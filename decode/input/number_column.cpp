@@ -7,30 +7,26 @@
 
 namespace trevo {
 
-bool NumberColumn::Choose(const std::optional<std::string>& wanted,
-                          const std::vector<std::string>& header, std::string& fault) {
+std::optional<std::string> NumberColumn::Choose(const std::optional<std::string>& wanted,
+                                                const std::vector<std::string>& header) {
   column_.reset();
-  if (!wanted) return true;
+  if (!wanted) return std::nullopt;
   std::size_t place = 0;
   const char* end = wanted->data() + wanted->size();
   if (const auto read = std::from_chars(wanted->data(), end, place);
       read.ec == std::errc{} && read.ptr == end) {
-    if (place == 0) {
-      fault = "kolumny liczy się od 1";
-      return false;
-    }
+    if (place == 0) return "kolumny liczy się od 1";
     column_ = place - 1;
-    return true;
+    return std::nullopt;
   }
   const auto named = std::find(header.begin(), header.end(), *wanted);
   if (named == header.end()) {
-    fault = header.empty() ? "arkusz nie ma wiersza nagłówka, w którym byłaby kolumna „" + *wanted +
-                                 "” (--column N wybiera kolumnę po numerze)"
-                           : "w nagłówku arkusza nie ma kolumny „" + *wanted + "”";
-    return false;
+    return header.empty() ? "arkusz nie ma wiersza nagłówka, w którym byłaby kolumna „" + *wanted +
+                                "” (--column N wybiera kolumnę po numerze)"
+                          : "w nagłówku arkusza nie ma kolumny „" + *wanted + "”";
   }
   column_ = static_cast<std::size_t>(named - header.begin());
-  return true;
+  return std::nullopt;
 }
 
 std::optional<std::size_t> NumberColumn::For(const SheetRow& row) {

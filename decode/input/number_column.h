@@ -11,10 +11,10 @@ namespace trevo {
 
 class NumberColumn {
  public:
-  // Empty `wanted`: the column is told by the rows. False when `wanted` names no column of the
-  // header, with the message in `fault`.
-  bool Choose(const std::optional<std::string>& wanted, const std::vector<std::string>& header,
-              std::string& fault);
+  // Empty `wanted`: the column is told by the rows. What is wrong when `wanted` names no column
+  // of the header.
+  [[nodiscard]] std::optional<std::string> Choose(const std::optional<std::string>& wanted,
+                                                  const std::vector<std::string>& header);
   // The cell of `row` to read, none while no row so far has held a number.
   std::optional<std::size_t> For(const SheetRow& row);
 

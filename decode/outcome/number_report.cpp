@@ -2,12 +2,6 @@
 
 namespace trevo {
 
-std::string PlaceText(const InputPlace& place) {
-  if (place.from == InputPlace::From::kArgument) return "argument " + std::to_string(place.number);
-  if (place.file.empty()) return "wiersz " + std::to_string(place.number);
-  return std::string(place.file) + ":" + std::to_string(place.number);
-}
-
 DecodedNumber DecodeNumber(NumberDecoder& decoder, InputPlace place, std::string_view given,
                            const NumberInput& input, const RankedSlips* slips,
                            const PaintedView& painted, const ReferenceIndex* index) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the decoding of one input line is, for whatever writes it: the input, the lines of its
-// items and the check digit. Each output format is a NumberReport that writes these values;
+// items and the check digit. Each output format is a Writer that writes these values;
 // none decodes anything of its own.
 #include <array>
 #include <cstddef>
@@ -11,6 +11,7 @@
 
 #include "checkdigit/check_digit.h"
 #include "decode/input/number_input.h"
+#include "decode/input/source.h"
 #include "decode/outcome/painted_view.h"
 #include "decoding/layouts.h"
 #include "decoding/number_decoder.h"
@@ -19,24 +20,6 @@
 #include "marking/slips.h"
 
 namespace trevo {
-
-// Where an input came from: a line of standard input or of a file, or an argument, counted
-// from 1.
-struct InputPlace {
-  enum class From { kLine, kArgument } from = From::kLine;
-  long long number = 0;
-  std::string_view file;  // the file a line is of, as named; empty for standard input
-};
-
-// "lista.csv:3", "wiersz 3", "argument 2": how messages and the summary name a place.
-std::string PlaceText(const InputPlace& place);
-
-// The row of a sheet an input came from: its own cells, and the sheet's header when it has
-// one; neither for a list or an argument.
-struct SheetCells {
-  const std::vector<std::string>* cells = nullptr;
-  const std::vector<std::string>* header = nullptr;
-};
 
 struct DecodedNumber {
   InputPlace place;
@@ -96,28 +79,6 @@ struct FaultyInput {
   // What standard error says of it: its fault's message, or for digits that cannot be read in
   // a format with room for one number only, how many numbers fit.
   std::string_view message;
-};
-
-class TrainSummary;
-
-class NumberReport {
- public:
-  virtual ~NumberReport() = default;
-  // Appends what the format writes for a number.
-  virtual void AppendNumber(std::string& out, const DecodedNumber& number) = 0;
-  // Appends what the format writes for a line that is no number; the message to standard
-  // error is the command's.
-  virtual void AppendFault(std::string& out, const FaultyInput& fault) = 0;
-  // The numbers that fit a line with unreadable digits; false for a format that has no place
-  // for them (a sheet's row is one number).
-  virtual bool AppendCompletions(std::string& /*out*/, const CompletedLine& /*line*/) {
-    return false;
-  }
-  // Letters and their codes, for the formats of `marking` (text and JSON).
-  virtual void AppendMarking(std::string& /*out*/, const MarkingAnswer& /*answer*/) {}
-  // After the last input: the summary, when it was asked for, ends the output. What went
-  // wrong when an output that is no stream could not be written, or "".
-  virtual std::string Finish(std::string& out, const TrainSummary* summary) = 0;
 };
 
 }  // namespace trevo

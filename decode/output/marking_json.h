@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "decode/outcome/number_report.h"
+#include "decode/output/writer.h"
 
 namespace trevo {
 

@@ -5,7 +5,7 @@
 // and the codes of a marking.
 #include <string>
 
-#include "decode/outcome/number_report.h"
+#include "decode/output/writer.h"
 
 namespace trevo {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "console/field.h"
-#include "decode/outcome/number_report.h"
+#include "decode/output/writer.h"
 
 namespace trevo {
 

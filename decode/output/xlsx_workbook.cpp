@@ -43,7 +43,8 @@ XlsxWorkbook::XlsxWorkbook(const std::string& path) : lib_(LoadXlsxLibrary(load_
 }
 
 XlsxWorkbook::~XlsxWorkbook() {
-  if (workbook_ != nullptr) Close();
+  // A workbook never closed by the run is given up: what went wrong is no one's to tell.
+  if (workbook_ != nullptr) static_cast<void>(Close());
 }
 
 lxw_format* XlsxWorkbook::AddFormat() {
@@ -115,15 +116,17 @@ void XlsxWorkbook::CountRow(std::string_view group, std::string_view label, long
   ++next_row_;
 }
 
-std::string XlsxWorkbook::Close() {
+std::optional<std::string> XlsxWorkbook::Close() {
   if (lib_ == nullptr) return "nie można załadować biblioteki libxlsxwriter: " + load_error_;
-  if (workbook_ == nullptr)
-    return first_error_ == LXW_NO_ERROR ? "" : lib_->lxw_strerror(first_error_);
-  FitColumns();
-  const lxw_error closed = lib_->workbook_close(workbook_);
-  workbook_ = nullptr;
-  const lxw_error error = first_error_ != LXW_NO_ERROR ? first_error_ : closed;
-  return error == LXW_NO_ERROR ? "" : lib_->lxw_strerror(error);
+  lxw_error error = first_error_;
+  if (workbook_ != nullptr) {
+    FitColumns();
+    const lxw_error closed = lib_->workbook_close(workbook_);
+    workbook_ = nullptr;
+    if (error == LXW_NO_ERROR) error = closed;
+  }
+  if (error == LXW_NO_ERROR) return std::nullopt;
+  return std::string(lib_->lxw_strerror(error));
 }
 
 }  // namespace trevo

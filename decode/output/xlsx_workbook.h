@@ -3,6 +3,7 @@
 // goes to a temporary file until the workbook is closed): every cell text, so that a number
 // keeps its leading zeros and never turns into 3.15E+11; a bold header row that stays in view;
 // marked rows in red; columns as wide as what they hold.
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,8 +27,8 @@ class XlsxWorkbook {
   void Row(std::span<const std::string_view> cells, bool marked);
   // A row of a group, a label and a count, the count kept as a number.
   void CountRow(std::string_view group, std::string_view label, long long count);
-  // Writes the file: "" when it was written, otherwise what went wrong.
-  std::string Close();
+  // Writes the file; what went wrong when it could not be.
+  [[nodiscard]] std::optional<std::string> Close();
 
  private:
   lxw_format* AddFormat();

@@ -91,7 +91,7 @@ TEST_P(HelpTextTest, EveryExampleDecodesWithoutContradiction) {
     ASSERT_TRUE(on_axles || exchange.starts_with("na wózkach")) << where;
     const std::string axles = testing::ValueAfter(page, " ■ Liczba osi: ");
     const std::string types = testing::ValueAfter(page, " ■ Typy wagonu: ");
-    const bool sheet_axles = axles == "2" || axles == "3";
+    const bool sheet_axles = axles == "2" || axles == "3" || axles == "2 lub 3";
     const bool sheet_bogies = (!axles.empty() && !sheet_axles) ||
                               types.find("na wózkach") != std::string::npos ||
                               types.find("wózkow") != std::string::npos;

@@ -151,6 +151,7 @@ bool Types(const DecodedMarking& d, std::string_view part) {
 using Runs = std::vector<std::string>;
 const Claim kClaims[] = {
     {"2 osie", [](const DecodedMarking& d, const Runs&) { return Axles(d, "2"); }},
+    {"2 lub 3 osie", [](const DecodedMarking& d, const Runs&) { return Axles(d, "2 lub 3"); }},
     {"4 osie", [](const DecodedMarking& d, const Runs&) { return Axles(d, "4"); }},
     {"6 osi lub więcej",
      [](const DecodedMarking& d, const Runs&) { return Axles(d, "6 i więcej"); }},

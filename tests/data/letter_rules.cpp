@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <span>
 
 #include "tests/data/letter_footnotes.h"
@@ -12,8 +13,9 @@ namespace {
 
 using F = Field;
 
-// Axle classes of a single wagon, the columns of the load and length tables below.
-enum AxleClass { kTwoAxles, kThreeAxles, kFourAxles, kSixOrMore };
+// Axle classes of a single wagon, the columns of the load and length tables below. A wagon
+// whose reference rows allow two axles or three without a letter (F, U, Z) is of both classes.
+enum AxleClass { kTwoAxles, kThreeAxles, kFourAxles, kSixOrMore, kTwoOrThreeAxles };
 using ByAxles = std::array<const char*, 4>;  // nullptr: the rules give nothing for that class
 
 bool In(const char* letters, char category) {
@@ -65,11 +67,20 @@ struct AxleRule {
   AxleClass axle_class;
 };
 
+// The reference rows of F, U and Z list two axles and three (OJ L 144, pp. 76, 86, 87), and
+// their axle letters name four and six or more only; R's row says bogies without a number
+// (p. 83), so R gets no count, and its bands stand in the four-axle column.
 const AxleRule kAxleRules[] = {
-    {"EFGHITUZKLO", "", "2", kTwoAxles},   {"RS", "", "4", kFourAxles},
-    {"EFGHITUZ", "a", "4", kFourAxles},    {"EFGHTUZ", "aa", "6 i więcej", kSixOrMore},
-    {"O", "a", "3", kThreeAxles},          {"S", "a", "6", kSixOrMore},
-    {"S", "aa", "8 i więcej", kSixOrMore}, {"S", "aaa", "4", kFourAxles},
+    {"EGHITKLO", "", "2", kTwoAxles},
+    {"FUZ", "", "2 lub 3", kTwoOrThreeAxles},
+    {"S", "", "4", kFourAxles},
+    {"R", "", "", kFourAxles},
+    {"EFGHITUZ", "a", "4", kFourAxles},
+    {"EFGHTUZ", "aa", "6 i więcej", kSixOrMore},
+    {"O", "a", "3", kThreeAxles},
+    {"S", "a", "6", kSixOrMore},
+    {"S", "aa", "8 i więcej", kSixOrMore},
+    {"S", "aaa", "4", kFourAxles},
 };
 
 // One row per category group and letter; "" is the reference wagon.
@@ -80,10 +91,15 @@ struct ClassRule {
 };
 
 const ClassRule kLoadRules[] = {
-    {"EFGTUZ", "", {"25-30", nullptr, "50-60", "60-75"}},
-    {"EFGHTUZ", "k", {"poniżej 20", nullptr, "poniżej 40", "poniżej 50"}},
-    {"EFGHTUZ", "kk", {"20-25", nullptr, "40-50", "50-60"}},
-    {"EFGTUZ", "n", {"ponad 30", nullptr, "ponad 60", "ponad 75"}},
+    {"EGT", "", {"25-30", nullptr, "50-60", "60-75"}},
+    {"EGHT", "k", {"poniżej 20", nullptr, "poniżej 40", "poniżej 50"}},
+    {"EGHT", "kk", {"20-25", nullptr, "40-50", "50-60"}},
+    {"EGT", "n", {"ponad 30", nullptr, "ponad 60", "ponad 75"}},
+    // k names two or three axles alike; kk's band follows it.
+    {"FUZ", "", {"25-30", "25-40", "50-60", "60-75"}},
+    {"FUZ", "k", {"poniżej 20", "poniżej 20", "poniżej 40", "poniżej 50"}},
+    {"FUZ", "kk", {"20-25", "20-25", "40-50", "50-60"}},
+    {"FUZ", "n", {"ponad 30", "ponad 40", "ponad 60", "ponad 75"}},
     {"H", "", {"25-28", nullptr, "50-60", "60-75"}},
     {"H", "n", {"ponad 28", nullptr, "ponad 60", "ponad 75"}},
     {"I", "", {"15-25", nullptr, "30-40", nullptr}},
@@ -142,7 +158,7 @@ const ClassRule kAreaRules[] = {
 const ClassRule kCapacityRules[] = {
     {"H", "b", {"70 i więcej", nullptr, nullptr, nullptr}},
     {"H", "o", {"70 i więcej", nullptr, nullptr, nullptr}},
-    {"F", "b", {"ponad 45", nullptr, nullptr, nullptr}},
+    {"F", "b", {"ponad 45", "ponad 45", nullptr, nullptr}},  // "with axles": two or three
 };
 
 // Loading length of an articulated or multiple wagon of two units; with three units or more
@@ -513,39 +529,53 @@ DecodedMarking DecodeMarking(int category_digit, std::string_view marking) {
         explain(rule.run);
       }
     }
-    auto by_class = [&](std::span<const ClassRule> table, F field) {
+    auto of_class = [&](std::span<const ClassRule> table, F field,
+                        AxleClass axles) -> std::optional<std::string> {
       const ClassRule* chosen = FindClassRule(table, category, "");
       for (const std::string& run : runs) {
         const ClassRule* rule = FindClassRule(table, category, run);
         if (rule == nullptr) continue;
-        if (rule->values[axle_class] == nullptr) continue;  // not a rule of this axle class
+        if (rule->values[axles] == nullptr) continue;  // not a rule of this axle class
         chosen = rule;
         explain(run);
       }
-      if (chosen == nullptr || chosen->values[axle_class] == nullptr) return;
-      std::string value = chosen->values[axle_class];
+      if (chosen == nullptr || chosen->values[axles] == nullptr) return std::nullopt;
+      std::string value = chosen->values[axles];
       if (*chosen->run == '\0') {
         // The reference value holds only where every letter that would change it could have
         // been marked: a letter the footnotes forbid beside these runs leaves it unknown, and
         // a forbidden n leaves the band open above.
         for (const ClassRule& rule : table) {
           if (!In(rule.categories, category) || *rule.run == '\0') continue;
-          if (rule.values[axle_class] == nullptr) continue;
+          if (rule.values[axles] == nullptr) continue;
           if (!NeverMarkedHere(category, build, rule.run, runs)) continue;
-          if (std::string_view(rule.run) != "n") return;
+          if (std::string_view(rule.run) != "n") return std::nullopt;
           value = OpenAbove(value);
         }
       } else if (field == F::kCapacity && MayFallShort(category, build, runs)) {
-        return;  // what the footnotes let a wagon fall short of is its capacity, whichever
-                 // letter states it
+        // What the footnotes let a wagon fall short of is its capacity, whichever letter states
+        // it.
+        return std::nullopt;
       }
-      fields[field] = value;
+      return value;
+    };
+    // Of two or three axles, a value that differs between them is given for each.
+    auto by_class = [&](std::span<const ClassRule> table, F field) {
+      if (axle_class != kTwoOrThreeAxles) {
+        if (const auto value = of_class(table, field, axle_class)) fields[field] = *value;
+        return;
+      }
+      const auto two = of_class(table, field, kTwoAxles);
+      const auto three = of_class(table, field, kThreeAxles);
+      if (!two || !three) return;
+      fields[field] = *two == *three ? *two : *two + " (2 osie) lub " + *three + " (3 osie)";
     };
     by_class(kLoadRules, F::kMaxLoad);
     by_class(kLengthRules, F::kLength);
     by_class(kAreaRules, F::kLoadArea);
     by_class(kCapacityRules, F::kCapacity);
-    if (category == 'F' && Has(runs, "b") && axle_class != kTwoAxles) {
+    if (category == 'F' && Has(runs, "b") &&
+        (axle_class == kFourAxles || axle_class == kSixOrMore)) {
       Add(fields, F::kPurpose, "duża pojemność");
       explain("b");
     }

@@ -1,2 +1,2 @@
 // A room of decode reaching up into the writers above it.
-#include "decode/output/text_report.h"
+#include "decode/output/text_writer.h"

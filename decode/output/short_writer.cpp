@@ -1,4 +1,4 @@
-#include "decode/output/short_report.h"
+#include "decode/output/short_writer.h"
 
 #include "decode/output/number_columns.h"
 #include "decode/output/train_summary.h"
@@ -15,7 +15,7 @@ void AppendPart(std::string& out, const std::string& part) {
   out += part;
 }
 
-class ShortReport final : public NumberReport {
+class ShortWriter final : public Writer {
  public:
   void AppendNumber(std::string& out, const DecodedNumber& number) override {
     filler_.Fill(columns_, number);
@@ -37,11 +37,11 @@ class ShortReport final : public NumberReport {
   }
   // A line that is no number has only its message, on standard error.
   void AppendFault(std::string&, const FaultyInput&) override {}
-  std::string Finish(std::string& out, const TrainSummary* summary) override {
-    if (summary == nullptr) return "";
+  std::optional<std::string> Finish(std::string& out, const TrainSummary* summary) override {
+    if (summary == nullptr) return std::nullopt;
     if (written_) out += '\n';
     AppendSummaryText(out, *summary);
-    return "";
+    return std::nullopt;
   }
 
  private:
@@ -50,24 +50,24 @@ class ShortReport final : public NumberReport {
   bool written_ = false;
 };
 
-class SummaryOnlyReport final : public NumberReport {
+class SummaryWriter final : public Writer {
  public:
   void AppendNumber(std::string&, const DecodedNumber&) override {}
   void AppendFault(std::string&, const FaultyInput&) override {}
-  std::string Finish(std::string& out, const TrainSummary* summary) override {
+  std::optional<std::string> Finish(std::string& out, const TrainSummary* summary) override {
     if (summary != nullptr) AppendSummaryText(out, *summary);
-    return "";
+    return std::nullopt;
   }
 };
 
 }  // namespace
 
-std::unique_ptr<NumberReport> MakeShortReport() {
-  return std::make_unique<ShortReport>();
+std::unique_ptr<Writer> MakeShortWriter() {
+  return std::make_unique<ShortWriter>();
 }
 
-std::unique_ptr<NumberReport> MakeSummaryOnlyReport() {
-  return std::make_unique<SummaryOnlyReport>();
+std::unique_ptr<Writer> MakeSummaryWriter() {
+  return std::make_unique<SummaryWriter>();
 }
 
 }  // namespace trevo

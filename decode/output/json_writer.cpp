@@ -1,10 +1,11 @@
-#include "decode/output/json_report.h"
+#include "decode/output/json_writer.h"
 
 #include <array>
 #include <utility>
 #include <vector>
 
 #include "decode/outcome/painted_number.h"
+#include "decode/output/json_line.h"
 #include "decode/output/json_text.h"
 #include "decode/output/marking_json.h"
 #include "decode/output/number_columns.h"
@@ -38,48 +39,6 @@ std::string_view GroupKey(const DecodedItem& item) {
   const ItemLine first = item.lines.front().Line();
   if (first.names_field || first.field == Field::kSeries) return FieldName(Field::kSeries);
   return FieldName(first.field);
-}
-
-json Where(InputPlace place, std::string_view given) {
-  json object = json::object();
-  // An ordered object is a vector of pairs with constant keys, which it copies whenever it
-  // grows.
-  object.get_ref<json::object_t&>().reserve(12);
-  if (!place.file.empty()) object["file"] = std::string(place.file);
-  object[place.from == InputPlace::From::kLine ? "line" : "argument"] = place.number;
-  object["input"] = std::string(given);
-  return object;
-}
-
-// U+0085, U+2028 and U+2029 are line ends to some readers of JSON Lines (and to JavaScript
-// before ES2019): an input that holds one is written with it escaped, so that its object
-// stays one line for every reader. Outside strings JSON has no bytes above ASCII; a number's
-// own line holds no input that could carry one.
-void EscapeLineEnds(std::string& out, std::size_t from) {
-  constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kEscapes = {{
-      {"\xC2\x85", "\\u0085"},
-      {"\xE2\x80\xA8", "\\u2028"},
-      {"\xE2\x80\xA9", "\\u2029"},
-  }};
-  for (const auto& [raw, escaped] : kEscapes)
-    for (std::size_t at = from; (at = out.find(raw, at)) != std::string::npos; at += escaped.size())
-      out.replace(at, raw.size(), escaped);
-}
-
-// One line of JSON Lines: invalid UTF-8 in an input is replaced, never passed on, and what
-// would end the line for some readers is escaped.
-void AppendLine(std::string& out, const json& object) {
-  const std::size_t from = out.size();
-  out += object.dump(-1, ' ', false, json::error_handler_t::replace);
-  out += '\n';
-  EscapeLineEnds(out, from);
-}
-
-// An input cut at the longest a number line can be, back to the start of a character.
-std::string_view CutInput(std::string_view given) {
-  std::size_t size = kLongestNumberLine;
-  while (size > 0 && (static_cast<unsigned char>(given[size]) & 0xC0) == 0x80) --size;
-  return given.substr(0, size);
 }
 
 // The group of an item with its "digits" empty, which the number fills: an item may answer
@@ -117,7 +76,7 @@ constexpr std::size_t kKeptGroupsBudget = std::size_t{1} << 20;
 
 }  // namespace
 
-const std::string& JsonReport::Group(const DecodedItem& item) {
+const std::string& JsonWriter::Group(const DecodedItem& item) {
   // An item made for one number alone is not kept: its address may come again for another.
   if (!item.kept) return unkept_group_ = GroupText(item);
   auto [at, made] = groups_.try_emplace(&item);
@@ -128,13 +87,13 @@ const std::string& JsonReport::Group(const DecodedItem& item) {
   return at->second;
 }
 
-JsonReport::JsonReport() = default;
-JsonReport::~JsonReport() = default;
+JsonWriter::JsonWriter() = default;
+JsonWriter::~JsonWriter() = default;
 
 // A number's line is written as text, as nlohmann would write its object: it is the line a
 // list is made of, and a tree built and written for each number was a quarter of a list's
 // time. The groups repeat from number to number, each made once.
-void JsonReport::AppendNumber(std::string& out, const DecodedNumber& number) {
+void JsonWriter::AppendNumber(std::string& out, const DecodedNumber& number) {
   const InputPlace place = number.place;
   const NumberInput& input = number.input;
   const KindLayout& layout = number.layout;
@@ -207,40 +166,26 @@ void JsonReport::AppendNumber(std::string& out, const DecodedNumber& number) {
   out += "]}\n";
 }
 
-void JsonReport::AppendFault(std::string& out, const FaultyInput& fault) {
-  // A line over the limit is known only as far as it: what is echoed says it was cut.
-  const bool cut = fault.given.size() > kLongestNumberLine;
-  json object = Where(fault.place, cut ? CutInput(fault.given) : fault.given);
-  if (cut) object["input_cut"] = true;
-  object["error"] = {{"fault", FaultName(fault.input)}, {"message", FaultMessage(fault.input)}};
-  AppendLine(out, object);
+void JsonWriter::AppendFault(std::string& out, const FaultyInput& fault) {
+  AppendFaultJson(out, fault);
 }
 
-bool JsonReport::AppendCompletions(std::string& out, const CompletedLine& line) {
-  json object = Where(line.place, line.given);
+void JsonWriter::AppendCompletions(std::string& out, const CompletedLine& line) {
+  json object = PlaceJson(line.place, line.given);
   const WagonDigits& pattern = line.input.digits;
   object["pattern"] = std::string(pattern.begin(), pattern.end());
   object["unknown_digits"] = line.input.unknown_count;
   if (!line.painted.Empty()) object["marking"] = PaintedJson(line.painted);
   object["count"] = line.completions.size();
   object["completions"] = CompletionsJson(line);
-  AppendLine(out, object);
-  return true;
+  AppendJsonLine(out, object);
 }
 
-void JsonReport::AppendMarking(std::string& out, const MarkingAnswer& answer) {
-  json object = Where(answer.place, answer.given);
-  object.update(LettersJson(answer.letters, answer.explanation));
-  object["exact"] = answer.codes.exact;
-  object["codes"] = CodesJson(answer.codes);
-  AppendLine(out, object);
-}
-
-std::string JsonReport::Finish(std::string& out, const TrainSummary* summary) {
-  if (summary == nullptr) return "";
+std::optional<std::string> JsonWriter::Finish(std::string& out, const TrainSummary* summary) {
+  if (summary == nullptr) return std::nullopt;
   out += SummaryJson(*summary);
   out += '\n';
-  return "";
+  return std::nullopt;
 }
 
 }  // namespace trevo

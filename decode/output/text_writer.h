@@ -5,21 +5,21 @@
 // a blank line between numbers. A line with unreadable digits lists the numbers that fit it.
 #include <string>
 
-#include "decode/outcome/number_report.h"
 #include "decode/output/marking_text.h"
+#include "decode/output/writer.h"
 
 namespace trevo {
 
-class TextReport final : public NumberReport {
+class TextWriter final : public Writer {
  public:
-  explicit TextReport(TextStyle style) : style_(style) {}
+  explicit TextWriter(TextStyle style) : style_(style) {}
   void AppendNumber(std::string& out, const DecodedNumber& number) override;
   // A line that is no number has only its message, on standard error.
   void AppendFault(std::string&, const FaultyInput&) override {}
-  bool AppendCompletions(std::string& out, const CompletedLine& line) override;
-  void AppendMarking(std::string& out, const MarkingAnswer& answer) override;
+  bool ListsCompletions() const override { return true; }
+  void AppendCompletions(std::string& out, const CompletedLine& line) override;
   // The summary's table after a blank line.
-  std::string Finish(std::string& out, const TrainSummary* summary) override;
+  std::optional<std::string> Finish(std::string& out, const TrainSummary* summary) override;
 
  private:
   void StartBlock(std::string& out);

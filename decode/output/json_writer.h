@@ -6,27 +6,26 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "decode/outcome/number_report.h"
+#include "decode/output/writer.h"
 
 namespace trevo {
 
-class JsonReport final : public NumberReport {
+class JsonWriter final : public Writer {
  public:
-  JsonReport();
-  ~JsonReport() override;
-  JsonReport(const JsonReport&) = delete;
-  JsonReport& operator=(const JsonReport&) = delete;
+  JsonWriter();
+  ~JsonWriter() override;
+  JsonWriter(const JsonWriter&) = delete;
+  JsonWriter& operator=(const JsonWriter&) = delete;
 
   // The line of a number, "groups" last; the groups are written once per item.
   void AppendNumber(std::string& out, const DecodedNumber& number) override;
   // The line of an input that is no number: where it came from and what is wrong with it.
   void AppendFault(std::string& out, const FaultyInput& fault) override;
   // The line of digits that cannot all be read: the numbers that fit, each with its type.
-  bool AppendCompletions(std::string& out, const CompletedLine& line) override;
-  // The line of letters looked up: their meanings and the codes that have them.
-  void AppendMarking(std::string& out, const MarkingAnswer& answer) override;
+  bool ListsCompletions() const override { return true; }
+  void AppendCompletions(std::string& out, const CompletedLine& line) override;
   // The summary as one more line, an object of its own.
-  std::string Finish(std::string& out, const TrainSummary* summary) override;
+  std::optional<std::string> Finish(std::string& out, const TrainSummary* summary) override;
 
  private:
   // The group of an item as nlohmann writes it, made once like the item itself.

@@ -7,15 +7,15 @@
 #include <string_view>
 #include <vector>
 
-#include "decode/outcome/number_report.h"
 #include "decode/output/number_columns.h"
+#include "decode/output/writer.h"
 
 namespace trevo {
 
 // CSV (RFC 4180, quoted where a cell needs it) or TSV.
-std::unique_ptr<NumberReport> MakeDelimitedReport(char delimiter);
+std::unique_ptr<Writer> MakeDelimitedWriter(char delimiter);
 // The workbook is written to `path` when the run ends.
-std::unique_ptr<NumberReport> MakeWorkbookReport(const std::string& path);
+std::unique_ptr<Writer> MakeWorkbookWriter(const std::string& path);
 
 // A cell of a delimited row: quoted, its quotes doubled, when it holds the delimiter, a quote
 // or a line end.

@@ -1,4 +1,4 @@
-#include "decode/output/text_report.h"
+#include "decode/output/text_writer.h"
 
 #include "decoding/check_line.h"
 
@@ -6,12 +6,12 @@
 
 namespace trevo {
 
-void TextReport::StartBlock(std::string& out) {
+void TextWriter::StartBlock(std::string& out) {
   if (!first_) out += '\n';
   first_ = false;
 }
 
-void TextReport::AppendNumber(std::string& out, const DecodedNumber& number) {
+void TextWriter::AppendNumber(std::string& out, const DecodedNumber& number) {
   StartBlock(out);
   const NumberInput& input = number.input;
   const bool coloured = style_.coloured;
@@ -36,22 +36,16 @@ void TextReport::AppendNumber(std::string& out, const DecodedNumber& number) {
   if (number.slips != nullptr) AppendSlipsText(out, *number.slips, *number.index, style_);
 }
 
-bool TextReport::AppendCompletions(std::string& out, const CompletedLine& line) {
+void TextWriter::AppendCompletions(std::string& out, const CompletedLine& line) {
   StartBlock(out);
   AppendCompletionsText(out, line, style_);
-  return true;
 }
 
-void TextReport::AppendMarking(std::string& out, const MarkingAnswer& answer) {
-  StartBlock(out);
-  AppendMarkingText(out, answer, style_);
-}
-
-std::string TextReport::Finish(std::string& out, const TrainSummary* summary) {
-  if (summary == nullptr) return "";
+std::optional<std::string> TextWriter::Finish(std::string& out, const TrainSummary* summary) {
+  if (summary == nullptr) return std::nullopt;
   if (!first_) out += '\n';
   AppendSummaryText(out, *summary);
-  return "";
+  return std::nullopt;
 }
 
 }  // namespace trevo

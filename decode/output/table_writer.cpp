@@ -1,4 +1,4 @@
-#include "decode/output/table_report.h"
+#include "decode/output/table_writer.h"
 
 #include <csv.h>
 
@@ -27,7 +27,7 @@ void AppendDelimitedCell(std::string& out, std::string_view cell, char delimiter
 namespace {
 
 // The rows of the table: the header before the first, then each row as cells.
-class TableReport : public NumberReport {
+class TableWriter : public Writer {
  public:
   void AppendNumber(std::string& out, const DecodedNumber& number) override {
     filler_.Fill(columns_, number);
@@ -92,11 +92,13 @@ class TableReport : public NumberReport {
   ColumnFiller filler_;
 };
 
-class DelimitedReport final : public TableReport {
+class DelimitedWriter final : public TableWriter {
  public:
-  explicit DelimitedReport(char delimiter) : delimiter_(delimiter) {}
+  explicit DelimitedWriter(char delimiter) : delimiter_(delimiter) {}
 
-  std::string Finish(std::string&, const TrainSummary*) override { return ""; }
+  std::optional<std::string> Finish(std::string&, const TrainSummary*) override {
+    return std::nullopt;
+  }
 
  private:
   void WriteHeader(std::string& out, std::span<const std::string_view> cells) override {
@@ -113,11 +115,11 @@ class DelimitedReport final : public TableReport {
   char delimiter_;
 };
 
-class WorkbookReport final : public TableReport {
+class WorkbookWriter final : public TableWriter {
  public:
-  explicit WorkbookReport(const std::string& path) : workbook_(path) {}
+  explicit WorkbookWriter(const std::string& path) : workbook_(path) {}
 
-  std::string Finish(std::string&, const TrainSummary* summary) override {
+  std::optional<std::string> Finish(std::string&, const TrainSummary* summary) override {
     if (summary != nullptr) WriteSummary(*summary);
     return workbook_.Close();
   }
@@ -159,12 +161,12 @@ class WorkbookReport final : public TableReport {
 
 }  // namespace
 
-std::unique_ptr<NumberReport> MakeDelimitedReport(char delimiter) {
-  return std::make_unique<DelimitedReport>(delimiter);
+std::unique_ptr<Writer> MakeDelimitedWriter(char delimiter) {
+  return std::make_unique<DelimitedWriter>(delimiter);
 }
 
-std::unique_ptr<NumberReport> MakeWorkbookReport(const std::string& path) {
-  return std::make_unique<WorkbookReport>(path);
+std::unique_ptr<Writer> MakeWorkbookWriter(const std::string& path) {
+  return std::make_unique<WorkbookWriter>(path);
 }
 
 }  // namespace trevo

@@ -4,11 +4,11 @@
 // digit the right one and the likeliest number. And the summary alone, for a format of it.
 #include <memory>
 
-#include "decode/outcome/number_report.h"
+#include "decode/output/writer.h"
 
 namespace trevo {
 
-std::unique_ptr<NumberReport> MakeShortReport();
-std::unique_ptr<NumberReport> MakeSummaryOnlyReport();
+std::unique_ptr<Writer> MakeShortWriter();
+std::unique_ptr<Writer> MakeSummaryWriter();
 
 }  // namespace trevo

@@ -1,0 +1,76 @@
+#include "decode/command_run.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "console/data_files.h"
+#include "decode/process/fd_write.h"
+#include "decode/process/line_end_check.h"
+#include "lookup/reference_file.h"
+
+namespace trevo {
+
+namespace {
+
+// The current folder as a message names the data in it; a folder whose name is too long to be
+// told is left unnamed, the data's names being right relative to it.
+std::string CurrentFolderPrefix() {
+  char here[PATH_MAX];
+  if (::getcwd(here, sizeof here) == nullptr) return "";
+  std::string prefix(here);
+  if (prefix != "/") prefix += '/';
+  return prefix;
+}
+
+}  // namespace
+
+int DataFolder::Fd() const {
+  return handle.Valid() ? handle.Get() : AT_FDCWD;
+}
+
+std::optional<DataFolder> OpenDataFolder(const std::optional<std::string>& name, int caller_fd,
+                                         int error_fd) {
+  DataFolder folder;
+  if (name) {
+    int error = 0;
+    folder.handle = OpenDirectoryHandle(caller_fd, name->c_str(), error);
+    if (!folder.handle.Valid()) {
+      TellUser(error_fd,
+               "nie można otworzyć katalogu danych " + *name + ": " + std::strerror(error));
+      return std::nullopt;
+    }
+    folder.prefix = *name + "/";
+  } else {
+    folder.prefix = CurrentFolderPrefix();
+  }
+  NameFilesWithoutCrLf(folder.Fd(), error_fd, folder.prefix);
+  return folder;
+}
+
+DataRun::DataRun(const DataFolder& folder) : failures_(folder.prefix) {
+  UseDataFolder(folder.Fd());
+  UseSeriesIndex(&series_index_);
+}
+
+DataRun::~DataRun() {
+  UseSeriesIndex(nullptr);
+  UseDataFolder(AT_FDCWD);
+}
+
+bool ColoursWanted(bool terminal_has_colours, int output_fd) {
+  return terminal_has_colours && ::isatty(output_fd) == 1 && std::getenv("NO_COLOR") == nullptr;
+}
+
+bool IsOpen(int fd) {
+  return ::fcntl(fd, F_GETFD) != -1;
+}
+
+std::string OutputFailureMessage(int errno_value) {
+  return std::string("nie można pisać na standardowe wyjście: ") + std::strerror(errno_value);
+}
+
+}  // namespace trevo

@@ -1,0 +1,193 @@
+#include "decode/input/source.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "console/termination.h"
+#include "console/unique_fd.h"
+#include "decode/input/line_reader.h"
+#include "decode/input/number_column.h"
+#include "decode/input/operands.h"
+#include "decode/input/sheet_reader.h"
+
+namespace trevo {
+
+namespace {
+
+std::string InputName(std::string_view file) {
+  return file.empty() ? std::string("standardowe wejście") : std::string(file);
+}
+
+// What a failed read of an input says: `what` is what a directory in its place is not.
+SourceFailure ReadFailure(std::string_view file, int error, std::string_view what) {
+  if (error == EISDIR)
+    return {SourceFailure::Kind::kUnreadable,
+            InputName(file) + " to katalog, a nie " + std::string(what)};
+  return {SourceFailure::Kind::kUnreadable,
+          (file.empty() ? std::string("nie można czytać standardowego wejścia")
+                        : "nie można czytać pliku " + std::string(file)) +
+              ": " + std::strerror(error)};
+}
+
+class ArgumentSource final : public Source {
+ public:
+  ArgumentSource(std::string_view given, long long argument) : given_(given), argument_(argument) {}
+  bool Next(Input& input) override {
+    if (done_) return false;
+    done_ = true;
+    input = {{InputPlace::From::kArgument, argument_, ""}, given_, {}};
+    input.over_long = given_.size() > kLongestNumberLine;
+    return true;
+  }
+  std::optional<SourceFailure> Failure() const override { return std::nullopt; }
+
+ private:
+  std::string_view given_;
+  long long argument_;
+  bool done_ = false;
+};
+
+// A file that could not be opened: no input, and why.
+class UnopenedSource final : public Source {
+ public:
+  explicit UnopenedSource(std::string message) : message_(std::move(message)) {}
+  bool Next(Input&) override { return false; }
+  std::optional<SourceFailure> Failure() const override {
+    return SourceFailure{SourceFailure::Kind::kUnreadable, message_};
+  }
+
+ private:
+  std::string message_;
+};
+
+class ListSource final : public Source {
+ public:
+  ListSource(int fd, std::string_view file) : reader_(fd), file_(file) {}
+  bool Next(Input& input) override {
+    InputLine line;
+    while (reader_.Next(line)) {
+      ++number_;
+      if (line.skipped) continue;
+      input = {{InputPlace::From::kLine, number_, file_}, line.text, {}};
+      input.over_long = line.over_long;
+      return true;
+    }
+    return false;
+  }
+  std::optional<SourceFailure> Failure() const override {
+    if (reader_.Error() == 0) return std::nullopt;
+    return ReadFailure(file_, reader_.Error(), "lista numerów");
+  }
+
+ private:
+  LineReader reader_;
+  std::string_view file_;
+  long long number_ = 0;
+};
+
+SheetSettings SettingsFor(const SourceOptions& options, std::string_view file) {
+  SheetSettings settings;
+  settings.delimiter = options.delimiter;
+  if (!settings.delimiter && NamesTabSheet(file)) settings.delimiter = '\t';
+  settings.header = options.header;
+  return settings;
+}
+
+class SheetSource final : public Source {
+ public:
+  SheetSource(int fd, std::string_view file, const SourceOptions& options)
+      : reader_(fd, SettingsFor(options, file)), file_(file) {
+    if (std::optional<std::string> fault = column_.Choose(options.column, reader_.Header()))
+      misuse_ = SourceFailure{SourceFailure::Kind::kMisused, InputName(file) + ": " + *fault};
+  }
+  bool Next(Input& input) override {
+    if (misuse_ || !reader_.Next(row_)) return false;
+    const std::vector<std::string>& header = reader_.Header();
+    input = {{InputPlace::From::kLine, row_.line, file_},
+             {},
+             {&row_.cells, header.empty() ? nullptr : &header}};
+    if (row_.over_long) {
+      input.fault = InputFault::kRowTooLong;
+      return true;
+    }
+    const std::optional<std::size_t> at = column_.For(row_);
+    if (!at) {
+      input.fault = InputFault::kNoNumberInRow;
+      return true;
+    }
+    static const std::string kNoCell;
+    const std::string& cell = *at < row_.cells.size() ? row_.cells[*at] : kNoCell;
+    input.given = cell;
+    input.over_long = cell.size() > kLongestNumberLine;
+    return true;
+  }
+  std::optional<SourceFailure> Failure() const override {
+    if (misuse_) return misuse_;
+    if (reader_.Error() == 0) return std::nullopt;
+    return ReadFailure(file_, reader_.Error(), "arkusz");
+  }
+
+ private:
+  SheetReader reader_;
+  std::string_view file_;
+  NumberColumn column_;
+  SheetRow row_;
+  std::optional<SourceFailure> misuse_;
+};
+
+// A source over a file of its own, which it closes at its end.
+class FileSource final : public Source {
+ public:
+  FileSource(UniqueFd file, const std::string& name, const SourceOptions& options)
+      : file_(std::move(file)), inner_(StreamSource(file_.Get(), name, options)) {}
+  bool Next(Input& input) override { return inner_->Next(input); }
+  std::optional<SourceFailure> Failure() const override { return inner_->Failure(); }
+
+ private:
+  UniqueFd file_;
+  std::unique_ptr<Source> inner_;
+};
+
+bool ReadAsSheet(const SourceOptions& options, std::string_view file) {
+  if (options.format == InputFormat::kByName) return NamesSheet(file);
+  return options.format == InputFormat::kSheet;
+}
+
+}  // namespace
+
+std::string PlaceText(const InputPlace& place) {
+  if (place.from == InputPlace::From::kArgument) return "argument " + std::to_string(place.number);
+  if (place.file.empty()) return "wiersz " + std::to_string(place.number);
+  return std::string(place.file) + ":" + std::to_string(place.number);
+}
+
+std::unique_ptr<Source> StreamSource(int fd, std::string_view file, const SourceOptions& options) {
+  if (ReadAsSheet(options, file)) return std::make_unique<SheetSource>(fd, file, options);
+  return std::make_unique<ListSource>(fd, file);
+}
+
+std::unique_ptr<Source> OpenSource(const std::string& operand, long long argument,
+                                   const SourceOptions& options, int standard_input,
+                                   int caller_fd) {
+  switch (KindOfOperand(operand)) {
+    case OperandKind::kNumber: return std::make_unique<ArgumentSource>(operand, argument);
+    case OperandKind::kStandardInput: return StreamSource(standard_input, "", options);
+    case OperandKind::kFile: break;
+  }
+  UniqueFd file(::openat(caller_fd, operand.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+  if (!file.Valid()) {
+    const int error = errno;
+    // A pipe with no writer yet holds the open until a termination interrupts it.
+    if (error == EINTR) EndIfTerminating();
+    std::string message = "nie można otworzyć pliku " + operand + ": " + std::strerror(error);
+    if (error == ENOENT && MayBeMeantAsNumber(operand))
+      message += "; jako numer: " + FaultMessage(ReadNumberInput(operand));
+    return std::make_unique<UnopenedSource>(std::move(message));
+  }
+  return std::make_unique<FileSource>(std::move(file), operand, options);
+}
+
+}  // namespace trevo

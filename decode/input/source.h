@@ -1,0 +1,84 @@
+#pragma once
+// Where decode's inputs come from: an argument that is a number, a list (a number a line) or a
+// sheet (a number in a cell of each row), from a file or standard input. Each kind is a Source
+// that yields one Input at a time, with its place and, for a sheet, its row; a source that
+// cannot be read on says why as a value.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "decode/input/number_input.h"
+
+namespace trevo {
+
+// Where an input came from: a line of standard input or of a file, or an argument, counted
+// from 1.
+struct InputPlace {
+  enum class From { kLine, kArgument } from = From::kLine;
+  long long number = 0;
+  std::string_view file;  // the file a line is of, as named; empty for standard input
+};
+
+// "lista.csv:3", "wiersz 3", "argument 2": how messages and the summary name a place.
+std::string PlaceText(const InputPlace& place);
+
+// The row of a sheet an input came from: its own cells, and the sheet's header when it has
+// one; neither for a list or an argument.
+struct SheetCells {
+  const std::vector<std::string>* cells = nullptr;
+  const std::vector<std::string>* header = nullptr;
+};
+
+// One input, valid until the source's next one.
+struct Input {
+  InputPlace place;
+  std::string_view given;  // the input as it came: the line, the argument, the sheet's cell
+  SheetCells sheet;
+  // A row that is no number whatever it says: too long a row, or one without a number's cell.
+  InputFault fault = InputFault::kNone;
+  // The line was cut at kLongestNumberLine.
+  bool over_long = false;
+};
+
+// Why a source ended before its end: it could not be read, or the command line asks of it
+// what it cannot give (a column its header lacks).
+struct SourceFailure {
+  enum class Kind { kUnreadable, kMisused } kind;
+  std::string message;
+};
+
+class Source {
+ public:
+  virtual ~Source() = default;
+  // The next input; false at the end, or once the source cannot be read on.
+  virtual bool Next(Input& input) = 0;
+  // Why it ended early, once Next has said false.
+  virtual std::optional<SourceFailure> Failure() const = 0;
+};
+
+// A list has a number a line; a sheet has rows of cells, one of which holds the number. Without
+// a choice a file is a sheet when its name ends in .csv or .tsv.
+enum class InputFormat { kByName, kList, kSheet };
+
+struct SourceOptions {
+  InputFormat format = InputFormat::kByName;
+  // For sheets: the delimiter (told from the first line when not given), a declared header row,
+  // and the column of the number, a place from 1 or a header's name.
+  std::optional<char> delimiter;
+  bool header = false;
+  std::optional<std::string> column;
+};
+
+// The source of operand `operand`, argument number `argument`: a number, "-" for
+// `standard_input`, or a file opened from the folder `caller_fd`. A file that cannot be opened
+// is a source that yields nothing and says why.
+std::unique_ptr<Source> OpenSource(const std::string& operand, long long argument,
+                                   const SourceOptions& options, int standard_input, int caller_fd);
+
+// The lines or rows of a descriptor the caller keeps open; `file` names it, "" for standard
+// input.
+std::unique_ptr<Source> StreamSource(int fd, std::string_view file, const SourceOptions& options);
+
+}  // namespace trevo

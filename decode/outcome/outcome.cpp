@@ -1,0 +1,104 @@
+#include "decode/outcome/outcome.h"
+
+#include <utility>
+
+#include "console/termination.h"
+
+namespace trevo {
+
+NumberOutcome::NumberOutcome(const Input& in, NumberInput read, PaintedView view,
+                             std::optional<RankedSlips> ranked, NumberDecoder& decoder,
+                             const ReferenceIndex* reference)
+    : input(std::move(read)),
+      painted(std::move(view)),
+      slips(std::move(ranked)),
+      number(DecodeNumber(decoder, in.place, in.given, input, slips ? &*slips : nullptr, painted,
+                          reference)) {
+  number.sheet = in.sheet;
+}
+
+Interpreter::Interpreter(bool completions_listed) : completions_listed_(completions_listed) {}
+Interpreter::~Interpreter() = default;
+
+const ReferenceIndex& Interpreter::Index() {
+  if (!index_) index_ = std::make_unique<ReferenceIndex>();
+  return *index_;
+}
+
+Outcome Interpreter::Interpret(const Input& in) {
+  // A termination noted while the last number was decoded: no other is started.
+  EndIfTerminating();
+  decoder_.KeepWithinBudget();
+  NumberInput input;
+  if (in.fault == InputFault::kNone)
+    input = ReadNumberInput(in.given, in.over_long);
+  else
+    input.fault = in.fault;
+  if (input.fault != InputFault::kNone) {
+    std::string message = FaultMessage(input);
+    return FaultOutcome{std::move(input), std::move(message)};
+  }
+  if (input.unknown_count > 0) {
+    const ReferenceIndex& index = Index();
+    std::vector<Completion> found =
+        Complete(input.digits, input.check_digit_given, input.painted, index);
+    // A row of a sheet is one number: the numbers that fit go to the user instead, and the row
+    // keeps its place with that said in its error.
+    if (!completions_listed_) {
+      std::string message =
+          "nieczytelne cyfry; pasujących numerów: " + std::to_string(found.size()) +
+          " (wypisują je formaty text i json)";
+      return FaultOutcome{std::move(input), std::move(message)};
+    }
+    PaintedView view = ReadPaintedBesideUnknown(input.painted, input.digits);
+    return CompletionOutcome{std::move(input), std::move(view), std::move(found), &index};
+  }
+  const bool wrong = input.check_digit_given && !ComputeCheckDigit(input.digits).valid;
+  const bool painted = !input.painted.Empty();
+  const ReferenceIndex* index = wrong || painted ? &Index() : nullptr;
+  PaintedView view = painted ? ReadPainted(input.painted, input.digits, *index) : PaintedView{};
+  std::optional<RankedSlips> slips;
+  if (wrong) slips = RankSlips(input.digits, input.painted, *index);
+  return Outcome(std::in_place_type<NumberOutcome>, in, std::move(input), std::move(view),
+                 std::move(slips), decoder_, index);
+}
+
+MarkingOutcome Interpreter::InterpretMarking(std::string_view given) {
+  EndIfTerminating();
+  PaintedParts parts;
+  const WordReading reading = AddPaintedWord(parts, given);
+  // A capital alone is a freight category if it can be, else a coach's letter.
+  PaintedParts as_coach = parts;
+  SettleParts(parts, false);
+  SettleParts(as_coach, true);
+  if (!parts.letters) parts = std::move(as_coach);
+  if (reading.fault != WordFault::kNone || !parts.letters) {
+    NumberInput input;
+    input.fault = InputFault::kWord;
+    input.word = reading.fault != WordFault::kNone
+                     ? reading
+                     : WordReading{WordFault::kNotLetters, std::string(given), {}};
+    std::string message = FaultMessage(input);
+    return FaultOutcome{std::move(input), std::move(message)};
+  }
+  LettersOutcome outcome;
+  outcome.letters = std::move(*parts.letters);
+  outcome.coach = outcome.letters.form == LetterMarking::Form::kCoach;
+  outcome.explanation = ExplainByForm(outcome.letters);
+  if (!outcome.coach) outcome.codes = FindCodes(outcome.letters.international, Index());
+  return outcome;
+}
+
+CompletedLine CompletedLineOf(const Input& in, const CompletionOutcome& outcome) {
+  return {in.place, in.given, outcome.input, outcome.painted, outcome.completions, *outcome.index};
+}
+
+FaultyInput FaultyInputOf(const Input& in, const FaultOutcome& outcome) {
+  return {in.place, in.given, outcome.input, in.sheet, outcome.message};
+}
+
+MarkingAnswer MarkingAnswerOf(const Input& in, const LettersOutcome& outcome) {
+  return {in.place, in.given, outcome.letters, outcome.explanation, outcome.coach, outcome.codes};
+}
+
+}  // namespace trevo

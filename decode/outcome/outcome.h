@@ -1,0 +1,93 @@
+#pragma once
+// What one input is, once read: a number decoded with what was painted beside it and what it
+// most likely was, the numbers that fit digits that cannot all be read, or a fault. The
+// writers write outcomes; StatusOf (decode/outcome/status.h) judges them.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "decode/input/number_input.h"
+#include "decode/input/source.h"
+#include "decode/outcome/number_report.h"
+#include "decode/outcome/painted_view.h"
+#include "decoding/number_decoder.h"
+#include "marking/code_search.h"
+#include "marking/completions.h"
+#include "marking/reference_index.h"
+#include "marking/slips.h"
+
+namespace trevo {
+
+// A complete number. It neither copies nor moves: `number`, what the writers are handed,
+// refers to the members before it.
+struct NumberOutcome {
+  NumberOutcome(const Input& in, NumberInput read, PaintedView view,
+                std::optional<RankedSlips> ranked, NumberDecoder& decoder,
+                const ReferenceIndex* reference);
+  NumberOutcome(const NumberOutcome&) = delete;
+  NumberOutcome& operator=(const NumberOutcome&) = delete;
+
+  NumberInput input;
+  PaintedView painted;
+  std::optional<RankedSlips> slips;  // when the check digit is wrong
+  DecodedNumber number;
+};
+
+// Digits some of which cannot be read, and the numbers that fit them.
+struct CompletionOutcome {
+  NumberInput input;
+  PaintedView painted;
+  std::vector<Completion> completions;
+  const ReferenceIndex* index;
+};
+
+// An input that gives no one number, and what standard error says of it.
+struct FaultOutcome {
+  NumberInput input;
+  std::string message;
+};
+
+using Outcome = std::variant<NumberOutcome, CompletionOutcome, FaultOutcome>;
+
+// Letters of a marking alone (`trevolankusmirado marking`) and the codes that have them.
+struct LettersOutcome {
+  LetterMarking letters;
+  LetterExplanation explanation;
+  bool coach = false;
+  CodeSearch codes;  // empty for coach letters
+};
+
+using MarkingOutcome = std::variant<LettersOutcome, FaultOutcome>;
+
+// Reads inputs into outcomes over one decoder's memory and the reference data, read into
+// memory only once an input needs it (a plain list never does).
+class Interpreter {
+ public:
+  // `completions_listed`: the format has room for the numbers that fit unreadable digits;
+  // where it has not (a sheet's row is one number) such a line is a fault that counts them.
+  explicit Interpreter(bool completions_listed);
+  Interpreter(const Interpreter&) = delete;
+  Interpreter& operator=(const Interpreter&) = delete;
+  ~Interpreter();
+
+  // Valid until the next input is interpreted. A termination noted meanwhile ends the run here.
+  Outcome Interpret(const Input& input);
+  MarkingOutcome InterpretMarking(std::string_view letters);
+
+ private:
+  const ReferenceIndex& Index();
+
+  NumberDecoder decoder_;
+  std::unique_ptr<ReferenceIndex> index_;
+  bool completions_listed_;
+};
+
+// The writers' views of an outcome, for the input it came from.
+CompletedLine CompletedLineOf(const Input& in, const CompletionOutcome& outcome);
+FaultyInput FaultyInputOf(const Input& in, const FaultOutcome& outcome);
+MarkingAnswer MarkingAnswerOf(const Input& in, const LettersOutcome& outcome);
+
+}  // namespace trevo

@@ -1,0 +1,63 @@
+#include "decode/output/json_line.h"
+
+#include <array>
+#include <utility>
+
+namespace trevo {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// U+0085, U+2028 and U+2029 are line ends to some readers of JSON Lines (and to JavaScript
+// before ES2019): an input that holds one is written with it escaped, so that its object
+// stays one line for every reader. Outside strings JSON has no bytes above ASCII; a number's
+// own line holds no input that could carry one.
+void EscapeLineEnds(std::string& out, std::size_t from) {
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kEscapes = {{
+      {"\xC2\x85", "\\u0085"},
+      {"\xE2\x80\xA8", "\\u2028"},
+      {"\xE2\x80\xA9", "\\u2029"},
+  }};
+  for (const auto& [raw, escaped] : kEscapes)
+    for (std::size_t at = from; (at = out.find(raw, at)) != std::string::npos; at += escaped.size())
+      out.replace(at, raw.size(), escaped);
+}
+
+// An input cut at the longest a number line can be, back to the start of a character.
+std::string_view CutInput(std::string_view given) {
+  std::size_t size = kLongestNumberLine;
+  while (size > 0 && (static_cast<unsigned char>(given[size]) & 0xC0) == 0x80) --size;
+  return given.substr(0, size);
+}
+
+}  // namespace
+
+json PlaceJson(const InputPlace& place, std::string_view given) {
+  json object = json::object();
+  // An ordered object is a vector of pairs with constant keys, which it copies whenever it
+  // grows.
+  object.get_ref<json::object_t&>().reserve(12);
+  if (!place.file.empty()) object["file"] = std::string(place.file);
+  object[place.from == InputPlace::From::kLine ? "line" : "argument"] = place.number;
+  object["input"] = std::string(given);
+  return object;
+}
+
+void AppendJsonLine(std::string& out, const json& object) {
+  const std::size_t from = out.size();
+  out += object.dump(-1, ' ', false, json::error_handler_t::replace);
+  out += '\n';
+  EscapeLineEnds(out, from);
+}
+
+void AppendFaultJson(std::string& out, const FaultyInput& fault) {
+  // A line over the limit is known only as far as it: what is echoed says it was cut.
+  const bool cut = fault.given.size() > kLongestNumberLine;
+  json object = PlaceJson(fault.place, cut ? CutInput(fault.given) : fault.given);
+  if (cut) object["input_cut"] = true;
+  object["error"] = {{"fault", FaultName(fault.input)}, {"message", FaultMessage(fault.input)}};
+  AppendJsonLine(out, object);
+}
+
+}  // namespace trevo

@@ -1,0 +1,52 @@
+#pragma once
+// One run's writing: each input's outcome goes to the format's writer, out as a whole record,
+// into the summary, and into the run's status; what standard error must say of it is said.
+#include <optional>
+#include <string>
+
+#include "decode/input/source.h"
+#include "decode/outcome/outcome.h"
+#include "decode/output/number_columns.h"
+#include "decode/output/train_summary.h"
+#include "decode/output/writer.h"
+#include "decode/process/exit_status.h"
+#include "decode/process/record_output.h"
+
+namespace trevo {
+
+class Session {
+ public:
+  Session(Writer& writer, int output_fd, int error_fd, bool summary_wanted);
+
+  void Take(const Input& input, const Outcome& outcome);
+  // A source that ended early: the records before go out, then its message.
+  void Take(const SourceFailure& failure);
+
+  // After the last input: the summary and the end of an output that is no stream; what went
+  // wrong when that could not be written.
+  [[nodiscard]] std::optional<std::string> Finish();
+  // The worst status of all the run met.
+  int Status() const { return status_; }
+  // The errno of a write that failed, after which nothing more is written; or 0.
+  int OutputFailure() const { return output_.Failure(); }
+  // Whole records, before a message that ends the run.
+  void Flush() { output_.Flush(); }
+
+ private:
+  void TakeNumber(const Input& input, const NumberOutcome& outcome);
+  void TakeCompletion(const Input& input, const CompletionOutcome& outcome);
+  void TakeFault(const Input& input, const FaultOutcome& outcome);
+  // Ends the record appended since `before`, if anything was.
+  void EndRecord(std::size_t before);
+
+  Writer& writer_;
+  RecordOutput output_;
+  int error_fd_;
+  bool summary_wanted_;
+  TrainSummary summary_;
+  ColumnValues columns_;
+  ColumnFiller filler_;
+  int status_ = kAllNumbersRight;
+};
+
+}  // namespace trevo

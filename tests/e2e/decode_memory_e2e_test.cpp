@@ -1,0 +1,138 @@
+// Memory that holds for every format: a list of numbers through every type number the bundled
+// series files answer, of every kind beside them, decoded in each format under the address-space
+// limit the manual names, in the C locale and in a UTF-8 one. A cache outside the budget, or one
+// that grows with the list, ends such a run early.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/e2e/pty_session.h"
+#include "tests/e2e/shell_run.h"
+#include "tests/e2e/temp_dir.h"
+
+namespace trevo::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kNumbers = 100000;
+
+// The type numbers of a category that a line of its series file covers.
+std::set<int> CoveredTypes(const fs::path& series, int category) {
+  std::ifstream in(series, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  std::set<int> types;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t end = std::min(bytes.find("\r\n", at), bytes.size());
+    const std::string_view line(bytes.data() + at, end - at);
+    at = end + 2;
+    const std::size_t first = line.find(';');
+    int low = 0;
+    int high = 0;
+    if (first == std::string_view::npos ||
+        std::from_chars(line.data(), line.data() + first, low).ec != std::errc{} ||
+        std::from_chars(line.data() + first + 1, line.data() + line.size(), high).ec != std::errc{})
+      continue;
+    for (int type = std::max(low, category * 1000); type <= std::min(high, category * 1000 + 999);
+         ++type)
+      types.insert(type);
+  }
+  return types;
+}
+
+int CheckDigit(const std::string& eleven) {
+  int sum = 0;
+  for (std::size_t i = 0; i < 11; ++i) {
+    const int term = (eleven[i] - '0') * (i % 2 == 0 ? 2 : 1);
+    sum += term / 10 + term % 10;
+  }
+  return (10 - sum % 10) % 10;
+}
+
+class MemoryFolder {
+ public:
+  MemoryFolder() : dir_("decode-memory") {
+    fs::copy(StageDir() / "bazy", dir_.Path() / "bazy", fs::copy_options::recursive);
+    std::vector<int> types;
+    for (const auto& entry : fs::directory_iterator(StageDir() / "bazy")) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("ser_")) {
+        const std::set<int> covered = CoveredTypes(entry.path(), name[4] - '0');
+        types.insert(types.end(), covered.begin(), covered.end());
+      }
+    }
+    // Freight numbers through every covered type number in turn, a coach, a tractive unit and
+    // a special vehicle between them, every twentieth check digit wrong.
+    constexpr std::string_view kOthers[] = {"5080368104", "9251004212", "9188000112"};
+    std::ofstream list(dir_.Path() / "lista.txt");
+    for (int i = 0; i < kNumbers; ++i) {
+      char digits[16];
+      std::string number;
+      if (i % 8 == 7) {
+        number = std::string(kOthers[(i / 8) % 3]).substr(0, 8);
+      } else {
+        std::snprintf(digits, sizeof digits, "3151%04d",
+                      types[static_cast<std::size_t>(i) % types.size()]);
+        number = digits;
+      }
+      std::snprintf(digits, sizeof digits, "%03d", i % 1000);
+      number += digits;
+      const int check = (CheckDigit(number) + (i % 20 == 0 ? 1 : 0)) % 10;
+      list << number << static_cast<char>('0' + check) << '\n';
+    }
+  }
+  const fs::path& Path() const { return dir_.Path(); }
+
+ private:
+  TempDir dir_;
+};
+
+const MemoryFolder& Folder() {
+  static const MemoryFolder folder;
+  return folder;
+}
+
+struct FormatRow {
+  const char* format;
+  const char* line;        // the line that shows the whole list went through
+  const char* line_start;  // and how it starts
+};
+
+class DecodeMemory : public ::testing::TestWithParam<FormatRow> {};
+
+TEST_P(DecodeMemory, EveryFormatWithinTheLimitInEitherLocale) {
+#if defined(TREVO_E2E_SANITIZED)
+  GTEST_SKIP() << "an address-space limit under a sanitizer";
+#endif
+  const FormatRow& row = GetParam();
+  for (const char* locale : {"C", "C.UTF-8"}) {
+    SCOPED_TRACE(locale);
+    const std::string command = std::string("(ulimit -v 16384; LC_ALL=") + locale +
+                                " PROG decode --format " + row.format +
+                                " <lista.txt; echo \"status $?\" >&2) | " + row.line;
+    const ShellRun run = RunInShell(WithPath(command, "PROG", ProgramPath()), Folder().Path());
+    // A wrong check digit is the status 1; nothing but that on standard error.
+    EXPECT_EQ(run.err, "status 1\n");
+    EXPECT_TRUE(run.out.starts_with(row.line_start)) << run.out;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, DecodeMemory,
+    ::testing::Values(FormatRow{"text", "tail -n 1", " ■ Cyfra samokontroli: "},
+                      FormatRow{"short", "tail -n 1", "92 51 0042 999-0 "},
+                      FormatRow{"csv", "tail -n 1", "925100429990,"},
+                      FormatRow{"tsv", "tail -n 1", "925100429990\t"},
+                      FormatRow{"json", "tail -n 1", "{\"line\":100000,"},
+                      FormatRow{"summary", "grep przeczytane", " ■ Numery przeczytane: 100000\n"}),
+    [](const ::testing::TestParamInfo<FormatRow>& p) { return std::string(p.param.format); });
+
+}  // namespace
+}  // namespace trevo::e2e
