@@ -2,14 +2,20 @@
 
 namespace trevo {
 
-DecodedNumber::DecodedNumber(const WagonDigits& digits, std::span<const SharedGroup> groups)
-    : digits_(digits), layout_(&LayoutOf(KindOf(digits))), check_(ComputeCheckDigit(digits)) {
-  for (const SharedGroup& group : groups) {
-    groups_[group_count_++] = group;
-    for (const Group::Cell& cell : group->cells)
-      cells_[static_cast<std::size_t>(cell.field)] = cell.value;
-    if (!axles_) axles_ = group->axles;
-  }
+DecodedNumber::DecodedNumber(const WagonDigits& digits)
+    : digits_(digits), layout_(&LayoutOf(KindOf(digits))), check_(ComputeCheckDigit(digits)) {}
+
+std::string_view DecodedNumber::Cell(Field field) const {
+  // The last group that gives the column wins, as its line would be the last shown.
+  for (std::size_t i = group_count_; i-- > 0;)
+    if (const std::optional<std::string_view> value = groups_[i]->CellOf(field)) return *value;
+  return {};
+}
+
+std::optional<long long> DecodedNumber::Axles() const {
+  for (std::size_t i = 0; i < group_count_; ++i)
+    if (groups_[i]->axles) return groups_[i]->axles;
+  return std::nullopt;
 }
 
 }  // namespace trevo

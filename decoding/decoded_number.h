@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "checkdigit/check_digit.h"
@@ -48,22 +49,36 @@ struct Group {
   // The lines as UTF-8, each with its line end, without colours (those a terminal gets are
   // made as they are written: a terminal takes a few numbers, not a list of thousands).
   std::string text;
-  // The values of the lines that are columns, as UTF-8 without their units; a line the data
-  // lacks gives none.
+  // The values of the lines that are columns, as UTF-8 without their units: each where it
+  // stands in `text`. A line the data lacks gives none.
   struct Cell {
     Field field;
-    std::string value;
+    std::uint16_t at;
+    std::uint16_t size;
   };
   std::vector<Cell> cells;
+  // Where each column's cell stands in `cells`, plus one; 0 for a column the group has none of.
+  std::array<std::uint8_t, kColumnCount> cell_at{};
   // A series sheet's axle count when it is a whole number, read once here.
   std::optional<long long> axles;
+
+  std::string_view Value(const Cell& cell) const {
+    return std::string_view(text).substr(cell.at, cell.size);
+  }
+  std::optional<std::string_view> CellOf(Field field) const {
+    const std::uint8_t at = cell_at[static_cast<std::size_t>(field)];
+    if (at == 0) return std::nullopt;
+    return Value(cells[at - 1u]);
+  }
 };
 
 using SharedGroup = std::shared_ptr<const Group>;
 
 class DecodedNumber {
  public:
-  DecodedNumber(const WagonDigits& digits, std::span<const SharedGroup> groups);
+  // A number whose groups are added in the layout's order.
+  explicit DecodedNumber(const WagonDigits& digits);
+  void AddGroup(SharedGroup group) { groups_[group_count_++] = std::move(group); }
 
   const WagonDigits& Digits() const { return digits_; }
   NumberKind Kind() const { return layout_->kind; }
@@ -71,10 +86,11 @@ class DecodedNumber {
   const CheckDigitResult& Check() const { return check_; }
   // In the layout's order.
   std::span<const SharedGroup> Groups() const { return {groups_.data(), group_count_}; }
-  // The value of a decoded column (kExchange to kSerial), "" where no group gives it.
-  std::string_view Cell(Field field) const { return cells_[static_cast<std::size_t>(field)]; }
+  // The value of a decoded column (kExchange to kSerial), "" where no group gives it: a few
+  // loads, each group knowing where its cells stand.
+  std::string_view Cell(Field field) const;
   // The axles of a wagon whose series gives a whole number of them.
-  std::optional<long long> Axles() const { return axles_; }
+  std::optional<long long> Axles() const;
 
  private:
   WagonDigits digits_;
@@ -82,9 +98,6 @@ class DecodedNumber {
   CheckDigitResult check_;
   std::array<SharedGroup, kMostItems> groups_;
   std::size_t group_count_ = 0;
-  // Views into the groups' own cells, which the number keeps alive.
-  std::array<std::string_view, kColumnCount> cells_{};
-  std::optional<long long> axles_;
 };
 
 }  // namespace trevo

@@ -25,7 +25,6 @@ std::size_t BytesOf(const Group& group) {
     const ItemLine line = kept.Line();
     bytes += line.label.size() + line.value.size() + line.unit.size() + line.note.size();
   }
-  for (const Group::Cell& cell : group.cells) bytes += cell.value.capacity();
   return bytes;
 }
 
@@ -59,13 +58,26 @@ std::shared_ptr<Group> MakeGroup(GroupId id, const LayoutItem& item, const Wagon
   group->key = item.group;
   RecordingSink sink(group->lines);
   group->known = item.decode(sink, digits);
+  std::string& text = group->text;
   for (const DecodedLine& kept : group->lines) {
     const ItemLine line = kept.Line();
-    AppendPartsText(group->text, LinePartsOf(line), false);
-    group->text += '\n';
+    const ItemLineParts parts = LinePartsOf(line);
+    // The text of the parts as AppendPartsText writes it, the value's place noted on the way.
+    std::size_t value_at = 0;
+    std::size_t value_end = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      if (i == kValuePart) value_at = text.size();
+      AppendCp852AsUtf8(text, parts[i].text);
+      if (i == kValuePart) value_end = text.size();
+    }
+    text += '\n';
     if (line.missing || static_cast<std::size_t>(line.field) >= kColumnCount) continue;
-    group->cells.push_back({line.field, Cp852ToUtf8(line.value)});
-    if (line.field == Field::kAxleCount) group->axles = WholeNumber(group->cells.back().value);
+    group->cells.push_back({line.field, static_cast<std::uint16_t>(value_at),
+                            static_cast<std::uint16_t>(value_end - value_at)});
+    group->cell_at[static_cast<std::size_t>(line.field)] =
+        static_cast<std::uint8_t>(group->cells.size());
+    if (line.field == Field::kAxleCount)
+      group->axles = WholeNumber(group->Value(group->cells.back()));
   }
   group->lines.shrink_to_fit();
   group->text.shrink_to_fit();
@@ -123,9 +135,9 @@ DecodedNumber NumberDecoder::Decode(const WagonDigits& digits) {
   KeepWithinBound();
   const NumberKind kind = KindOf(digits);
   const KindLayout& layout = LayoutOf(kind);
-  std::array<SharedGroup, kMostItems> groups;
-  for (std::size_t i = 0; i < layout.item_count; ++i) groups[i] = GroupOf(kind, i, digits);
-  return DecodedNumber(digits, std::span<const SharedGroup>(groups.data(), layout.item_count));
+  DecodedNumber number(digits);
+  for (std::size_t i = 0; i < layout.item_count; ++i) number.AddGroup(GroupOf(kind, i, digits));
+  return number;
 }
 
 bool NumberDecoder::FullyKnown(const WagonDigits& digits) {

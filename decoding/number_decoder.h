@@ -21,7 +21,7 @@ class NumberDecoder {
   // once, a sheet is kept by its series line: every sheet of the bundled files and every other
   // group together take about 4 MB, so a list through all of them (random type numbers) never
   // forgets; larger reference files would.
-  static constexpr std::size_t kDefaultBound = std::size_t{5} << 20;
+  static constexpr std::size_t kDefaultBound = std::size_t{4} << 20;
 
   explicit NumberDecoder(std::size_t bound = kDefaultBound);
   NumberDecoder(const NumberDecoder&) = delete;

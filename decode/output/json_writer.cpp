@@ -33,56 +33,48 @@ void AppendLineObject(std::string& out, const ItemLine& line) {
   out += '}';
 }
 
-// The key of a group: that of its first line, "series" for a series sheet.
-std::string_view GroupKey(const DecodedItem& item) {
-  if (item.lines.empty()) return "";
-  const ItemLine first = item.lines.front().Line();
-  if (first.names_field || first.field == Field::kSeries) return FieldName(Field::kSeries);
-  return FieldName(first.field);
-}
-
-// The group of an item with its "digits" empty, which the number fills: an item may answer
-// for many values of its digits (a series sheet for all the type numbers of its line).
-// Written as text, as nlohmann would write it: a list of random type numbers makes the groups
-// of a few thousand sheets, some of them more than once within the budget below.
-std::string GroupText(const DecodedItem& item) {
-  std::string group = R"({"key":)";
-  AppendJsonString(group, GroupKey(item));
-  group += R"(,"digits":"","known":)";
-  group += item.known ? "true" : "false";
-  group += R"(,"lines":[)";
-  for (std::size_t i = 0; i < item.lines.size(); ++i) {
-    if (i > 0) group += ',';
-    AppendLineObject(group, item.lines[i].Line());
+// The group with "digits" left empty, and where they go, which the number's digits fill: a group
+// may answer for many values of its digits (a series sheet for all the type numbers of its line).
+// Written as text, as nlohmann would write it: a list of random type numbers makes the groups of a
+// few thousand sheets, some of them more than once within the bound below.
+JsonWriter::GroupJson GroupText(const Group& group) {
+  JsonWriter::GroupJson made;
+  std::string& text = made.text;
+  text = R"({"key":)";
+  AppendJsonString(text, FieldName(group.key));
+  text += R"(,"digits":")";
+  made.digits_at = text.size();
+  text += R"(","known":)";
+  text += group.known ? "true" : "false";
+  text += R"(,"lines":[)";
+  for (std::size_t i = 0; i < group.lines.size(); ++i) {
+    if (i > 0) text += ',';
+    AppendLineObject(text, group.lines[i].Line());
   }
-  group += "]}";
-  return group;
+  text += "]}";
+  return made;
 }
 
-// The group with the number's digits in it.
-void AppendGroup(std::string& out, const std::string& group, std::string_view digits) {
-  constexpr std::string_view kDigits = R"("digits":")";
-  const std::size_t at = group.find(kDigits) + kDigits.size();
-  out.append(group, 0, at);
-  out += digits;
-  out.append(group, at, std::string::npos);
-}
-
-// The groups as text beside the decoder's memory of the items: together they stay well under
+// The groups as text beside the decoder's memory of them: together they stay well under
 // 16 MiB of address space for any list. A list of 100 000 random numbers peaked at 15.1 MiB
 // with 2 MiB here, too near the limit its test runs under; at 1 MiB it peaks at 14.1 MiB and
 // takes a twentieth longer, the groups of the sheets made again more often.
-constexpr std::size_t kKeptGroupsBudget = std::size_t{1} << 20;
+constexpr std::size_t kKeptGroupsBound = std::size_t{1} << 20;
 
 }  // namespace
 
-const std::string& JsonWriter::Group(const DecodedItem& item) {
-  // An item made for one number alone is not kept: its address may come again for another.
-  if (!item.kept) return unkept_group_ = GroupText(item);
-  auto [at, made] = groups_.try_emplace(&item);
+const JsonWriter::GroupJson& JsonWriter::Group(const trevo::Group& group, bool kept) {
+  // A group made for one number alone (a tractive unit's block) would make the cache grow with
+  // the list.
+  if (!kept) return unkept_group_ = GroupText(group);
+  if (groups_bytes_ > kKeptGroupsBound) {
+    groups_.clear();
+    groups_bytes_ = 0;
+  }
+  auto [at, made] = groups_.try_emplace(group.id);
   if (made) {
-    at->second = GroupText(item);
-    groups_bytes_ += at->second.capacity() + sizeof *at;
+    at->second = GroupText(group);
+    groups_bytes_ += at->second.text.capacity() + sizeof *at;
   }
   return at->second;
 }
@@ -93,10 +85,11 @@ JsonWriter::~JsonWriter() = default;
 // A number's line is written as text, as nlohmann would write its object: it is the line a
 // list is made of, and a tree built and written for each number was a quarter of a list's
 // time. The groups repeat from number to number, each made once.
-void JsonWriter::AppendNumber(std::string& out, const DecodedNumber& number) {
+void JsonWriter::AppendNumber(std::string& out, const ReportedNumber& number) {
   const InputPlace place = number.place;
   const NumberInput& input = number.input;
-  const KindLayout& layout = number.layout;
+  const DecodedNumber& decoded = number.decoded;
+  const KindLayout& layout = decoded.Layout();
   out += '{';
   if (!place.file.empty()) {
     out += R"("file":)";
@@ -116,7 +109,7 @@ void JsonWriter::AppendNumber(std::string& out, const DecodedNumber& number) {
   AppendGroupedNumber(out, layout, input.digits);
   out += R"(","painted":")";
   out += PaintedNumber(input.digits);
-  const CheckDigitResult& result = number.check_digit;
+  const CheckDigitResult& result = decoded.Check();
   out += R"(","check_digit":{"given":)";
   if (input.check_digit_given)
     out += input.digits[11];
@@ -149,19 +142,14 @@ void JsonWriter::AppendNumber(std::string& out, const DecodedNumber& number) {
     out += ',';
   }
   out += "\"groups\":[";
-  // The items the kept groups were made of are gone, and their addresses may come again; or
-  // the groups, as many again as the items' own memory, have had their share.
-  if (number.memory_generation != groups_generation_ || groups_bytes_ > kKeptGroupsBudget) {
-    groups_.clear();
-    groups_bytes_ = 0;
-    groups_generation_ = number.memory_generation;
-  }
-  for (std::size_t i = 0; i < number.item_count; ++i) {
+  const std::span<const SharedGroup> groups = decoded.Groups();
+  for (std::size_t i = 0; i < groups.size(); ++i) {
     if (i > 0) out += ',';
-    const DigitSpan span = layout.items[i].digits;
-    const std::string_view digits(input.digits.data() + span.first - 1,
-                                  static_cast<std::size_t>(span.last - span.first + 1));
-    AppendGroup(out, Group(*number.items[i]), digits);
+    const LayoutItem& item = layout.items[i];
+    const GroupJson& text = Group(*groups[i], item.kept_by != KeptBy::kNone);
+    out.append(text.text, 0, text.digits_at);
+    out.append(input.digits.data() + item.digits.first - 1, item.digits.Width());
+    out.append(text.text, text.digits_at, std::string::npos);
   }
   out += "]}\n";
 }
