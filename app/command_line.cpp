@@ -16,6 +16,7 @@
 #include "app/usage_error.h"
 #include "app/version_text.h"
 #include "app/wrapped_text.h"
+#include "console/printable_text.h"
 
 namespace trevo {
 
@@ -276,7 +277,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const std::strin
 
   // A usage error: what is wrong, how the program is called and where to read more.
   const auto refused = [&](const std::string& fault, const CLI::App* given) {
-    err << "trevolankusmirado: " << fault << "\n"
+    err << "trevolankusmirado: " << PrintableMessage(fault) << "\n"
         << kUsage << UsageHint(given == &app ? "" : given->get_name()) << "\n";
     command.action = CommandLine::Action::kEnd;
     command.exit_code = kUsageError;

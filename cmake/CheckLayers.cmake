@@ -18,8 +18,8 @@ set(uses_decode/process console lookup decode/process)
 set(uses_decode/input console checkdigit marking decode/process decode/input)
 set(uses_decode/outcome console checkdigit lookup keepers series decoding marking decode/process
     decode/input decode/outcome)
-set(uses_decode/output console checkdigit lookup keepers series decoding marking decode/input
-    decode/outcome decode/output)
+set(uses_decode/output console checkdigit lookup keepers series decoding marking decode/process
+    decode/input decode/outcome decode/output)
 set(uses_decode console checkdigit lookup keepers series decoding marking decode/process
     decode/input decode/outcome decode/output decode)
 set(uses_terminal console terminal)

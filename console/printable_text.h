@@ -9,4 +9,9 @@ namespace trevo {
 
 std::string PrintableText(std::string_view text);
 
+// A message that carries text from outside (a file name, a folder, an argument) made safe to
+// write to a terminal: each control character (C0, DEL, C1) and each byte that is no UTF-8 is
+// shown as \xNN; the rest, the message's own Polish letters among it, stays as it is.
+std::string PrintableMessage(std::string_view message);
+
 }  // namespace trevo

@@ -26,5 +26,28 @@ TEST(PrintableText, ShowsEveryByteThatIsNoPrintableAsciiEscaped) {
   for (const Case& c : cases) EXPECT_EQ(PrintableText(c.text), c.shown) << c.shown;
 }
 
+// A message keeps its Polish letters; what would act on a terminal, or show as something else,
+// is escaped: controls of both ranges and bytes of no UTF-8, a cut sequence among them.
+TEST(PrintableMessage, EscapesControlsAndBrokenUtf8AndKeepsTheRest) {
+  struct Case {
+    std::string message;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"nie można otworzyć pliku skład.csv", "nie można otworzyć pliku skład.csv"},
+      {"pliku \x1b]2;PWNED\a\x1b[2J.txt", R"(pliku \x1B]2;PWNED\x07\x1B[2J.txt)"},
+      {"a\tb\nc\rd", R"(a\x09b\x0Ac\x0Dd)"},
+      {"\x7f \xc2\x9b"
+       "1m",
+       R"(\x7F \xC2\x9B1m)"},  // DEL and the CSI of the C1 range
+      {"\x9b"
+       "1m \xff \xc5",
+       R"(\x9B1m \xFF \xC5)"},  // a lone continuation, no lead, a cut
+      {"„€” ✓ \xf0\x9f\x9a\x82", "„€” ✓ \xf0\x9f\x9a\x82"},
+      {R"(\x1B)", R"(\x1B)"},  // text already escaped stays as it is
+  };
+  for (const Case& c : cases) EXPECT_EQ(PrintableMessage(c.message), c.shown) << c.shown;
+}
+
 }  // namespace
 }  // namespace trevo

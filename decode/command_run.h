@@ -18,10 +18,12 @@ struct DataFolder {
   std::string prefix;  // the folder as messages name it, with its "/"; may be "" for the current
 
   int Fd() const;
+  // The name (as messages give it) of the reference file that `fd` is, if it is one.
+  std::optional<std::string> FileThatIs(int fd) const;
 };
 
-// The folder `name` relative to `caller_fd`, or the current folder; the reference files whose
-// lines end in LF alone named on `error_fd`. None when it cannot be opened, which is told there.
+// The folder `name` relative to `caller_fd`, or the current folder. None when it cannot be
+// opened or a reference file in it has lines ending in LF alone, which is told on `error_fd`.
 std::optional<DataFolder> OpenDataFolder(const std::optional<std::string>& name, int caller_fd,
                                          int error_fd);
 

@@ -1,7 +1,8 @@
 #include "decoding/check_line.h"
 
+#include <cstring>
+
 #include "console/cp852.h"
-#include "console/number_text.h"
 
 namespace trevo {
 
@@ -10,17 +11,22 @@ constexpr auto kCheckDigitLabel = " ■ Cyfra samokontroli: "_cp852;
 }  // namespace
 
 // The sum in white, the digit as given in the verdict's colour, then the verdict: a wrong
-// digit shows the right one in green.
+// digit shows the right one in green. Every term is one digit, so the sum is written a
+// character at a time.
 CheckDigitLine::CheckDigitLine(const WagonDigits& digits) : result_(ComputeCheckDigit(digits)) {
-  const std::size_t sum_start = used_;
+  static_assert(sizeof texts_ >= 2 * 11 + sizeof " = 99+9 = 108 jest 0",
+                "the longest line's texts fit");
+  char* const sum_start = texts_.data();
+  char* out = sum_start;
   for (std::size_t i = 0; i < result_.terms.size(); ++i) {
-    if (i > 0) Keep("+");
-    KeepNumber(result_.terms[i]);
+    if (i > 0) *out++ = '+';
+    *out++ = static_cast<char>('0' + result_.terms[i]);
   }
+  used_ = static_cast<std::size_t>(out - sum_start);
   Keep(" = ");
   KeepNumber(result_.sum);
   Keep("+");
-  const std::string_view sum(texts_.data() + sum_start, used_ - sum_start);
+  const std::string_view sum(sum_start, used_);
   const std::string_view given = Keep({&digits[11], 1});
   const std::size_t total_start = used_;
   Keep(" = ");
@@ -43,13 +49,20 @@ CheckDigitLine::CheckDigitLine(const WagonDigits& digits) : result_(ComputeCheck
 }
 
 std::string_view CheckDigitLine::Keep(std::string_view text) {
-  const std::size_t start = used_;
-  used_ += text.copy(texts_.data() + used_, texts_.size() - used_);
-  return {texts_.data() + start, used_ - start};
+  char* const start = texts_.data() + used_;
+  std::memcpy(start, text.data(), text.size());
+  used_ += text.size();
+  return {start, text.size()};
 }
 
+// A sum or a digit: 0 to 108.
 std::string_view CheckDigitLine::KeepNumber(int number) {
-  return Keep(NumberText(number).View());
+  std::array<char, 3> text{};
+  std::size_t length = 0;
+  if (number >= 100) text[length++] = static_cast<char>('0' + number / 100);
+  if (number >= 10) text[length++] = static_cast<char>('0' + number / 10 % 10);
+  text[length++] = static_cast<char>('0' + number % 10);
+  return Keep({text.data(), length});
 }
 
 }  // namespace trevo

@@ -29,10 +29,19 @@ std::string PlainLabel(std::string_view label) {
 }
 
 std::string MeaningOf(const ItemLine& line) {
-  if (line.missing) return "";
+  // An empty value says nothing, though the screen prints its unit after it.
+  if (line.missing || line.value.empty()) return "";
   std::string meaning = Cp852ToUtf8(line.value);
   meaning += Cp852ToUtf8(line.unit);
   return meaning;
+}
+
+std::string UnitOf(const ItemLine& line) {
+  std::string_view unit = line.unit;
+  if (line.missing || !unit.starts_with(" [") || !unit.ends_with(']')) return "";
+  unit.remove_prefix(2);
+  unit.remove_suffix(1);
+  return Cp852ToUtf8(unit);
 }
 
 }  // namespace trevo

@@ -43,8 +43,10 @@ ItemLineParts LinePartsOf(const ItemLine& line);
 
 // The label without blanks, mark and colon ("Zarząd"), as UTF-8.
 std::string PlainLabel(std::string_view label);
-// The meaning as UTF-8, its unit included; "" for a line that shows none.
+// The meaning as UTF-8, its unit included; "" for a line that shows none or only a unit.
 std::string MeaningOf(const ItemLine& line);
+// The unit of the line's field as its table states it, as UTF-8 ("m3" of " [m3]"); "" for none.
+std::string UnitOf(const ItemLine& line);
 
 // Where a decoding item hands its lines, one by one, when it has them.
 class ItemSink {

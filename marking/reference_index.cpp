@@ -117,17 +117,25 @@ std::string_view ReferenceIndex::CoachType(const WagonDigits& digits) const {
 }
 
 std::string ReferenceIndex::TypeLine(const WagonDigits& digits) const {
+  std::string line;
+  AppendTypeLine(line, digits);
+  return line;
+}
+
+void ReferenceIndex::AppendTypeLine(std::string& out, const WagonDigits& digits) const {
   switch (KindOf(digits)) {
     case NumberKind::kFreight: {
       const SeriesLine* series = SeriesOf(digits);
-      if (series == nullptr || series->whole_category) return "";
-      return series->marking + ", " + series->types;
+      if (series == nullptr || series->whole_category) return;
+      out += series->marking;
+      out += ", ";
+      out += series->types;
+      return;
     }
-    case NumberKind::kPassenger: return std::string(CoachType(digits));
+    case NumberKind::kPassenger: out += CoachType(digits); return;
     case NumberKind::kTractive:
-    case NumberKind::kSpecial: return "";
+    case NumberKind::kSpecial: return;
   }
-  return "";
 }
 
 bool ReferenceIndex::Known(const WagonDigits& digits) const {

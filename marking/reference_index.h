@@ -47,6 +47,7 @@ class ReferenceIndex {
   // What a person compares with the wagon's side: a freight wagon's letter marking and types
   // ("Eaos, węglarka zwykła"), a coach's kind or class; "" when the data does not say.
   std::string TypeLine(const WagonDigits& digits) const;
+  void AppendTypeLine(std::string& out, const WagonDigits& digits) const;
 
  private:
   enum CodeFile {

@@ -100,10 +100,25 @@ RankedSlips RankSlips(const WagonDigits& typed, const PaintedParts& parts,
 }
 
 std::string ChangeText(const Slip& slip) {
-  const std::string position = std::to_string(slip.position);
-  if (slip.change == Slip::Change::kSwap)
-    return "zamiana cyfr " + position + " i " + std::to_string(slip.position + 1);
-  return "cyfra " + position + ": " + slip.typed + " → " + slip.suggested;
+  std::string text;
+  AppendChangeText(text, slip);
+  return text;
+}
+
+void AppendChangeText(std::string& out, const Slip& slip) {
+  if (slip.change == Slip::Change::kSwap) {
+    out += "zamiana cyfr ";
+    out += std::to_string(slip.position);
+    out += " i ";
+    out += std::to_string(slip.position + 1);
+    return;
+  }
+  out += "cyfra ";
+  out += std::to_string(slip.position);
+  out += ": ";
+  out += slip.typed;
+  out += " → ";
+  out += slip.suggested;
 }
 
 }  // namespace trevo

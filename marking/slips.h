@@ -41,5 +41,6 @@ RankedSlips RankSlips(const WagonDigits& typed, const PaintedParts& parts,
 
 // "cyfra 7: 3 → 8", "zamiana cyfr 7 i 8".
 std::string ChangeText(const Slip& slip);
+void AppendChangeText(std::string& out, const Slip& slip);
 
 }  // namespace trevo

@@ -1,8 +1,11 @@
 #include "decode/input/number_input.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 
+#include "console/polish_count.h"
 #include "console/utf8.h"
 #include "marking/completions.h"
 
@@ -46,6 +49,59 @@ bool IsText(std::string_view line) {
   return true;
 }
 
+// What is pasted from a word processor or a web page between the digits, and what it means.
+struct PastedSeparator {
+  std::string_view bytes;
+  char plain;
+};
+constexpr PastedSeparator kPastedSeparators[] = {
+    {"\u00A0", ' '},  // no-break space
+    {"\u2007", ' '},  // figure space
+    {"\u202F", ' '},  // narrow no-break space
+    {"\u2013", '-'},  // en dash
+    {"\u2011", '-'},  // no-break hyphen
+};
+
+// `line` with each pasted separator as the blank or dash it stands for; "" when it has none.
+std::string WithPlainSeparators(std::string_view line) {
+  std::string plain;
+  bool replaced = false;
+  while (!line.empty()) {
+    const auto pasted =
+        std::find_if(std::begin(kPastedSeparators), std::end(kPastedSeparators),
+                     [&](const PastedSeparator& s) { return line.starts_with(s.bytes); });
+    if (pasted != std::end(kPastedSeparators)) {
+      plain += pasted->plain;
+      line.remove_prefix(pasted->bytes.size());
+      replaced = true;
+      continue;
+    }
+    plain += line.front();
+    line.remove_prefix(1);
+  }
+  return replaced ? plain : std::string();
+}
+
+// What a spreadsheet shows of a twelve-digit number in a cell of the general format, and writes
+// so into CSV: "3,15153E+11", "3.15153E+11", "3E+11". The digits beyond the first few are gone.
+bool IsExponentForm(std::string_view s) {
+  const auto digits = [&s] {
+    std::size_t n = 0;
+    while (n < s.size() && IsDigit(s[n])) ++n;
+    s.remove_prefix(n);
+    return n;
+  };
+  if (digits() == 0) return false;
+  if (!s.empty() && (s.front() == ',' || s.front() == '.')) {
+    s.remove_prefix(1);
+    if (digits() == 0) return false;
+  }
+  if (s.empty() || (s.front() != 'E' && s.front() != 'e')) return false;
+  s.remove_prefix(1);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  return digits() > 0 && s.empty();
+}
+
 // A printable ASCII character as itself, anything else by its code point: a message must not
 // carry a character that a terminal would take for something else or not show at all.
 std::string Shown(std::string_view at) {
@@ -58,14 +114,8 @@ std::string Shown(std::string_view at) {
 
 // "1 cyfra", "2 cyfry", "5 cyfr", "22 cyfry" ...
 std::string Digits(int n) {
-  const int tens = n % 100;
-  const int ones = n % 10;
-  const char* word = "cyfr";
-  if (n == 1)
-    word = "cyfra";
-  else if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14))
-    word = "cyfry";
-  return std::to_string(n) + " " + word;
+  static constexpr PolishNoun kDigits = {"cyfra", "cyfry", "cyfr"};
+  return PolishCount(n, kDigits);
 }
 
 NumberInput Faulty(InputFault fault) {
@@ -104,7 +154,14 @@ std::string NumberPieces(std::string_view line, NumberInput& input) {
 NumberInput ReadNumberInput(std::string_view line, bool over_long) {
   if (over_long) return Faulty(InputFault::kTooLong);
   if (!IsText(line)) return Faulty(InputFault::kNotText);
+  const std::string plain = WithPlainSeparators(line);
+  if (!plain.empty()) line = plain;
   if (Trimmed(line).empty()) return Faulty(InputFault::kEmpty);
+  if (IsExponentForm(Trimmed(line))) {
+    NumberInput input = Faulty(InputFault::kExponent);
+    input.character = std::string(Trimmed(line));
+    return input;
+  }
 
   NumberInput input;
   const std::string number = NumberPieces(Trimmed(line), input);
@@ -164,6 +221,10 @@ std::string FaultMessage(const NumberInput& input) {
       return std::to_string(input.unknown_count) +
              " znaków ?, a nieczytelnych cyfr może być najwyżej " +
              std::to_string(kMostUnknownDigits);
+    case InputFault::kExponent:
+      return "„" + input.character +
+             "” to zapis wykładniczy z arkusza kalkulacyjnego: arkusz zaokrąglił numer i jego "
+             "cyfr już nie ma; sformatuj kolumnę numerów jako tekst i wpisz numery na nowo";
     case InputFault::kNoNumberInRow:
       return "w żadnej komórce wiersza nie ma numeru (kolumnę numeru wybiera --column)";
     case InputFault::kRowTooLong: return "wiersz arkusza ma ponad 1024 komórki albo ponad 64 KiB";
@@ -182,6 +243,7 @@ std::string_view FaultName(const NumberInput& input) {
     case InputFault::kNotText: return "not_text";
     case InputFault::kWord: return WordFaultName(input.word.fault);
     case InputFault::kUnknownCount: return "unknown_count";
+    case InputFault::kExponent: return "exponent";
     case InputFault::kNoNumberInRow: return "no_number_in_row";
     case InputFault::kRowTooLong: return "row_too_long";
   }

@@ -3,7 +3,9 @@
 // the check digit still to be worked out, with spaces, dashes or dots between them, "?" for a
 // digit that cannot be read, and around them, in any order, the words painted beside the
 // number (interoperability marks, the keeper marking, the letter marking). A list's cell or
-// line and an argument all come in here.
+// line and an argument all come in here. The spaces and dashes that word processors and web
+// pages paste (no-break, figure and narrow no-break spaces, the en dash, the no-break hyphen)
+// are blanks and dashes.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -26,6 +28,7 @@ enum class InputFault {
   kNotText,       // a NUL, a control byte or bytes that are not UTF-8
   kWord,          // a word that is none of those painted beside a number
   kUnknownCount,  // more digits that cannot be read than can be completed
+  kExponent,      // a spreadsheet's exponent form ("3,15153E+11"): the digits are lost
   // Rows of a sheet: no cell of the row, nor of any row before it, holds a number; the row is
   // beyond the bounds of a sheet's row.
   kNoNumberInRow,
@@ -41,8 +44,8 @@ struct NumberInput {
   int unknown_count = 0;
   // The words painted beside the number, not yet settled for its kind.
   PaintedParts painted;
-  // For the message: the digits counted, the character that does not belong, as shown, or
-  // the word.
+  // For the message: the digits counted, the character that does not belong, as shown (or the
+  // exponent form as given), or the word.
   int digit_count = 0;
   std::string character;
   WordReading word;

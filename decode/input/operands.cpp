@@ -28,7 +28,10 @@ OperandKind KindOfOperand(std::string_view argument) {
   if (argument == "-") return OperandKind::kStandardInput;
   // An empty argument is a mistake in a number, not the name of a file.
   if (std::all_of(argument.begin(), argument.end(), IsNumberCharacter)) return OperandKind::kNumber;
-  if (ReadNumberInput(argument).fault == InputFault::kNone) return OperandKind::kNumber;
+  // A spreadsheet's exponent form is a number whose digits are lost, and is told so.
+  if (const InputFault fault = ReadNumberInput(argument).fault;
+      fault == InputFault::kNone || fault == InputFault::kExponent)
+    return OperandKind::kNumber;
   return OperandKind::kFile;
 }
 

@@ -9,8 +9,8 @@
 #include "console/termination.h"
 #include "console/unique_fd.h"
 #include "decode/input/line_reader.h"
-#include "decode/input/number_column.h"
 #include "decode/input/operands.h"
+#include "decode/input/sheet_number_cell.h"
 #include "decode/input/sheet_reader.h"
 
 namespace trevo {
@@ -45,7 +45,7 @@ class ArgumentSource final : public Source {
   std::optional<SourceFailure> Failure() const override { return std::nullopt; }
 
  private:
-  std::string_view given_;
+  std::string given_;
   long long argument_;
   bool done_ = false;
 };
@@ -133,7 +133,7 @@ class SheetSource final : public Source {
  private:
   SheetReader reader_;
   std::string_view file_;
-  NumberColumn column_;
+  SheetNumberCell column_;
   SheetRow row_;
   std::optional<SourceFailure> misuse_;
 };
@@ -141,13 +141,16 @@ class SheetSource final : public Source {
 // A source over a file of its own, which it closes at its end.
 class FileSource final : public Source {
  public:
-  FileSource(UniqueFd file, const std::string& name, const SourceOptions& options)
-      : file_(std::move(file)), inner_(StreamSource(file_.Get(), name, options)) {}
+  FileSource(UniqueFd file, std::string name, const SourceOptions& options)
+      : file_(std::move(file)),
+        name_(std::move(name)),
+        inner_(StreamSource(file_.Get(), name_, options)) {}
   bool Next(Input& input) override { return inner_->Next(input); }
   std::optional<SourceFailure> Failure() const override { return inner_->Failure(); }
 
  private:
   UniqueFd file_;
+  std::string name_;  // the places of the inputs name it
   std::unique_ptr<Source> inner_;
 };
 

@@ -31,7 +31,7 @@ struct SheetCells {
   const std::vector<std::string>* header = nullptr;
 };
 
-// One input, valid until the source's next one.
+// One input, valid until the source's next one or the source's end.
 struct Input {
   InputPlace place;
   std::string_view given;  // the input as it came: the line, the argument, the sheet's cell
@@ -78,7 +78,7 @@ std::unique_ptr<Source> OpenSource(const std::string& operand, long long argumen
                                    const SourceOptions& options, int standard_input, int caller_fd);
 
 // The lines or rows of a descriptor the caller keeps open; `file` names it, "" for standard
-// input.
+// input, and must outlive the source.
 std::unique_ptr<Source> StreamSource(int fd, std::string_view file, const SourceOptions& options);
 
 }  // namespace trevo

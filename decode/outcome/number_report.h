@@ -12,11 +12,11 @@
 #include "checkdigit/check_digit.h"
 #include "decode/input/number_input.h"
 #include "decode/input/source.h"
-#include "decode/outcome/painted_view.h"
 #include "decoding/layouts.h"
 #include "decoding/number_decoder.h"
 #include "marking/code_search.h"
 #include "marking/completions.h"
+#include "marking/marking_for_number.h"
 #include "marking/slips.h"
 
 namespace trevo {

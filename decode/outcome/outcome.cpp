@@ -64,24 +64,18 @@ Outcome Interpreter::Interpret(const Input& in) {
 
 MarkingOutcome Interpreter::InterpretMarking(std::string_view given) {
   EndIfTerminating();
-  PaintedParts parts;
-  const WordReading reading = AddPaintedWord(parts, given);
-  // A capital alone is a freight category if it can be, else a coach's letter.
-  PaintedParts as_coach = parts;
-  SettleParts(parts, false);
-  SettleParts(as_coach, true);
-  if (!parts.letters) parts = std::move(as_coach);
-  if (reading.fault != WordFault::kNone || !parts.letters) {
+  LettersAlone alone = ReadLettersAlone(given);
+  if (alone.reading.fault != WordFault::kNone || !alone.letters) {
     NumberInput input;
     input.fault = InputFault::kWord;
-    input.word = reading.fault != WordFault::kNone
-                     ? reading
+    input.word = alone.reading.fault != WordFault::kNone
+                     ? std::move(alone.reading)
                      : WordReading{WordFault::kNotLetters, std::string(given), {}};
     std::string message = FaultMessage(input);
     return FaultOutcome{std::move(input), std::move(message)};
   }
   LettersOutcome outcome;
-  outcome.letters = std::move(*parts.letters);
+  outcome.letters = std::move(*alone.letters);
   outcome.coach = outcome.letters.form == LetterMarking::Form::kCoach;
   outcome.explanation = ExplainByForm(outcome.letters);
   if (!outcome.coach) outcome.codes = FindCodes(outcome.letters.international, Index());

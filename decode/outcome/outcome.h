@@ -12,10 +12,10 @@
 #include "decode/input/number_input.h"
 #include "decode/input/source.h"
 #include "decode/outcome/number_report.h"
-#include "decode/outcome/painted_view.h"
 #include "decoding/number_decoder.h"
 #include "marking/code_search.h"
 #include "marking/completions.h"
+#include "marking/marking_for_number.h"
 #include "marking/reference_index.h"
 #include "marking/slips.h"
 

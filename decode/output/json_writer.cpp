@@ -1,13 +1,15 @@
 #include "decode/output/json_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
 
-#include "decode/outcome/painted_number.h"
+#include "decode/outcome/number_as_painted.h"
 #include "decode/output/json_line.h"
 #include "decode/output/json_text.h"
 #include "decode/output/marking_json.h"
+#include "decode/output/marking_text.h"
 #include "decode/output/number_columns.h"
 #include "decode/output/train_summary.h"
 
@@ -17,8 +19,8 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-// A line that shows no value has the meaning "", as the screen shows it: whether the data
-// knows the group is the group's "known".
+// A line that shows no value has the meaning "", though the screen prints a unit after it,
+// which the line gives apart: whether the data knows the group is the group's "known".
 void AppendLineObject(std::string& out, const ItemLine& line) {
   out += R"({"key":)";
   AppendJsonString(out, FieldName(line.field));
@@ -26,6 +28,10 @@ void AppendLineObject(std::string& out, const ItemLine& line) {
   AppendJsonString(out, PlainLabel(line.label));
   out += R"(,"meaning":)";
   AppendJsonString(out, MeaningOf(line));
+  if (const std::string unit = UnitOf(line); !unit.empty()) {
+    out += R"(,"unit":)";
+    AppendJsonString(out, unit);
+  }
   if (line.names_field) {
     out += R"(,"field":)";
     AppendJsonString(out, FieldOwnName(line.field));
@@ -79,7 +85,7 @@ const JsonWriter::GroupJson& JsonWriter::Group(const trevo::Group& group, bool k
   return at->second;
 }
 
-JsonWriter::JsonWriter() = default;
+JsonWriter::JsonWriter(bool all) : all_(all) {}
 JsonWriter::~JsonWriter() = default;
 
 // A number's line is written as text, as nlohmann would write its object: it is the line a
@@ -165,8 +171,17 @@ void JsonWriter::AppendCompletions(std::string& out, const CompletedLine& line) 
   object["unknown_digits"] = line.input.unknown_count;
   if (!line.painted.Empty()) object["marking"] = PaintedJson(line.painted);
   object["count"] = line.completions.size();
-  object["completions"] = CompletionsJson(line);
+  // As many as the text shows: a line of "?" alone would otherwise write tens of kilobytes.
+  const std::size_t shown =
+      all_ ? line.completions.size() : std::min(line.completions.size(), kMostCompletions);
   AppendJsonLine(out, object);
+  // The object reopened: its completions, the last keys, follow as text.
+  out.resize(out.size() - 2);
+  out += ",\"completions\":";
+  AppendCompletionsJson(out, line, shown);
+  out += ",\"more_completions\":";
+  out += std::to_string(line.completions.size() - shown);
+  out += "}\n";
 }
 
 std::optional<std::string> JsonWriter::Finish(std::string& out, const TrainSummary* summary) {

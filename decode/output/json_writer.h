@@ -12,7 +12,8 @@ namespace trevo {
 
 class JsonWriter final : public Writer {
  public:
-  JsonWriter();
+  // `all`: every completion of a line with "?", not only the first kMostCompletions.
+  explicit JsonWriter(bool all = false);
   ~JsonWriter() override;
   JsonWriter(const JsonWriter&) = delete;
   JsonWriter& operator=(const JsonWriter&) = delete;
@@ -34,6 +35,7 @@ class JsonWriter final : public Writer {
   };
 
  private:
+  bool all_;
   // A group as nlohmann writes it, made once for each group the decoder keeps.
   const GroupJson& Group(const trevo::Group& group, bool kept);
 

@@ -22,12 +22,17 @@ std::string_view SourceName(LetterMeaning::Source source) {
   return "";
 }
 
-json NumberJson(const WagonDigits& digits, const ReferenceIndex& index) {
+// A number's object up to its closing brace: the keys a slip and a completion share.
+void OpenNumberJson(std::string& out, const WagonDigits& digits, const ReferenceIndex& index) {
   const KindLayout& layout = LayoutOf(KindOf(digits));
-  return {{"number", std::string(digits.begin(), digits.end())},
-          {"grouped", GroupedNumber(layout, digits)},
-          {"kind", layout.json_name},
-          {"type", index.TypeLine(digits)}};
+  out += "{\"number\":";
+  AppendJsonString(out, std::string_view(digits.data(), digits.size()));
+  out += ",\"grouped\":";
+  AppendJsonString(out, GroupedNumber(layout, digits));
+  out += ",\"kind\":";
+  AppendJsonString(out, layout.json_name);
+  out += ",\"type\":";
+  AppendJsonString(out, index.TypeLine(digits));
 }
 
 void AppendField(std::string& out, std::string_view key, std::string_view value) {
@@ -40,15 +45,7 @@ void AppendField(std::string& out, std::string_view key, std::string_view value)
 // The object of a slip, keys in the order of the README's table.
 void AppendSlipJson(std::string& out, const Slip& slip, const ReferenceIndex& index,
                     bool check_digit_only) {
-  const KindLayout& layout = LayoutOf(KindOf(slip.digits));
-  out += "{\"number\":";
-  AppendJsonString(out, std::string_view(slip.digits.data(), slip.digits.size()));
-  out += ",\"grouped\":";
-  AppendJsonString(out, GroupedNumber(layout, slip.digits));
-  out += ",\"kind\":";
-  AppendJsonString(out, layout.json_name);
-  out += ",\"type\":";
-  AppendJsonString(out, index.TypeLine(slip.digits));
+  OpenNumberJson(out, slip.digits, index);
   AppendField(out, "change", slip.change == Slip::Change::kSwap ? "\"swap\"" : "\"digit\"");
   AppendField(out, "position", std::to_string(slip.position));
   out += ",\"description\":";
@@ -121,11 +118,15 @@ void AppendSlipsJson(std::string& out, const RankedSlips& slips, const Reference
   out += ']';
 }
 
-json CompletionsJson(const CompletedLine& line) {
-  json list = json::array();
-  for (const Completion& completion : line.completions)
-    list.push_back(NumberJson(completion.digits, line.index));
-  return list;
+// Four unknown digits may fit a thousand numbers: as text, like the slips.
+void AppendCompletionsJson(std::string& out, const CompletedLine& line, std::size_t shown) {
+  out += '[';
+  for (std::size_t i = 0; i < shown && i < line.completions.size(); ++i) {
+    if (i > 0) out += ',';
+    OpenNumberJson(out, line.completions[i].digits, line.index);
+    out += '}';
+  }
+  out += ']';
 }
 
 json CodesJson(const CodeSearch& codes) {

@@ -15,7 +15,8 @@ nlohmann::ordered_json PaintedJson(const PaintedView& painted);
 // what was painted last.
 // The same bytes as nlohmann would write for them.
 void AppendSlipsJson(std::string& out, const RankedSlips& slips, const ReferenceIndex& index);
-nlohmann::ordered_json CompletionsJson(const CompletedLine& line);
+// The first `shown` of the line's completions' array, written as text.
+void AppendCompletionsJson(std::string& out, const CompletedLine& line, std::size_t shown);
 nlohmann::ordered_json CodesJson(const CodeSearch& codes);
 
 }  // namespace trevo

@@ -44,20 +44,26 @@ std::string MeaningText(const LetterMeaning& meaning, char category) {
 // The number as its screen's mask groups it, in bold on a terminal.
 void AppendNumber(std::string& out, const WagonDigits& digits, TextStyle style) {
   out += kIndent;
-  AppendIn(out, kBold, GroupedNumber(LayoutOf(KindOf(digits)), digits), style);
+  if (style.coloured) out += kBold;
+  AppendGroupedNumber(out, LayoutOf(KindOf(digits)), digits);
+  if (style.coloured) out += kColourReset;
 }
 
 void AppendMore(std::string& out, std::size_t more) {
   if (more > 0) out += std::string(kIndent) + OthersText(static_cast<long long>(more)) + "\n";
 }
 
+// A wrong number has a dozen slips or more: each appended piece by piece.
 void AppendSlip(std::string& out, const Slip& slip, const ReferenceIndex& index, bool fix,
                 TextStyle style) {
   AppendNumber(out, slip.digits, style);
-  out += "  " + ChangeText(slip);
+  out += "  ";
+  AppendChangeText(out, slip);
   if (fix) out += " (tylko cyfra samokontroli)";
-  const std::string type = index.TypeLine(slip.digits);
-  if (!type.empty()) out += "; " + type;
+  const std::size_t before_type = out.size();
+  out += "; ";
+  index.AppendTypeLine(out, slip.digits);
+  if (out.size() == before_type + 2) out.resize(before_type);
   if (!slip.same_kind) out += " (inny rodzaj pojazdu)";
   if (!slip.known) out += " (nie wszystkie grupy są w bazie)";
   if (!slip.consistent) out += " (niezgodny z oznaczeniami)";

@@ -1,6 +1,6 @@
 #include "decode/output/number_columns.h"
 
-#include "decode/outcome/painted_number.h"
+#include "decode/outcome/number_as_painted.h"
 
 namespace trevo {
 

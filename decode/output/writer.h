@@ -34,7 +34,7 @@ class Writer {
 
 struct WriterOptions {
   bool coloured = false;  // terminal colours, for text
-  bool all = false;       // every slip and completion in the text, not the first of them
+  bool all = false;       // every slip and completion, not the first of them
   std::string path;       // the file a workbook is written to
 };
 

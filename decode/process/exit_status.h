@@ -11,8 +11,9 @@ inline constexpr int kAllNumbersRight = 0;
 inline constexpr int kSomeNumbersWrong = 1;
 // The command line is wrong, or the command would read what it writes.
 inline constexpr int kUsageError = 2;
-// The reference data could not be read (bazy/ or a file in it); the message names the screens'
-// error number and place.
+// The reference data could not be read (bazy/ or a file in it; the message names the screens'
+// error number and place), or a file in it has lines ending in LF alone, in which the readers
+// would find no code.
 inline constexpr int kReferenceDataFailure = 3;
 // The numbers to decode could not be read (standard input a directory, a failed read).
 inline constexpr int kInputFailure = 4;

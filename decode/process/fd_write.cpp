@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "console/printable_text.h"
 #include "decode/process/exit_status.h"
 
 namespace trevo {
@@ -23,7 +24,7 @@ int WriteFully(int fd, std::string_view bytes) {
 
 void TellUser(int error_fd, std::string_view message) {
   std::string line = "trevolankusmirado: ";
-  line += message;
+  line += PrintableMessage(message);
   line += '\n';
   WriteFully(error_fd, line);
 }

@@ -8,8 +8,8 @@ namespace trevo {
 // write of nothing, which would otherwise never end).
 int WriteFully(int fd, std::string_view bytes);
 
-// "trevolankusmirado: " `message` and a line end, on `error_fd`; nothing more can be done
-// when that fails.
+// "trevolankusmirado: " `message` and a line end, on `error_fd`, the message made printable
+// (the names in it are the user's); nothing more can be done when that fails.
 void TellUser(int error_fd, std::string_view message);
 
 // The message of a failed write to standard output and the output failure's exit status.

@@ -31,16 +31,17 @@ bool FirstLineEndsInLfAlone(int fd) {
 
 }  // namespace
 
-void NameFilesWithoutCrLf(int data_folder_fd, int error_fd, std::string_view data_prefix) {
+bool NameFilesWithoutCrLf(int data_folder_fd, int error_fd, std::string_view data_prefix) {
   const std::string folder(kReferenceDirectory);
   const int folder_fd =
       ::openat(data_folder_fd, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder_fd < 0) return;
+  if (folder_fd < 0) return false;
   DIR* listing = ::fdopendir(folder_fd);
   if (listing == nullptr) {
     ::close(folder_fd);
-    return;
+    return false;
   }
+  bool named = false;
   while (const dirent* entry = ::readdir(listing)) {
     const std::string_view name = entry->d_name;
     if (!name.ends_with(".txt")) continue;
@@ -50,9 +51,11 @@ void NameFilesWithoutCrLf(int data_folder_fd, int error_fd, std::string_view dat
     TellUser(error_fd, "plik danych " + std::string(data_prefix) + folder + "/" +
                            std::string(name) +
                            " ma wiersze zakończone samym LF, a nie CR LF: żaden jego kod nie "
-                           "zostanie znaleziony");
+                           "zostałby znaleziony (zapisz go z końcami wierszy CR LF)");
+    named = true;
   }
   ::closedir(listing);
+  return named;
 }
 
 }  // namespace trevo

@@ -34,10 +34,12 @@ std::string ListOfEveryCase() {
   return right + wrong + eleven + "\n# a comment\n31 80 abc\n1234\n-318053776148\n";
 }
 
+// Each output in the file layout whose diff reads best: JSON a key a line, colours as markers.
 struct OutputCase {
   const char* name;
   bool json;
   bool terminal;
+  testing::GoldenLayout layout;
 };
 
 class DecodeGolden : public ::testing::TestWithParam<OutputCase> {
@@ -54,17 +56,17 @@ TEST_P(DecodeGolden, ListIsTheGoldenOutput) {
   const testing::DecodeRun run = c.terminal ? testing::RunDecodeOnTerminal(list, options)
                                             : testing::RunDecodeOn(list, options);
   EXPECT_EQ(run.status, kSomeNumbersWrong);
-  EXPECT_TRUE(testing::MatchesGolden(run.out, GoldenPath(std::string(c.name) + ".out")));
+  EXPECT_TRUE(testing::MatchesGolden(run.out, GoldenPath(std::string(c.name) + ".out"), c.layout));
   EXPECT_TRUE(testing::MatchesGolden(run.err, GoldenPath(std::string(c.name) + ".err")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Published, DecodeGolden,
-                         ::testing::Values(OutputCase{"text", false, false},
-                                           OutputCase{"text_on_terminal", false, true},
-                                           OutputCase{"json", true, false}),
-                         [](const ::testing::TestParamInfo<OutputCase>& p) {
-                           return std::string(p.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Published, DecodeGolden,
+    ::testing::Values(OutputCase{"text", false, false, testing::GoldenLayout::kBytes},
+                      OutputCase{"text_on_terminal", false, true,
+                                 testing::GoldenLayout::kColourMarkers},
+                      OutputCase{"json", true, false, testing::GoldenLayout::kJsonKeyPerLine}),
+    [](const ::testing::TestParamInfo<OutputCase>& p) { return std::string(p.param.name); });
 
 // Arguments are named as such, in text and JSON alike.
 TEST(DecodeGoldenArguments, AreTheGoldenOutput) {
@@ -75,9 +77,10 @@ TEST(DecodeGoldenArguments, AreTheGoldenOutput) {
     options.operands = {"318053776148", "51 51 20-73 123", "-31", "506320338338"};
     const testing::DecodeRun run = testing::RunDecodeOn("", options);
     EXPECT_EQ(run.status, kSomeNumbersWrong);
-    EXPECT_TRUE(
-        testing::MatchesGolden(run.out + "--- stderr\n" + run.err,
-                               GoldenPath(json ? "arguments_json.out" : "arguments_text.out")));
+    EXPECT_TRUE(testing::MatchesGolden(
+        run.out + "--- stderr\n" + run.err,
+        GoldenPath(json ? "arguments_json.out" : "arguments_text.out"),
+        json ? testing::GoldenLayout::kJsonKeyPerLine : testing::GoldenLayout::kBytes));
   }
 }
 

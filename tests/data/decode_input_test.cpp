@@ -25,6 +25,9 @@ const std::string kNoWord =
     "” to ani część numeru, ani znak obok niego (RIV, TEN, PPV, PPW, PGW, RIC albo kod państwa), "
     "ani oznaczenie dysponenta (kod kraju i dysponent, np. PL-PKPC), ani oznaczenie literowe (np. "
     "Eaos)\n";
+const std::string kExponentRule =
+    "” to zapis wykładniczy z arkusza kalkulacyjnego: arkusz zaokrąglił numer i jego cyfr już "
+    "nie ma; sformatuj kolumnę numerów jako tekst i wpisz numery na nowo\n";
 const std::string kNotText =
     "bajty, które nie są tekstem (znak sterujący, NUL albo niepoprawne UTF-8)\n";
 
@@ -50,6 +53,26 @@ const InputCase kInputCases[] = {
      {kRight, kRight, kRight, kRight},
      "",
      0},
+    // As word processors and web pages paste them: no-break, figure and narrow no-break
+    // spaces, an en dash and a no-break hyphen; an em dash is none of them.
+    {"PastedSeparators",
+     "31\u00A051\u00A05300\u00A0123\u2013"
+     "7\n31\u2007"
+     "51\u202F"
+     "5300 123\u2011"
+     "7\n"
+     "\u00A0315153001237\u00A0\n31 51 5300 123\u2014"
+     "7\n",
+     {kRight, kRight, kRight},
+     Line(4, "„U+2014" + kCharacterRule),
+     1},
+    // A spreadsheet's general cell shows a twelve-digit number so, and saves it so as CSV.
+    {"ExponentForm",
+     "3,15153E+11\n3.15153E+11\n 3E11\n315153001237\n",
+     {kRight},
+     Line(1, "„3,15153E+11" + kExponentRule) + Line(2, "„3.15153E+11" + kExponentRule) +
+         Line(3, "„3E11" + kExponentRule),
+     1},
     {"BlanksAroundAndRunsOfSeparators",
      "  31 - 51 - 5300 - 123 - 7\t\n31  51..5300\t123-7\n",
      {kRight, kRight},
@@ -252,6 +275,23 @@ const ArgumentCase kArgumentCases[] = {
      "",
      {kRight},
      "trevolankusmirado: nie można otworzyć pliku #1: No such file or directory\n",
+     kInputFailure},
+    // Pasted separators and the exponent form are numbers too, not file names.
+    {"PastedSeparatorsAndExponentForm",
+     {"31\u00A051\u00A05300\u00A0123\u2013"
+      "7",
+      "3,15153E+11"},
+     "",
+     {kRight},
+     "trevolankusmirado: argument 2: „3,15153E+11" + kExponentRule,
+     1},
+    // A file name reaches the terminal with its control characters shown, never acting.
+    {"FileNameWithControlCharacters",
+     {"\x1b]2;PWNED\a\x1b[2J.txt"},
+     "",
+     {},
+     "trevolankusmirado: nie można otworzyć pliku \\x1B]2;PWNED\\x07\\x1B[2J.txt: No such file "
+     "or directory\n",
      kInputFailure},
     {"LongArgument",
      {std::string(300, '1')},

@@ -92,10 +92,13 @@ TEST_P(DecodeOutput, TextIsTheWorkAreaOfItsScreen) {
   EXPECT_EQ(text, WorkArea(ScreenOf(number)));
 }
 
-// The labelled line a JSON line stands for.
+// The labelled line a JSON line stands for: its meaning, or where that is empty the unit the
+// screen prints after the empty value.
 std::string LineFromJson(const nlohmann::json& line) {
-  return WithoutTrailingBlanks(" ■ " + line["label"].get<std::string>() + ": " +
-                               line["meaning"].get<std::string>());
+  std::string meaning = line["meaning"].get<std::string>();
+  if (meaning.empty() && line.contains("unit"))
+    meaning = " [" + line["unit"].get<std::string>() + "]";
+  return WithoutTrailingBlanks(" ■ " + line["label"].get<std::string>() + ": " + meaning);
 }
 
 struct GroupSpan {
@@ -140,6 +143,13 @@ TEST_P(DecodeOutput, JsonReadsBackAsTheText) {
     std::set<std::string> fields;
     for (const nlohmann::json& line : group["lines"]) {
       lines.push_back(LineFromJson(line));
+      // An empty value means nothing, whatever its unit: the unit is given apart.
+      const std::string meaning = line["meaning"].get<std::string>();
+      EXPECT_FALSE(meaning.starts_with(" ")) << line;
+      if (line.contains("unit")) {
+        const std::string unit = " [" + line["unit"].get<std::string>() + "]";
+        EXPECT_TRUE(meaning.empty() || meaning.ends_with(unit)) << line;
+      }
       if (line.contains("field")) {
         EXPECT_TRUE(fields.insert(line["field"]).second) << line;
       }

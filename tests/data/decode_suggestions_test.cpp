@@ -178,6 +178,33 @@ TEST(Suggestions, TextListsThemWithTheirChangeAndTheCountOfTheRest) {
   EXPECT_EQ(testing::LinesOf(testing::RunDecodeOn("", options).out).size(), lines.size() + 1);
 }
 
+// Digits that cannot be read are completed in JSON as in the text: the first twenty and the
+// count of the rest, every one with --all; a line of "?" alone writes little.
+TEST(Completions, JsonListsAsManyAsTheTextAndTheCountOfTheRest) {
+  const testing::BundledDataDir dir;
+  DecodeOptions options;
+  options.format = OutputFormat::kJson;
+  const struct {
+    const char* input;
+    bool all;
+    std::size_t listed;
+    std::size_t more;
+  } cases[] = {
+      {"3151 5300 1???", false, 20, 80},
+      {"3151 5300 1???", true, 100, 0},
+      {"31 51 5300 12?-?", false, 10, 0},
+  };
+  for (const auto& c : cases) {
+    options.all = c.all;
+    const std::vector<nlohmann::json> objects =
+        testing::ParsedJsonLines(testing::RunDecodeOn(std::string(c.input) + "\n", options).out);
+    ASSERT_EQ(objects.size(), 1u) << c.input;
+    EXPECT_EQ(objects[0]["count"], c.listed + c.more) << c.input;
+    EXPECT_EQ(objects[0]["completions"].size(), c.listed) << c.input << " all " << c.all;
+    EXPECT_EQ(objects[0]["more_completions"], c.more) << c.input << " all " << c.all;
+  }
+}
+
 // The count of the rest agrees with its number as Polish wants: 1 alone, 2-4 but not 12-14
 // in the teens, and every other number.
 TEST(Suggestions, TheCountOfTheRestIsPolish) {

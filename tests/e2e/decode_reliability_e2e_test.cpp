@@ -142,11 +142,57 @@ const StatusCase kStatusCases[] = {
     {"ReferenceFileThatIsAPipe", "PROG decode --data potok 315153001237", 3,
      "zarz.txt: to nie jest zwykły plik, tylko urządzenie, potok lub gniazdo (Runtime error 005 "
      "at 0003:0020)\n"},
-    // A file whose every lookup fails is named once; the run goes on as the screens do.
+    // A file whose every lookup would fail is a data failure before anything is decoded.
     {"ReferenceFileWithoutCrLf",
-     "PROG decode --data lf 315153001237 315153001237 2>&1 >/dev/null | grep -c 'zarz.txt ma "
-     "wiersze zakończone samym LF, a nie CR LF'",
-     0, "", "1\n"},
+     "PROG decode --data lf --format short 315153001237 315153001237 >out-lf.txt" + kKeptStatus +
+         "; wc -c <out-lf.txt" + kKeptStatusExit,
+     3,
+     "trevolankusmirado: plik danych lf/bazy/zarz.txt ma wiersze zakończone samym LF, a nie CR "
+     "LF",
+     "0\n"},
+    // The file -o names is replaced by a run that finished, and only then: a failed run leaves
+    // it as it was and nothing beside it. "ls -A | grep -c" counts what is left behind.
+    {"OutputFileKeptOnAUsageError",
+     "echo keep >o1.txt && printf 'numer;stacja\\n315153001237;Gdynia\\n' >o1.csv && PROG "
+     "decode --column nope -o o1.txt o1.csv" +
+         kKeptStatus + "; cat o1.txt; ls -A | grep -c '^\\.o1'" + kKeptStatusExit,
+     2, "o1.csv: w nagłówku arkusza nie ma kolumny „nope”", "keep\n0\n"},
+    {"OutputFileKeptOnADataFailure",
+     "echo keep >o2.txt && PROG decode --data puste -o o2.txt 315153001237" + kKeptStatus +
+         "; cat o2.txt; ls -A | grep -c '^\\.o2'" + kKeptStatusExit,
+     3, "bazy: No such file or directory", "keep\n0\n"},
+    {"WorkbookNotLeftOnADataFailure",
+     "PROG decode --data puste --format xlsx -o o3.xlsx 315153001237" + kKeptStatus +
+         "; ls -A | grep -c 'o3'" + kKeptStatusExit,
+     3, "bazy: No such file or directory", "0\n"},
+    {"OutputFileReplacedByAFinishedRun",
+     "echo keep >o4.txt && chmod 640 o4.txt && ln -sf o4.txt o4-link.txt && PROG decode --format "
+     "short -o o4-link.txt 315153001237 && cat o4.txt && stat -c '%A' o4.txt o4-link.txt && "
+     "{ ls -A | grep -c '^\\.o4' || :; }",
+     0, "",
+     "31 51 5300 123-7  poprawny  Eaos  węglarka zwykła  Polska; dawniej zarząd PKP\n"
+     "-rw-r-----\nlrwxrwxrwx\n0\n"},
+    {"OutputFileKeptWhenASignalEndsTheRun",
+     "echo keep >o5.txt && mkfifo o5.fifo && { { echo 315153001237; sleep 2; } >o5.fifo & } && "
+     "{ PROG decode -o o5.txt o5.fifo & p=$!; sleep 0.5; kill -TERM $p; wait $p; echo $? "
+     ">.status; cat o5.txt; ls -A | grep -c '^\\.o5'; rm o5.fifo; } 2>/dev/null" +
+         kKeptStatusExit,
+     128 + SIGTERM, "", "keep\n0\n"},
+    // What is no regular file is written as the shell's ">" writes it: never emptied or renamed.
+    {"OutputToTheNullDevice", "PROG decode -o /dev/null 315153001237", 0, ""},
+    {"OutputToAPipeByItsName", "PROG decode --format short -o /dev/stdout 315153001237 | cat", 0,
+     "", "31 51 5300 123-7  poprawny"},
+    {"OutputToAFifo",
+     "mkfifo o6.fifo && { cat o6.fifo >o6.txt & } && PROG decode --format short -o o6.fifo "
+     "315153001237 && wait && cat o6.txt; rm -f o6.fifo",
+     0, "", "31 51 5300 123-7  poprawny"},
+    {"OutputToAFullDeviceNamesIt", "PROG decode -o /dev/full 315153001237", 101,
+     "trevolankusmirado: nie można pisać do pliku wyjścia /dev/full: No space left on device\n"},
+    // An output that is a data file would destroy what the run reads.
+    {"OutputThatIsADataFile",
+     "mkdir -p o7 && cp -r bazy o7/ && PROG decode --data o7 -o o7/bazy/zarz.txt 315153001237" +
+         kKeptStatus + "; cmp bazy/zarz.txt o7/bazy/zarz.txt && echo same" + kKeptStatusExit,
+     2, "wyjście to plik danych o7/bazy/zarz.txt; dekodowanie zniszczyłoby dane", "same\n"},
     {"InputThatIsADirectory", "PROG decode <.", 4, "standardowe wejście to katalog"},
     {"InputClosed", "PROG decode <&-", 4, "Bad file descriptor"},
     {"OutputFull", "PROG decode 315153001237 >/dev/full", 101, kNoRoom + "No space left on device"},

@@ -223,5 +223,29 @@ TEST(DebianPackage, HoldsTheInstalledTreeInstallsAndStartsFromAnywhere) {
   }
 }
 
+// A configure that finds no maintainer (git not installed yet, as a first scripts/run on a
+// fresh machine meets it) keeps no empty one: the configure after it, with git, finds it.
+TEST(DebianPackage, AMaintainerNotFoundIsLookedForAgain) {
+  const testing::ScratchDir scratch;
+  const std::string configure =
+      "env -u DEBFULLNAME -u DEBEMAIL HOME=" + Quoted(scratch.Path()) + " " +
+      Quoted(CMakeCommand()) + " -S " + Quoted(TREVO_E2E_SOURCE_DIR) + " -B " +
+      Quoted(scratch.Path() / "build") + " -G Ninja -DTREVO_BUILD_TESTS=OFF -DGIT_EXECUTABLE=";
+  const CommandResult without_git = RunCommand(configure + "/bin/false");
+  ASSERT_EQ(without_git.status, 0) << without_git.output;
+  EXPECT_NE(without_git.output.find("No maintainer for the Debian package"), std::string::npos)
+      << without_git.output;
+  const CommandResult with_git = RunCommand(configure + "$(command -v git)");
+  ASSERT_EQ(with_git.status, 0) << with_git.output;
+  EXPECT_EQ(with_git.output.find("No maintainer"), std::string::npos) << with_git.output;
+  std::ifstream cache(scratch.Path() / "build" / "CMakeCache.txt");
+  std::string line;
+  std::string kept;
+  while (std::getline(cache, line))
+    if (line.starts_with("TREVO_PACKAGE_MAINTAINER:")) kept = line.substr(line.find('=') + 1);
+  EXPECT_NE(kept, "");
+  EXPECT_NE(kept.find('<'), std::string::npos) << kept;
+}
+
 }  // namespace
 }  // namespace trevo::e2e

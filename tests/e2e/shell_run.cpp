@@ -39,8 +39,10 @@ ShellRun RunInShell(const std::string& command, const fs::path& directory) {
 }
 
 std::string WithPath(std::string text, const std::string& name, const fs::path& path) {
-  for (std::size_t at; (at = text.find(name)) != std::string::npos;)
-    text.replace(at, name.size(), Quoted(path));
+  // On from after each replacement: the path may hold the name itself.
+  const std::string quoted = Quoted(path);
+  for (std::size_t at = 0; (at = text.find(name, at)) != std::string::npos; at += quoted.size())
+    text.replace(at, name.size(), quoted);
   return text;
 }
 

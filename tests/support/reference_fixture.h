@@ -2,6 +2,7 @@
 // Small reference files for the wagon screen tests, and what the screens make of two numbers
 // with them: the unit tests and the end-to-end tests decode the same.
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "console/cp852.h"
@@ -57,6 +58,16 @@ inline void WriteReferenceFixture(const ScratchDir& dir) {
   dir.WriteFile("bazy/typ.txt", "20;1 klasa;10 przedziałów\r\n"_cp852.view());
   dir.WriteFile("bazy/pr_og_p.txt", "73;160;elektryczne\r\n"_cp852.view());
   dir.MakeDir("pomoc");
+}
+
+// The same, with every other file the reference index of decode reads present and empty, so
+// that a check digit's slips, completions and letter lookups find what these files hold.
+inline void WriteIndexedReferenceFixture(const ScratchDir& dir) {
+  WriteReferenceFixture(dir);
+  for (const char* name :
+       {"psp_6.txt", "psp_78.txt", "ser_1g.txt", "ser_2h.txt", "ser_3kr.txt", "ser_4ls.txt",
+        "ser_5e.txt", "ser_6f.txt", "ser_7z.txt", "ser_8i.txt", "ser_9u.txt"})
+    dir.WriteFile(std::string("bazy/") + name, "");
 }
 
 }  // namespace trevo::testing

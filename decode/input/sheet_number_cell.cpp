@@ -1,4 +1,4 @@
-#include "decode/input/number_column.h"
+#include "decode/input/sheet_number_cell.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,8 +7,8 @@
 
 namespace trevo {
 
-std::optional<std::string> NumberColumn::Choose(const std::optional<std::string>& wanted,
-                                                const std::vector<std::string>& header) {
+std::optional<std::string> SheetNumberCell::Choose(const std::optional<std::string>& wanted,
+                                                   const std::vector<std::string>& header) {
   column_.reset();
   if (!wanted) return std::nullopt;
   std::size_t place = 0;
@@ -29,7 +29,7 @@ std::optional<std::string> NumberColumn::Choose(const std::optional<std::string>
   return std::nullopt;
 }
 
-std::optional<std::size_t> NumberColumn::For(const SheetRow& row) {
+std::optional<std::size_t> SheetNumberCell::For(const SheetRow& row) {
   if (column_) return column_;
   for (std::size_t i = 0; i < row.cells.size(); ++i) {
     if (ReadNumberInput(row.cells[i]).fault == InputFault::kNone) {

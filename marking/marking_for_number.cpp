@@ -1,4 +1,6 @@
-#include "decode/outcome/painted_view.h"
+#include "marking/marking_for_number.h"
+
+#include <utility>
 
 #include "checkdigit/number_kind.h"
 #include "marking/completions.h"
@@ -42,6 +44,17 @@ PaintedView ReadPaintedBesideUnknown(const PaintedParts& painted, const WagonDig
 
 LetterExplanation ExplainByForm(const LetterMarking& letters) {
   return ExplainLetters(letters, letters.form == LetterMarking::Form::kCoach);
+}
+
+LettersAlone ReadLettersAlone(std::string_view word) {
+  PaintedParts parts;
+  LettersAlone alone{AddPaintedWord(parts, word), std::nullopt};
+  PaintedParts as_coach = parts;
+  SettleParts(parts, false);
+  SettleParts(as_coach, true);
+  if (!parts.letters) parts = std::move(as_coach);
+  alone.letters = std::move(parts.letters);
+  return alone;
 }
 
 }  // namespace trevo

@@ -1,7 +1,9 @@
 #pragma once
 // What was painted beside a number, read for the number: the words settled for its kind, the
-// letters explained by the table of that kind, and every check of them against the digits.
+// letters explained by the table of that kind, and every check of them against the digits; and
+// a marking given alone, read by its form.
 #include <optional>
+#include <string_view>
 
 #include "checkdigit/check_digit.h"
 #include "marking/consistency.h"
@@ -29,5 +31,13 @@ PaintedView ReadPaintedBesideUnknown(const PaintedParts& painted, const WagonDig
 
 // Letters alone, by their form: a coach's when they can be nothing else.
 LetterExplanation ExplainByForm(const LetterMarking& letters);
+
+// A word given alone as a marking (`trevolankusmirado marking`): its reading, and its letters
+// when it has some. A capital alone is a freight category if it can be, else a coach's letter.
+struct LettersAlone {
+  WordReading reading;
+  std::optional<LetterMarking> letters;
+};
+LettersAlone ReadLettersAlone(std::string_view word);
 
 }  // namespace trevo

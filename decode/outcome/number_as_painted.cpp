@@ -1,4 +1,4 @@
-#include "decode/outcome/painted_number.h"
+#include "decode/outcome/number_as_painted.h"
 
 #include "decoding/layouts.h"
 

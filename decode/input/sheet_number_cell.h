@@ -9,7 +9,7 @@
 
 namespace trevo {
 
-class NumberColumn {
+class SheetNumberCell {
  public:
   // Empty `wanted`: the column is told by the rows. What is wrong when `wanted` names no column
   // of the header.

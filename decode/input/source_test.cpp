@@ -1,0 +1,238 @@
+// The sources as a table of bytes and options against the inputs they yield: what each input
+// says, where it is from, the sheet row it stands in, and why a source stops early.
+#include "decode/input/source.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/memory_file.h"
+#include "tests/support/scratch_dir.h"
+
+namespace trevo {
+namespace {
+
+// An input as plain values, to compare and print.
+struct Seen {
+  Seen(long long line_, std::string given_, InputFault fault_ = InputFault::kNone,
+       bool over_long_ = false, std::vector<std::string> cells_ = {},
+       std::vector<std::string> header_ = {})
+      : line(line_),
+        given(std::move(given_)),
+        fault(fault_),
+        over_long(over_long_),
+        cells(std::move(cells_)),
+        header(std::move(header_)) {}
+
+  long long line = 0;
+  std::string given;
+  InputFault fault = InputFault::kNone;
+  bool over_long = false;
+  std::vector<std::string> cells;
+  std::vector<std::string> header;
+
+  bool operator==(const Seen&) const = default;
+};
+
+void PrintTo(const Seen& seen, std::ostream* os) {
+  *os << "{" << seen.line << " \"" << seen.given << "\" fault " << static_cast<int>(seen.fault)
+      << (seen.over_long ? " over long" : "") << " cells";
+  for (const std::string& cell : seen.cells) *os << " [" << cell << "]";
+  *os << " header";
+  for (const std::string& cell : seen.header) *os << " [" << cell << "]";
+  *os << "}";
+}
+
+struct Drained {
+  std::vector<Seen> inputs;
+  std::optional<SourceFailure> failure;
+};
+
+Drained Drain(Source& source, std::string_view file) {
+  Drained drained;
+  Input input;
+  while (source.Next(input)) {
+    EXPECT_EQ(input.place.file, file);
+    Seen seen(input.place.number, std::string(input.given), input.fault, input.over_long);
+    if (input.sheet.cells != nullptr) seen.cells = *input.sheet.cells;
+    if (input.sheet.header != nullptr) seen.header = *input.sheet.header;
+    drained.inputs.push_back(std::move(seen));
+  }
+  drained.failure = source.Failure();
+  return drained;
+}
+
+struct StreamCase {
+  StreamCase(const char* name_, std::string bytes_, std::string file_, SourceOptions options_,
+             std::vector<Seen> inputs_, std::string misuse_ = "")
+      : name(name_),
+        bytes(std::move(bytes_)),
+        file(std::move(file_)),
+        options(std::move(options_)),
+        inputs(std::move(inputs_)),
+        misuse(std::move(misuse_)) {}
+
+  const char* name;
+  std::string bytes;
+  std::string file;  // as named: .csv and .tsv are sheets
+  SourceOptions options;
+  std::vector<Seen> inputs;
+  std::string misuse;  // the message of a source refused for what it is asked; "" for none
+};
+
+void PrintTo(const StreamCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+SourceOptions Options(InputFormat format, bool header = false,
+                      std::optional<std::string> column = std::nullopt) {
+  SourceOptions options;
+  options.format = format;
+  options.header = header;
+  options.column = std::move(column);
+  return options;
+}
+
+const std::string kLong(300, '7');
+const std::vector<std::string> kStationHeader = {"numer", "stacja"};
+
+const StreamCase kStreamCases[] = {
+    {"ListLinesSkippedAndKept",
+     "315153001237\n\n# komentarz\n 31 51 5300 123-7 \r\nx",
+     "lista.txt",
+     {},
+     {{1, "315153001237"}, {4, " 31 51 5300 123-7 "}, {5, "x"}}},
+    {"ListByteOrderMarkIsNoPartOfTheLine",
+     "\xEF\xBB\xBF"
+     "315153001237\n",
+     "",
+     {},
+     {{1, "315153001237"}}},
+    // One byte past the longest a number line can be: enough to tell that it is longer.
+    {"ListLongLineCutAndMarked",
+     kLong + "\n315153001237\n",
+     "",
+     {},
+     {{1, kLong.substr(0, kLongestNumberLine + 1), InputFault::kNone, true}, {2, "315153001237"}}},
+    {"SheetHeaderToldNumberColumnFound",
+     "numer;stacja\n315153001237;Gdynia\n",
+     "skład.csv",
+     {},
+     {{2, "315153001237", InputFault::kNone, false, {"315153001237", "Gdynia"}, kStationHeader}}},
+    {"SheetColumnByName",
+     "numer;stacja\n315153001237;Gdynia\n",
+     "skład.csv",
+     Options(InputFormat::kByName, false, "stacja"),
+     {{2, "Gdynia", InputFault::kNone, false, {"315153001237", "Gdynia"}, kStationHeader}}},
+    {"SheetTabsByName",
+     "Gdynia\t315153001237\n",
+     "skład.tsv",
+     {},
+     {{1, "315153001237", InputFault::kNone, false, {"Gdynia", "315153001237"}, {}}}},
+    {"SheetRowsBeforeANumberHaveNone",
+     "stacja;numer\nGdynia;pusty\nGdańsk;315153001237\nSopot;pusty\n",
+     "skład.csv",
+     Options(InputFormat::kByName, true),
+     {{2, "", InputFault::kNoNumberInRow, false, {"Gdynia", "pusty"}, {"stacja", "numer"}},
+      {3,
+       "315153001237",
+       InputFault::kNone,
+       false,
+       {"Gdańsk", "315153001237"},
+       {"stacja", "numer"}},
+      {4, "pusty", InputFault::kNone, false, {"Sopot", "pusty"}, {"stacja", "numer"}}}},
+    {"ListReadAsSheetWhenAsked",
+     "a,b\n315153001237,c\n",
+     "lista.txt",
+     Options(InputFormat::kSheet, true),
+     {{2, "315153001237", InputFault::kNone, false, {"315153001237", "c"}, {"a", "b"}}}},
+    {"SheetReadAsListWhenAsked",
+     "a;315153001237\n",
+     "skład.csv",
+     Options(InputFormat::kList),
+     {{1, "a;315153001237"}}},
+    {"SheetColumnTheHeaderLacks",
+     "numer;stacja\n315153001237;Gdynia\n",
+     "skład.csv",
+     Options(InputFormat::kByName, false, "nope"),
+     {},
+     "skład.csv: w nagłówku arkusza nie ma kolumny „nope”"},
+    {"SheetColumnZero",
+     "315153001237\n",
+     "",
+     Options(InputFormat::kSheet, false, "0"),
+     {},
+     "standardowe wejście: kolumny liczy się od 1"},
+};
+
+class StreamSources : public ::testing::TestWithParam<StreamCase> {};
+
+TEST_P(StreamSources, YieldTheInputsOfTheirBytes) {
+  const StreamCase& c = GetParam();
+  const testing::MemoryFile file("source", c.bytes);
+  const std::unique_ptr<Source> source = StreamSource(file.Fd(), c.file, c.options);
+  const Drained drained = Drain(*source, c.file);
+  EXPECT_EQ(drained.inputs, c.inputs);
+  if (c.misuse.empty()) {
+    EXPECT_FALSE(drained.failure.has_value()) << drained.failure->message;
+  } else {
+    ASSERT_TRUE(drained.failure.has_value());
+    EXPECT_EQ(drained.failure->kind, SourceFailure::Kind::kMisused);
+    EXPECT_EQ(drained.failure->message, c.misuse);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, StreamSources, ::testing::ValuesIn(kStreamCases),
+                         [](const ::testing::TestParamInfo<StreamCase>& p) {
+                           return std::string(p.param.name);
+                         });
+
+// An operand is a number, standard input, or a file opened from the caller's folder; one that
+// cannot be opened is a source without inputs that says why.
+TEST(OpenSource, TellsNumbersFilesAndStandardInputApart) {
+  const testing::ScratchDir dir;
+  dir.WriteFile("lista.txt", "315153001237\n");
+  const testing::MemoryFile standard_input("stdin", "x\ny\n");
+
+  const std::unique_ptr<Source> number = OpenSource("31 51 5300 123-7", 3, {}, -1, AT_FDCWD);
+  Input input;
+  ASSERT_TRUE(number->Next(input));
+  EXPECT_EQ(input.place.from, InputPlace::From::kArgument);
+  EXPECT_EQ(input.place.number, 3);
+  EXPECT_EQ(input.given, "31 51 5300 123-7");
+  EXPECT_FALSE(number->Next(input));
+
+  const std::unique_ptr<Source> file = OpenSource("lista.txt", 1, {}, -1, AT_FDCWD);
+  EXPECT_EQ(Drain(*file, "lista.txt").inputs, (std::vector<Seen>{{1, "315153001237"}}));
+
+  const std::unique_ptr<Source> piped = OpenSource("-", 2, {}, standard_input.Fd(), AT_FDCWD);
+  EXPECT_EQ(Drain(*piped, "").inputs, (std::vector<Seen>{{1, "x"}, {2, "y"}}));
+}
+
+TEST(OpenSource, SaysWhyAnInputCannotBeRead) {
+  const testing::ScratchDir dir;
+  dir.MakeDir("katalog");
+  const struct {
+    std::string operand;
+    std::string message;
+  } cases[] = {
+      {"brak.txt", "nie można otworzyć pliku brak.txt: No such file or directory"},
+      {"katalog", "katalog to katalog, a nie lista numerów"},
+      {"katalog.csv", "nie można otworzyć pliku katalog.csv: No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    const std::unique_ptr<Source> source = OpenSource(c.operand, 1, {}, -1, AT_FDCWD);
+    const Drained drained = Drain(*source, c.operand);
+    EXPECT_TRUE(drained.inputs.empty()) << c.operand;
+    ASSERT_TRUE(drained.failure.has_value()) << c.operand;
+    EXPECT_EQ(drained.failure->kind, SourceFailure::Kind::kUnreadable) << c.operand;
+    EXPECT_EQ(drained.failure->message, c.message);
+  }
+}
+
+}  // namespace
+}  // namespace trevo
