@@ -88,7 +88,7 @@ std::optional<std::string> DataFileReplaced(const DataFolder& data, const Output
 }
 
 SourceOptions SourceOptionsOf(const DecodeOptions& options) {
-  return {options.input, options.delimiter, options.header, options.column};
+  return {options.input, options.delimiter, options.header, options.column, {}};
 }
 
 // For each operand (standard input alone when there are none), for each input of its source:
@@ -98,7 +98,9 @@ void DecodeOperands(Session& session, Interpreter& interpreter, const DecodeOpti
   static const std::vector<std::string> kStandardInputAlone = {"-"};
   const std::vector<std::string>& operands =
       options.operands.empty() ? kStandardInputAlone : options.operands;
-  const SourceOptions source_options = SourceOptionsOf(options);
+  SourceOptions source_options = SourceOptionsOf(options);
+  // Before the input makes the run wait, what was decoded goes out, not when 64 KiB are ready.
+  source_options.when_waiting = [&session] { session.Flush(); };
   long long argument = 0;
   for (const std::string& operand : operands) {
     const std::unique_ptr<Source> source =
@@ -148,9 +150,10 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
       return StatusOf(Verdict::kMisused);
     }
   const DataRun run(*data);
-  const std::unique_ptr<Writer> writer =
-      MakeWriter(options.format, {ColoursWanted(options.terminal_has_colours, output_fd),
-                                  options.all, output_file ? output_file->WritePath() : ""});
+  const std::unique_ptr<Writer> writer = MakeWriter(
+      options.format, {ColoursWanted(options.terminal_has_colours, output_fd, options.colours),
+                       options.all, output_file ? output_file->WritePath() : "",
+                       options.output_delimiter.value_or(','), options.byte_order_mark});
   Session session(*writer, output_fd, error_fd,
                   options.summary || options.format == OutputFormat::kSummary);
   Interpreter interpreter(writer->ListsCompletions());
@@ -165,6 +168,7 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
   std::optional<std::string> unwritten;
   if (session.OutputFailure() == 0) unwritten = session.Finish();
   if (const int error = session.OutputFailure(); error != 0) {
+    session.Flush();  // the messages of the lines before
     TellUser(error_fd, options.output_file ? "nie można pisać do pliku wyjścia " +
                                                  *options.output_file + ": " + std::strerror(error)
                                            : OutputFailureMessage(error));

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "decode/output/json_text.h"
+
 namespace trevo {
 
 namespace {
@@ -51,13 +53,29 @@ void AppendJsonLine(std::string& out, const json& object) {
   EscapeLineEnds(out, from);
 }
 
+// A list of lines that are no number is an error object a line: written as text, the strings
+// escaped as nlohmann escapes them, with the keys PlaceJson gives.
 void AppendFaultJson(std::string& out, const FaultyInput& fault) {
   // A line over the limit is known only as far as it: what is echoed says it was cut.
   const bool cut = fault.given.size() > kLongestNumberLine;
-  json object = PlaceJson(fault.place, cut ? CutInput(fault.given) : fault.given);
-  if (cut) object["input_cut"] = true;
-  object["error"] = {{"fault", FaultName(fault.input)}, {"message", FaultMessage(fault.input)}};
-  AppendJsonLine(out, object);
+  const std::size_t from = out.size();
+  out += '{';
+  if (!fault.place.file.empty()) {
+    out += "\"file\":";
+    AppendJsonString(out, fault.place.file);
+    out += ',';
+  }
+  out += fault.place.from == InputPlace::From::kLine ? "\"line\":" : "\"argument\":";
+  out += std::to_string(fault.place.number);
+  out += ",\"input\":";
+  AppendJsonString(out, cut ? CutInput(fault.given) : fault.given);
+  if (cut) out += ",\"input_cut\":true";
+  out += ",\"error\":{\"fault\":";
+  AppendJsonString(out, FaultName(fault.input));
+  out += ",\"message\":";
+  AppendJsonString(out, FaultMessage(fault.input));
+  out += "}}\n";
+  EscapeLineEnds(out, from);
 }
 
 }  // namespace trevo

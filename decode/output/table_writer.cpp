@@ -93,7 +93,10 @@ class TableWriter : public Writer {
 
 class DelimitedWriter final : public TableWriter {
  public:
-  explicit DelimitedWriter(char delimiter) : delimiter_(delimiter) {}
+  DelimitedWriter(char delimiter, bool byte_order_mark)
+      : delimiter_(delimiter),
+        byte_order_mark_(byte_order_mark),
+        line_end_(delimiter == '\t' ? "\n" : "\r\n") {}
 
   std::optional<std::string> Finish(std::string&, const TrainSummary*) override {
     return std::nullopt;
@@ -101,6 +104,7 @@ class DelimitedWriter final : public TableWriter {
 
  private:
   void WriteHeader(std::string& out, std::span<const std::string_view> cells) override {
+    if (byte_order_mark_) out += "\xEF\xBB\xBF";
     WriteRow(out, cells, false);
   }
   void WriteRow(std::string& out, std::span<const std::string_view> cells, bool) override {
@@ -108,10 +112,13 @@ class DelimitedWriter final : public TableWriter {
       if (i > 0) out += delimiter_;
       AppendDelimitedCell(out, cells[i], delimiter_);
     }
-    out += "\r\n";
+    out += line_end_;
   }
 
   char delimiter_;
+  bool byte_order_mark_;
+  // CSV's rows end in CR LF (RFC 4180); TSV has no such rule, and its readers write LF.
+  std::string_view line_end_;
 };
 
 class WorkbookWriter final : public TableWriter {
@@ -160,8 +167,8 @@ class WorkbookWriter final : public TableWriter {
 
 }  // namespace
 
-std::unique_ptr<Writer> MakeDelimitedWriter(char delimiter) {
-  return std::make_unique<DelimitedWriter>(delimiter);
+std::unique_ptr<Writer> MakeDelimitedWriter(char delimiter, bool byte_order_mark) {
+  return std::make_unique<DelimitedWriter>(delimiter, byte_order_mark);
 }
 
 std::unique_ptr<Writer> MakeWorkbookWriter(const std::string& path) {

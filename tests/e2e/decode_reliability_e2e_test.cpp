@@ -277,9 +277,10 @@ struct Ended {
 
 // The program decoding the list into a pipe the test reads: `before` bytes are taken, so that
 // the program is left waiting to write the rest, then `signal_number` comes, and the rest is
-// read to the end.
+// read to the end. `ignored`: the program is started with the signal ignored, as nohup or a
+// shell's background job starts it.
 Ended DecodeInterrupted(const std::vector<std::string>& arguments, std::size_t before,
-                        int signal_number) {
+                        int signal_number, bool ignored = false) {
   int pipe_fds[2];
   if (::pipe2(pipe_fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
   std::vector<std::string> words = {ProgramPath().string(), "decode"};
@@ -290,6 +291,7 @@ Ended DecodeInterrupted(const std::vector<std::string>& arguments, std::size_t b
   argv.push_back(nullptr);
   const pid_t child = ::fork();
   if (child == 0) {
+    if (ignored) ::signal(signal_number, SIG_IGN);
     const int list = ::open(Folder().List().c_str(), O_RDONLY);
     const int null = ::open("/dev/null", O_WRONLY);
     if (list < 0 || null < 0 || ::dup2(list, 0) < 0 || ::dup2(pipe_fds[1], 1) < 0 ||
@@ -339,6 +341,19 @@ TEST(DecodeSignals, EndTheRunOnAWholeRecord) {
         }
       }
     }
+  }
+}
+
+// A signal that whoever started the run ignores stays ignored: the run goes on to its end.
+TEST(DecodeSignals, IgnoredByTheCallerLeaveTheRunToItsEnd) {
+  const ShellRun whole = RunDecodeCommand("PROG decode <lista.txt");
+  ASSERT_EQ(whole.status, 1) << whole.err;
+  for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(testing::Message() << "signal " << signal_number);
+    const Ended ended = DecodeInterrupted({}, 100'000, signal_number, true);
+    EXPECT_EQ(ended.signal, 0);
+    EXPECT_EQ(ended.out.size(), whole.out.size());
+    EXPECT_TRUE(ended.out == whole.out);
   }
 }
 
