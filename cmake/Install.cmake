@@ -11,6 +11,8 @@ install(TARGETS text_viewer DESTINATION ${TREVO_INSTALL_PROGRAMDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/bazy DESTINATION ${TREVO_INSTALL_DATADIR}
         PATTERN ZRODLA.md EXCLUDE)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/pomoc DESTINATION ${TREVO_INSTALL_DATADIR})
+# The JSON Schema of the lines decode and marking write, for the programs that read them.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/doc/schema DESTINATION ${TREVO_INSTALL_DATADIR})
 
 # The help launch starts "text.exe" in pomoc/, as the help texts expect it; a relative link
 # there leads to the viewer, so the tree can be moved (or packaged through DESTDIR) as a whole.

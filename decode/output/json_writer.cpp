@@ -96,7 +96,9 @@ void JsonWriter::AppendNumber(std::string& out, const ReportedNumber& number) {
   const NumberInput& input = number.input;
   const DecodedNumber& decoded = number.decoded;
   const KindLayout& layout = decoded.Layout();
-  out += '{';
+  out += R"({"type":"number","version":)";
+  out += std::to_string(kJsonLinesVersion);
+  out += ',';
   if (!place.file.empty()) {
     out += R"("file":)";
     AppendJsonString(out, place.file);
@@ -165,7 +167,7 @@ void JsonWriter::AppendFault(std::string& out, const FaultyInput& fault) {
 }
 
 void JsonWriter::AppendCompletions(std::string& out, const CompletedLine& line) {
-  json object = PlaceJson(line.place, line.given);
+  json object = PlaceJson("pattern", line.place, line.given);
   const WagonDigits& pattern = line.input.digits;
   object["pattern"] = std::string(pattern.begin(), pattern.end());
   object["unknown_digits"] = line.input.unknown_count;

@@ -13,6 +13,30 @@ std::span<const std::string_view> ColumnNames() {
   return kNames;
 }
 
+bool KeeperDisagreesWithRegister(const PaintedView& painted) {
+  return painted.parts.keeper && painted.keeper &&
+         painted.keeper->verdict != KeeperFinding::Verdict::kNoRegister &&
+         painted.keeper->Disagrees();
+}
+
+void NumberCells::FillKeeper(const PaintedView& painted) {
+  keeper_status_.clear();
+  if (!painted.parts.keeper) return;
+  Set(Field::kKeeper, painted.parts.keeper->written);
+  if (!painted.keeper || painted.keeper->verdict == KeeperFinding::Verdict::kNoRegister) return;
+  const KeeperFinding& finding = *painted.keeper;
+  Set(Field::kKeeperRegister, finding.register_date);
+  Set(Field::kKeeperInRegister, finding.Disagrees() ? "false" : "true");
+  if (const KeeperEntry* entry = finding.entry) {
+    Set(Field::kKeeperName, entry->name);
+    keeper_status_ = StatusText(entry->status, entry->status_written);
+    Set(Field::kKeeperStatus, keeper_status_);
+    Set(Field::kKeeperCountry, entry->country);
+  } else {
+    Set(Field::kKeeperStatus, "brak w wykazie");
+  }
+}
+
 void NumberCells::Fill(const ReportedNumber& number) {
   const DecodedNumber& decoded = number.decoded;
   // Every group's cells in one pass, the later group's winning as Cell() has it.
@@ -35,6 +59,7 @@ void NumberCells::Fill(const ReportedNumber& number) {
   cells_[static_cast<std::size_t>(Field::kCheckDigit)] = check_digit_;
   cells_[static_cast<std::size_t>(Field::kKind)] = decoded.Layout().json_name;
   cells_[static_cast<std::size_t>(Field::kSuggestion)] = suggestion_;
+  FillKeeper(number.painted);
 }
 
 void NumberCells::FillFault(std::string_view message) {

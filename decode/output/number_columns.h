@@ -16,6 +16,9 @@ namespace trevo {
 // Every column name in the order of a row: FieldName of kNumber to kError.
 std::span<const std::string_view> ColumnNames();
 
+// A keeper is painted, a register was given, and the register disagrees with it.
+bool KeeperDisagreesWithRegister(const PaintedView& painted);
+
 // The cells of one row in the order of ColumnNames(): the decoded columns are views into the
 // number, which owns its groups; the others are made here for the row.
 class NumberCells {
@@ -29,11 +32,17 @@ class NumberCells {
   void AppendCells(std::vector<std::string_view>& cells) const;
 
  private:
+  // The painted keeper and, with a register, its entry: "brak w wykazie" for none, the status
+  // of a revoked or blocked one, the entry's own country where it is another.
+  void FillKeeper(const PaintedView& painted);
+  void Set(Field field, std::string_view value) { cells_[static_cast<std::size_t>(field)] = value; }
+
   std::array<std::string_view, kColumnCount> cells_{};
   std::string number_;
   std::string painted_;
   std::string check_digit_;
   std::string suggestion_;
+  std::string keeper_status_;
 };
 
 }  // namespace trevo

@@ -1,5 +1,6 @@
 #include "decode/output/short_writer.h"
 
+#include "decode/output/marking_text.h"
 #include "decode/output/number_columns.h"
 #include "decode/output/train_summary.h"
 
@@ -13,6 +14,14 @@ void AppendPart(std::string& out, std::string_view part) {
   if (part.empty()) return;
   out += kGap;
   out += part;
+}
+
+// The keeper, and what the register says against it.
+std::string KeeperPart(const PaintedView& painted) {
+  if (painted.keeper && painted.keeper->Disagrees())
+    return "dysponent niezgodny z wykazem: " +
+           DisagreementText(*painted.keeper, painted.parts.keeper->written);
+  return "dysponent " + KeeperText(painted);
 }
 
 class ShortWriter final : public Writer {
@@ -36,6 +45,7 @@ class ShortWriter final : public Writer {
     const std::string_view type = cells_[Field::kWagonTypes];
     AppendPart(out, type.empty() ? cells_[Field::kCategory] : type);
     AppendPart(out, cells_[Field::kCountry]);
+    if (number.painted.parts.keeper) AppendPart(out, KeeperPart(number.painted));
     out += '\n';
     written_ = true;
   }

@@ -78,8 +78,9 @@ std::set<std::string> ExpectedFiles() {
       Packaged(TREVO_E2E_PACKAGED_OVERRIDES),
   };
   const fs::path source = TREVO_E2E_SOURCE_DIR;
-  for (const char* folder : {"bazy", "pomoc"}) {
-    for (const auto& entry : fs::directory_iterator(source / folder)) {
+  for (const auto& [from, folder] : {std::pair{"bazy", "bazy"}, std::pair{"pomoc", "pomoc"},
+                                     std::pair{"doc/schema", "schema"}}) {
+    for (const auto& entry : fs::directory_iterator(source / from)) {
       // The maintainers' note on where the data comes from is documentation.
       if (entry.path().filename() == "ZRODLA.md") continue;
       files.insert(Packaged(TREVO_E2E_PACKAGED_DATA_DIR) + "/" + folder + "/" +
