@@ -1,6 +1,11 @@
 # The one place that names the maintainer (the package's field, the changelog, the copyright's
 # contact): given at configure time, else taken from DEBFULLNAME and DEBEMAIL as Debian's own
 # tools take it, else from the git identity of the source tree or its newest commit. Nobody is made up.
+# An empty value is never kept: a configure that found nobody (git not yet installed, as after
+# scripts/run on a fresh machine) must not hide the maintainer from the configures after it.
+if(DEFINED CACHE{TREVO_PACKAGE_MAINTAINER} AND "$CACHE{TREVO_PACKAGE_MAINTAINER}" STREQUAL "")
+  unset(TREVO_PACKAGE_MAINTAINER CACHE)
+endif()
 set(maintainer_default "")
 if(DEFINED ENV{DEBFULLNAME} AND DEFINED ENV{DEBEMAIL})
   set(maintainer_default "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
@@ -24,9 +29,11 @@ else()
     endif()
   endif()
 endif()
-set(TREVO_PACKAGE_MAINTAINER "${maintainer_default}"
-    CACHE STRING "Maintainer of the Debian package, as \"Name <address>\"")
-if(TREVO_PACKAGE_MAINTAINER STREQUAL "")
+if(NOT maintainer_default STREQUAL "")
+  set(TREVO_PACKAGE_MAINTAINER "${maintainer_default}"
+      CACHE STRING "Maintainer of the Debian package, as \"Name <address>\"")
+endif()
+if("${TREVO_PACKAGE_MAINTAINER}" STREQUAL "")
   message(WARNING "No maintainer for the Debian package: set TREVO_PACKAGE_MAINTAINER "
                   "(\"Name <address>\"), or DEBFULLNAME and DEBEMAIL")
 endif()

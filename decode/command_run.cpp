@@ -1,7 +1,9 @@
 #include "decode/command_run.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -30,6 +32,30 @@ std::string CurrentFolderPrefix() {
 
 int DataFolder::Fd() const {
   return handle.Valid() ? handle.Get() : AT_FDCWD;
+}
+
+std::optional<std::string> DataFolder::FileThatIs(int fd) const {
+  struct stat written {};
+  if (::fstat(fd, &written) != 0) return std::nullopt;
+  const std::string folder(kReferenceDirectory);
+  const int folder_fd = ::openat(Fd(), folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_fd < 0) return std::nullopt;
+  DIR* listing = ::fdopendir(folder_fd);
+  if (listing == nullptr) {
+    ::close(folder_fd);
+    return std::nullopt;
+  }
+  std::optional<std::string> same;
+  while (const dirent* entry = ::readdir(listing)) {
+    struct stat file {};
+    if (::fstatat(::dirfd(listing), entry->d_name, &file, 0) == 0 && S_ISREG(file.st_mode) &&
+        file.st_dev == written.st_dev && file.st_ino == written.st_ino) {
+      same = prefix + folder + "/" + entry->d_name;
+      break;
+    }
+  }
+  ::closedir(listing);
+  return same;
 }
 
 std::optional<DataFolder> OpenDataFolder(const std::optional<std::string>& name, int caller_fd,
@@ -61,8 +87,11 @@ DataRun::~DataRun() {
   UseDataFolder(AT_FDCWD);
 }
 
-bool ColoursWanted(bool terminal_has_colours, int output_fd) {
-  return terminal_has_colours && ::isatty(output_fd) == 1 && std::getenv("NO_COLOR") == nullptr;
+bool ColoursWanted(bool terminal_has_colours, int output_fd, ColourChoice asked) {
+  if (asked != ColourChoice::kAuto) return asked == ColourChoice::kAlways;
+  const char* no_colour = std::getenv("NO_COLOR");
+  return terminal_has_colours && ::isatty(output_fd) == 1 &&
+         (no_colour == nullptr || *no_colour == '\0');
 }
 
 bool IsOpen(int fd) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 #include "console/data_files.h"
@@ -13,9 +14,11 @@
 #include "decode/command_run.h"
 #include "decode/input/input_is_output.h"
 #include "decode/input/operands.h"
+#include "decode/outcome/keeper_view.h"
 #include "decode/outcome/outcome.h"
 #include "decode/outcome/status.h"
 #include "decode/process/fd_write.h"
+#include "decode/process/output_file.h"
 #include "decode/session.h"
 
 namespace trevo {
@@ -40,10 +43,11 @@ std::optional<std::string> FileReadAsOutput(const DecodeOptions& options, int ca
 }
 
 // What must hold before anything is read: a descriptor closed by the caller would otherwise be
-// taken by the first data file opened, and read or written as if it were the user's.
+// taken by the first data file opened, and read or written as if it were the user's. `output_fd`
+// is the file already under the output's name (-1 for none), else standard output.
 std::optional<Verdict> RefusalBeforeTheRun(const DecodeOptions& options, int input_fd,
                                            int output_fd, int error_fd, int caller_fd) {
-  if (!IsOpen(output_fd)) {
+  if (!options.output_file && !IsOpen(output_fd)) {
     TellUser(error_fd, OutputFailureMessage(EBADF));
     return Verdict::kOutputUnwritable;
   }
@@ -79,19 +83,14 @@ std::optional<std::string> MisusedFormat(const DecodeOptions& options) {
   return std::nullopt;
 }
 
-// The output file of a stream output, opened without emptying it: whether it is also an input
-// is told first.
-UniqueFd OpenOutputFile(const std::string& name, int caller_fd, int error_fd) {
-  UniqueFd file(::openat(caller_fd, name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
-  if (!file.Valid()) {
-    const int error = errno;
-    TellUser(error_fd, "nie można otworzyć pliku wyjścia " + name + ": " + std::strerror(error));
-  }
-  return file;
+// A data file the output would replace: the run would destroy what it reads.
+std::optional<std::string> DataFileReplaced(const DataFolder& data, const OutputFile& output) {
+  if (output.ExistingFd() < 0) return std::nullopt;
+  return data.FileThatIs(output.ExistingFd());
 }
 
 SourceOptions SourceOptionsOf(const DecodeOptions& options) {
-  return {options.input, options.delimiter, options.header, options.column};
+  return {options.input, options.delimiter, options.header, options.column, {}};
 }
 
 // For each operand (standard input alone when there are none), for each input of its source:
@@ -101,7 +100,9 @@ void DecodeOperands(Session& session, Interpreter& interpreter, const DecodeOpti
   static const std::vector<std::string> kStandardInputAlone = {"-"};
   const std::vector<std::string>& operands =
       options.operands.empty() ? kStandardInputAlone : options.operands;
-  const SourceOptions source_options = SourceOptionsOf(options);
+  SourceOptions source_options = SourceOptionsOf(options);
+  // Before the input makes the run wait, what was decoded goes out, not when 64 KiB are ready.
+  source_options.when_waiting = [&session] { session.Flush(); };
   long long argument = 0;
   for (const std::string& operand : operands) {
     const std::unique_ptr<Source> source =
@@ -121,39 +122,53 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
     TellUser(error_fd, *misuse);
     return StatusOf(Verdict::kMisused);
   }
+  // A register given for the run that cannot be read stops it before any output is touched.
+  RunRegister keepers([error_fd](std::string_view message) { TellUser(error_fd, message); },
+                      std::time(nullptr));
+  if (options.keepers_file) {
+    if (const std::string failure = keepers.ReadGiven(*options.keepers_file); !failure.empty()) {
+      TellUser(error_fd, failure);
+      return StatusOf(Verdict::kMisused);
+    }
+  }
   int caller_error = 0;
   const UniqueFd caller = OpenDirectoryHandle(AT_FDCWD, ".", caller_error);
   const int caller_fd = caller.Valid() ? caller.Get() : AT_FDCWD;
-  UniqueFd output_file;
-  // A workbook is written by its library when the run ends; its file is opened here too, so
-  // that a folder that does not exist or an input named as the output is told before the run.
-  // The current folder never changes, so the name the user gave is the library's too.
+  // Written beside the file and renamed over it at the end; a workbook is written by its
+  // library, into the file beside.
   const bool workbook = options.format == OutputFormat::kXlsx;
+  std::unique_ptr<OutputFile> output_file;
   if (options.output_file) {
-    output_file = OpenOutputFile(*options.output_file, caller_fd, error_fd);
-    if (!output_file.Valid()) return StatusOf(Verdict::kOutputUnwritable);
-    if (!workbook) output_fd = output_file.Get();
+    std::string error;
+    output_file = OutputFile::Open(*options.output_file, workbook, error);
+    if (!output_file) {
+      TellUser(error_fd, "nie można otworzyć pliku wyjścia " + *options.output_file + ": " + error);
+      return StatusOf(Verdict::kOutputUnwritable);
+    }
+    if (!workbook) output_fd = output_file->WriteFd();
   }
-  const int written_fd = output_file.Valid() ? output_file.Get() : output_fd;
-  if (const std::optional<Verdict> refused =
-          RefusalBeforeTheRun(options, input_fd, written_fd, error_fd, caller_fd))
+  if (const std::optional<Verdict> refused = RefusalBeforeTheRun(
+          options, input_fd, output_file ? output_file->ExistingFd() : output_fd, error_fd,
+          caller_fd))
     return StatusOf(*refused);
-  if (output_file.Valid() && !workbook && ::ftruncate(output_file.Get(), 0) != 0) {
-    const int error = errno;
-    TellUser(error_fd, "nie można opróżnić pliku wyjścia " + *options.output_file + ": " +
-                           std::strerror(error));
-    return StatusOf(Verdict::kOutputUnwritable);
-  }
   const std::optional<DataFolder> data =
       OpenDataFolder(options.data_directory, caller_fd, error_fd);
   if (!data) return StatusOf(Verdict::kDataUnreadable);
+  if (output_file)
+    if (const std::optional<std::string> replaced = DataFileReplaced(*data, *output_file)) {
+      TellUser(error_fd, "wyjście to plik danych " + *replaced +
+                             "; dekodowanie zniszczyłoby dane, z których czyta");
+      return StatusOf(Verdict::kMisused);
+    }
   const DataRun run(*data);
-  const std::unique_ptr<Writer> writer =
-      MakeWriter(options.format, {ColoursWanted(options.terminal_has_colours, output_fd),
-                                  options.all, options.output_file.value_or("")});
+  const std::unique_ptr<Writer> writer = MakeWriter(
+      options.format, {ColoursWanted(options.terminal_has_colours, output_fd, options.colours),
+                       options.all, output_file ? output_file->WritePath() : "",
+                       options.output_delimiter.value_or(','), options.byte_order_mark});
   Session session(*writer, output_fd, error_fd,
                   options.summary || options.format == OutputFormat::kSummary);
   Interpreter interpreter(writer->ListsCompletions());
+  interpreter.CheckKeepersWith(keepers);
   try {
     DecodeOperands(session, interpreter, options, input_fd, caller_fd);
   } catch (const ReferenceDataFailure& failure) {
@@ -165,14 +180,26 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
   std::optional<std::string> unwritten;
   if (session.OutputFailure() == 0) unwritten = session.Finish();
   if (const int error = session.OutputFailure(); error != 0) {
-    TellUser(error_fd, OutputFailureMessage(error));
+    session.Flush();  // the messages of the lines before
+    TellUser(error_fd, options.output_file ? "nie można pisać do pliku wyjścia " +
+                                                 *options.output_file + ": " + std::strerror(error)
+                                           : OutputFailureMessage(error));
     return StatusOf(Verdict::kOutputUnwritable);
   }
   if (unwritten) {
     TellUser(error_fd, "nie można zapisać skoroszytu " + *options.output_file + ": " + *unwritten);
     return StatusOf(Verdict::kOutputUnwritable);
   }
-  return session.Status();
+  const int status = session.Status();
+  // A run that read everything it was given replaces the file; one that could not (a usage
+  // error, an input that could not be read) leaves it as it was.
+  if (output_file && status <= StatusOf(Verdict::kNoNumber))
+    if (const std::optional<std::string> failed = output_file->Commit()) {
+      TellUser(error_fd,
+               "nie można zapisać pliku wyjścia " + *options.output_file + ": " + *failed);
+      return StatusOf(Verdict::kOutputUnwritable);
+    }
+  return status;
 }
 
 }  // namespace trevo

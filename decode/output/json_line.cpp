@@ -50,7 +50,9 @@ JsonLine& JsonLine::Raw(std::initializer_list<std::string_view> json) {
   return *this;
 }
 
-JsonLine& JsonLine::Place(const InputPlace& place, std::string_view given) {
+JsonLine& JsonLine::Place(std::string_view type, const InputPlace& place, std::string_view given) {
+  Key<"type">().Plain([type](std::string& out) { out += type; });
+  Key<"version">().Number(kJsonLinesVersion);
   if (!place.file.empty()) Key<"file">().String(place.file);
   if (place.from == InputPlace::From::kLine)
     Key<"line">();
@@ -73,7 +75,7 @@ void AppendFaultJson(std::string& out, const FaultyInput& fault) {
   // A line over the limit is known only as far as it: what is echoed says it was cut.
   const bool cut = fault.given.size() > kLongestNumberLine;
   JsonLine line(out);
-  line.Open().Place(fault.place, cut ? CutInput(fault.given) : fault.given);
+  line.Open().Place("error", fault.place, cut ? CutInput(fault.given) : fault.given);
   if (cut) line.Key<"input_cut">().Bool(true);
   line.Key<"error">()
       .Open()

@@ -15,6 +15,11 @@
 
 namespace trevo {
 
+// Every line says what it is ("type": "number", "pattern", "error", "summary", "marking") and
+// the version of the format, which stays 1 as long as keys are only added: doc/schema/ holds
+// the JSON Schema of the lines of decode and of marking.
+inline constexpr int kJsonLinesVersion = 1;
+
 // `,"name":` for a key of the JSON lines, made at compile time.
 template <std::size_t N>
 struct KeyName {
@@ -85,9 +90,9 @@ class JsonLine {
   JsonLine& Strings(const std::vector<std::string>& texts);
   // A value written as JSON already (a group kept from an earlier number), in pieces.
   JsonLine& Raw(std::initializer_list<std::string_view> json);
-  // The keys of where an input came from, in the object open: "file" (for a file), "line" or
-  // "argument", and "input".
-  JsonLine& Place(const InputPlace& place, std::string_view given);
+  // The keys every line of an input starts with, in the object open: "type", "version", "file"
+  // (for a file), "line" or "argument", and "input".
+  JsonLine& Place(std::string_view type, const InputPlace& place, std::string_view given);
   // After the outermost value: the line end. U+0085, U+2028 and U+2029 are line ends to some
   // readers of JSON Lines (and to JavaScript before ES2019): an input that holds one is written
   // with it escaped, so that its line stays one line for every reader. A number's own line

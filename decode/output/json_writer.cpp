@@ -97,7 +97,7 @@ void JsonWriter::AppendNumber(std::string& out, const DecodedNumber& number) {
   const NumberInput& input = number.input;
   const KindLayout& layout = number.layout;
   JsonLine line(out);
-  line.Open().Place(number.place, number.given);
+  line.Open().Place("number", number.place, number.given);
   // The digits, their groupings and the kind's name are ASCII with nothing to escape.
   line.Key<"number">().Plain(
       [&](std::string& o) { o.append(input.digits.begin(), input.digits.end()); });
@@ -150,7 +150,7 @@ void JsonWriter::AppendFault(std::string& out, const FaultyInput& fault) {
 
 void JsonWriter::AppendCompletions(std::string& out, const CompletedLine& completed) {
   JsonLine line(out);
-  line.Open().Place(completed.place, completed.given);
+  line.Open().Place("pattern", completed.place, completed.given);
   const WagonDigits& pattern = completed.input.digits;
   line.Key<"pattern">().String(std::string_view(pattern.data(), pattern.size()));
   line.Key<"unknown_digits">().Number(completed.input.unknown_count);

@@ -85,6 +85,50 @@ void AppendLettersJson(JsonLine& line, const LetterMarking& letters,
   line.Close();
 }
 
+namespace {
+
+// A text, or null where there is none.
+void AppendTextOrNull(JsonLine& line, bool given, std::string_view text) {
+  if (given)
+    line.String(text);
+  else
+    line.Null();
+}
+
+// The painted keeper, and the register's entry for it: `register` is the list's date ("" for a
+// list without one), null when no register was loaded; `in_register` whether the marking
+// stands for the painted country; the entry's `name`, `status` and `registered_country`.
+void AppendKeeperJson(JsonLine& line, const KeeperMarking& keeper,
+                      const std::optional<KeeperFinding>& finding) {
+  line.Open()
+      .Key<"marking">()
+      .String(keeper.written)
+      .Key<"country">()
+      .String(keeper.country->code)
+      .Key<"country_name">()
+      .String(keeper.country->name)
+      .Key<"keeper">()
+      .String(keeper.keeper);
+  const bool loaded = finding && finding->verdict != KeeperFinding::Verdict::kNoRegister;
+  const KeeperEntry* entry = loaded ? finding->entry : nullptr;
+  line.Key<"register">();
+  AppendTextOrNull(line, loaded, loaded ? std::string_view(finding->register_date) : "");
+  line.Key<"in_register">();
+  if (loaded)
+    line.Bool(!finding->Disagrees());
+  else
+    line.Null();
+  line.Key<"name">();
+  AppendTextOrNull(line, entry != nullptr, entry ? std::string_view(entry->name) : "");
+  line.Key<"status">();
+  AppendTextOrNull(line, entry != nullptr, entry ? StatusKey(entry->status) : "");
+  line.Key<"registered_country">();
+  AppendTextOrNull(line, entry != nullptr, entry ? std::string_view(entry->country) : "");
+  line.Close();
+}
+
+}  // namespace
+
 void AppendPaintedJson(JsonLine& line, const PaintedView& painted) {
   const PaintedParts& parts = painted.parts;
   line.Open().Key<"letters">();
@@ -96,20 +140,10 @@ void AppendPaintedJson(JsonLine& line, const PaintedView& painted) {
     line.Null();
   }
   line.Key<"keeper">();
-  if (parts.keeper) {
-    line.Open()
-        .Key<"marking">()
-        .String(parts.keeper->written)
-        .Key<"country">()
-        .String(parts.keeper->country->code)
-        .Key<"country_name">()
-        .String(parts.keeper->country->name)
-        .Key<"keeper">()
-        .String(parts.keeper->keeper)
-        .Close();
-  } else {
+  if (parts.keeper)
+    AppendKeeperJson(line, *parts.keeper, painted.keeper);
+  else
     line.Null();
-  }
   line.Key<"marks">().OpenArray();
   for (const InteroperabilityMark* mark : parts.marks)
     line.Open().Key<"mark">().String(mark->mark).Key<"meaning">().String(mark->meaning).Close();

@@ -27,7 +27,7 @@ class MarkingJsonWriter final : public MarkingWriter {
  public:
   void AppendAnswer(std::string& out, const MarkingAnswer& answer) override {
     JsonLine line(out);
-    line.Open().Place(answer.place, answer.given);
+    line.Open().Place("marking", answer.place, answer.given);
     AppendLettersJson(line, answer.letters, answer.explanation);
     line.Key<"exact">().Bool(answer.codes.exact).Key<"codes">();
     AppendCodesJson(line, answer.codes);

@@ -35,6 +35,10 @@ void TrainSummary::AddFault(const InputPlace& place) {
 
 void TrainSummary::Add(const InputPlace& place, bool check_digit_wrong,
                        const ColumnValues& columns) {
+  if (columns[Field::kKeeperInRegister] == "false") {
+    ++keepers_disagreeing_;
+    Keep(keeper_places_, place);
+  }
   if (check_digit_wrong) {
     ++wrong_;
     Keep(wrong_places_, place);
@@ -115,6 +119,11 @@ void AppendSummaryText(std::string& out, const TrainSummary& summary) {
   out += " ■ Nie numery: " + std::to_string(summary.NotNumbers());
   AppendPlaces(out, summary.NotNumberPlaces(), summary.NotNumbers());
   out += '\n';
+  if (summary.KeepersDisagreeing() > 0) {
+    out += " ■ Dysponenci niezgodni z wykazem: " + std::to_string(summary.KeepersDisagreeing());
+    AppendPlaces(out, summary.KeeperPlaces(), summary.KeepersDisagreeing());
+    out += '\n';
+  }
   AppendTallies(out, " ■ Poprawne numery według rodzaju:", summary.ByKind(), true);
   AppendTallies(out, " ■ Według kategorii:", summary.ByCategory(), false);
   AppendTallies(out, " ■ Według zarządu:", summary.ByCountry(), false);
@@ -130,11 +139,14 @@ void AppendSummaryText(std::string& out, const TrainSummary& summary) {
 std::string SummaryJson(const TrainSummary& summary) {
   std::string out;
   JsonLine line(out);
-  line.Open().Key<"summary">().Open();
+  line.Open().Key<"type">().String("summary").Key<"version">().Number(kJsonLinesVersion);
+  line.Key<"summary">().Open();
   line.Key<"read">().Number(summary.Read()).Key<"right">().Number(summary.Right());
   line.Key<"wrong">().Number(summary.Wrong()).Key<"wrong_places">().Strings(summary.WrongPlaces());
   line.Key<"not_numbers">().Number(summary.NotNumbers());
   line.Key<"not_number_places">().Strings(summary.NotNumberPlaces());
+  line.Key<"keepers_disagreeing">().Number(summary.KeepersDisagreeing());
+  line.Key<"keeper_places">().Strings(summary.KeeperPlaces());
   line.Key<"by_kind">();
   AppendTallies(line, summary.ByKind());
   line.Key<"by_category">();

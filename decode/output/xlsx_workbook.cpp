@@ -20,10 +20,14 @@ std::size_t Width(std::string_view text) {
 
 }  // namespace
 
-XlsxWorkbook::XlsxWorkbook(const std::string& path) : lib_(LoadXlsxLibrary(load_error_)) {
+XlsxWorkbook::XlsxWorkbook(const std::string& path)
+    : temporary_folder_(path.rfind('/') == std::string::npos ? "."
+                                                             : path.substr(0, path.rfind('/') + 1)),
+      lib_(LoadXlsxLibrary(load_error_)) {
   if (lib_ == nullptr) return;
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;
+  options.tmpdir = temporary_folder_.data();
   workbook_ = lib_->workbook_new_opt(path.c_str(), &options);
   if (workbook_ == nullptr) {
     Note(LXW_ERROR_MEMORY_MALLOC_FAILED);

@@ -35,6 +35,9 @@ class XlsxWorkbook {
   void FitColumns();
   void Note(lxw_error error);
 
+  // The library's own temporary files (a sheet's rows until it is closed) go beside the
+  // workbook, where the room is that the workbook needs, not into /tmp.
+  std::string temporary_folder_;
   std::string load_error_;
   const XlsxLibrary* lib_;
   lxw_workbook* workbook_ = nullptr;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "console/termination.h"
+#include "decode/process/output_file.h"
 
 namespace trevo {
 
@@ -19,7 +20,9 @@ void Note(int signal_number) {
 }
 
 // The end a noted termination takes: by the signal itself, so that a shell sees it.
+// An output file not finished is not left behind.
 void EndBySignal(int signal_number) {
+  RemoveUnfinishedOutput();
   ::signal(signal_number, SIG_DFL);
   sigset_t just_it;
   sigemptyset(&just_it);

@@ -3,6 +3,7 @@
 // same input as JSON Lines, parsed back line by line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,20 @@ INSTANTIATE_TEST_SUITE_P(Lines, DecodeInput, ::testing::ValuesIn(kInputCases),
                          [](const ::testing::TestParamInfo<InputCase>& p) {
                            return std::string(p.param.name);
                          });
+
+// Up to four digits that cannot be read are completed; five are refused (the table above).
+TEST(DecodeUnknownDigits, UpToFourAreCompleted) {
+  testing::BundledDataDir dir;
+  for (const std::string pattern :
+       {"3151530012?7", "315153001??7", "31515300???7", "31515300????"}) {
+    const testing::DecodeRun run = testing::RunDecodeOn(pattern + "\n");
+    const auto unknown = std::count(pattern.begin(), pattern.end(), '?');
+    EXPECT_TRUE(run.out.starts_with(pattern + "  (nieczytelne cyfry: " + std::to_string(unknown) +
+                                    ")\n ■ Pasujące numery: "))
+        << run.out.substr(0, 300) << run.err;
+    EXPECT_EQ(run.err, "");
+  }
+}
 
 struct ArgumentCase {
   const char* name;

@@ -58,6 +58,12 @@ const SheetCase kSheetCases[] = {
      "numer,uwagi\r\n\"31 51 5300 123-7\",\"pusty, \"\"czysty\"\"\"\r\n",
      {},
      {"31 51 5300 123-7|pusty, \"czysty\"|315153001237|"}},
+    // The delimiter is the one outside quotes: a cell's own ";" do not count.
+    {"CommaSheetWithSemicolonsInAQuotedCell",
+     "q.csv",
+     "\"Gdynia; tor 3; stacja\",31 51 5300 123-7\n",
+     {},
+     {"Gdynia; tor 3; stacja|31 51 5300 123-7|315153001237|"}},
     {"SemicolonSheetWithoutHeader",
      "b.csv",
      "31 51 5300 123-7;Gdynia;pusty\n50 80 36-81 040-8;Kraków;\n",
@@ -173,6 +179,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, DecodeSheet, ::testing::ValuesIn(kSheetCases),
 
 // Every line the JSON gives a meaning has its cell in the CSV row, under the JSON's key: a line
 // whose key no column takes would leave the sheet without it.
+// A cell is quoted when it holds the delimiter, a quote or a line end, each quote doubled; the
+// bytes as written, since a lenient reader takes an unquoted quote back unchanged.
+TEST(DecodeSheetCells, QuotedWhereTheyMust) {
+  testing::BundledDataDir data;
+  WriteHere("r.csv", "numer;a;b;c;d\n315153001237;\"z \"\"x\"\"\";p,q;r;\"s\nt\"\n");
+  for (const auto& [format, row] :
+       {std::pair{OutputFormat::kCsv,
+                  "\n315153001237,\"z \"\"x\"\"\",\"p,q\",r,\"s\nt\",315153001237,"},
+        std::pair{OutputFormat::kTsv,
+                  "\n315153001237\t\"z \"\"x\"\"\"\tp,q\tr\t\"s\nt\"\t315153001237\t"}}) {
+    DecodeOptions options;
+    options.format = format;
+    options.operands = {"r.csv"};
+    const testing::DecodeRun run = testing::RunDecodeOn("", options);
+    EXPECT_NE(run.out.find(row), std::string::npos) << run.out << run.err;
+  }
+}
+
 TEST(DecodeSheetColumns, HoldEveryLineTheJsonNames) {
   testing::BundledDataDir data;
   std::string numbers;
@@ -207,6 +231,55 @@ TEST(DecodeSheetColumns, HoldEveryLineTheJsonNames) {
 // A consist of published numbers, one with a wrong check digit and one line that is none.
 constexpr const char* kConsist =
     "31 51 5300 123-7\n31 81 6650 286-1\n50 80 36-81 040-8\n92 51 0042 037-9\nxx\n";
+
+// CSV rows end in CR LF, TSV rows in LF; the CSV's delimiter may be chosen and a byte-order
+// mark put first, and the cells stay the same.
+TEST(DecodeDelimited, RowsDelimitersAndMarkAsAsked) {
+  testing::BundledDataDir data;
+  DecodeOptions options;
+  options.format = OutputFormat::kCsv;
+  const std::string csv = testing::RunDecodeOn(kConsist, options).out;
+  ASSERT_TRUE(csv.ends_with("\r\n")) << csv;
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), std::count(csv.begin(), csv.end(), '\r'));
+
+  options.format = OutputFormat::kTsv;
+  const std::string tsv = testing::RunDecodeOn(kConsist, options).out;
+  EXPECT_EQ(tsv.find('\r'), std::string::npos) << tsv;
+  EXPECT_EQ(std::count(tsv.begin(), tsv.end(), '\n'), std::count(csv.begin(), csv.end(), '\n'));
+
+  options.format = OutputFormat::kCsv;
+  options.output_delimiter = ';';
+  options.byte_order_mark = true;
+  const std::string excel = testing::RunDecodeOn(kConsist, options).out;
+  ASSERT_TRUE(excel.starts_with("\xEF\xBB\xBF")) << excel;
+  WriteHere("excel.csv", excel);
+  const int fd = ::open("excel.csv", O_RDONLY | O_CLOEXEC);
+  // The mark is skipped as a sheet's first bytes are.
+  SheetReader reader(fd, {.delimiter = ';', .header = true});
+  std::vector<std::vector<std::string>> rows = {reader.Header()};
+  for (SheetRow row; reader.Next(row);) rows.push_back(row.cells);
+  ::close(fd);
+  EXPECT_EQ(rows, CsvRows(csv));
+}
+
+// A first row that looks like a header is data when the command line says so.
+TEST(DecodeSheet, NoHeaderMakesTheFirstRowData) {
+  testing::BundledDataDir data;
+  WriteHere("bez.csv", "stacja,numer\nGdynia,315153001237\n");
+  DecodeOptions options;
+  options.format = OutputFormat::kCsv;
+  options.operands = {"bez.csv"};
+  const std::vector<std::vector<std::string>> told = CsvRows(testing::RunDecodeOn("", options).out);
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[0][0], "stacja");
+  options.header = false;
+  const testing::DecodeRun run = testing::RunDecodeOn("", options);
+  const std::vector<std::vector<std::string>> declared = CsvRows(run.out);
+  ASSERT_EQ(declared.size(), 3u) << run.out;
+  EXPECT_EQ(declared[0][0], "column_1");
+  EXPECT_EQ(declared[1][0], "stacja");
+  EXPECT_EQ(run.status, kSomeNumbersWrong);
+}
 
 TEST(DecodeShort, OneLineANumberWithTheRightDigitForAWrongOne) {
   testing::BundledDataDir data;

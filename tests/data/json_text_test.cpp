@@ -18,6 +18,7 @@ TEST(JsonText, StringsAsNlohmannWritesThem) {
       "węglarka zwykła; s lub ss",
       "cyfra 7: 3 → 8",
       "cudzysłów \" i ukośnik \\",
+      "ukośnik \\ bez cudzysłowu",
       std::string("sterujące \x01\x1f\t\n\r"),
       "\x7f",
       "zły \xC3 bajt",

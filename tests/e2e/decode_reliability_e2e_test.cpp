@@ -150,6 +150,49 @@ const StatusCase kStatusCases[] = {
      "trevolankusmirado: plik danych lf/bazy/zarz.txt ma wiersze zakończone samym LF, a nie CR "
      "LF",
      "0\n"},
+    // The file -o names is replaced by a run that finished, and only then: a failed run leaves
+    // it as it was and nothing beside it. "ls -A | grep -c" counts what is left behind.
+    {"OutputFileKeptOnAUsageError",
+     "echo keep >o1.txt && printf 'numer;stacja\\n315153001237;Gdynia\\n' >o1.csv && PROG "
+     "decode --column nope -o o1.txt o1.csv" +
+         kKeptStatus + "; cat o1.txt; ls -A | grep -c '^\\.o1'" + kKeptStatusExit,
+     2, "o1.csv: w nagłówku arkusza nie ma kolumny „nope”", "keep\n0\n"},
+    {"OutputFileKeptOnADataFailure",
+     "echo keep >o2.txt && PROG decode --data puste -o o2.txt 315153001237" + kKeptStatus +
+         "; cat o2.txt; ls -A | grep -c '^\\.o2'" + kKeptStatusExit,
+     3, "bazy: No such file or directory", "keep\n0\n"},
+    {"WorkbookNotLeftOnADataFailure",
+     "PROG decode --data puste --format xlsx -o o3.xlsx 315153001237" + kKeptStatus +
+         "; ls -A | grep -c 'o3'" + kKeptStatusExit,
+     3, "bazy: No such file or directory", "0\n"},
+    {"OutputFileReplacedByAFinishedRun",
+     "echo keep >o4.txt && chmod 640 o4.txt && ln -sf o4.txt o4-link.txt && PROG decode --format "
+     "short -o o4-link.txt 315153001237 && cat o4.txt && stat -c '%A' o4.txt o4-link.txt && "
+     "{ ls -A | grep -c '^\\.o4' || :; }",
+     0, "",
+     "31 51 5300 123-7  poprawny  Eaos  węglarka zwykła  Polska; dawniej zarząd PKP\n"
+     "-rw-r-----\nlrwxrwxrwx\n0\n"},
+    {"OutputFileKeptWhenASignalEndsTheRun",
+     "echo keep >o5.txt && mkfifo o5.fifo && { { echo 315153001237; sleep 2; } >o5.fifo & } && "
+     "{ PROG decode -o o5.txt o5.fifo & p=$!; sleep 0.5; kill -TERM $p; wait $p; echo $? "
+     ">.status; cat o5.txt; ls -A | grep -c '^\\.o5'; rm o5.fifo; } 2>/dev/null" +
+         kKeptStatusExit,
+     128 + SIGTERM, "", "keep\n0\n"},
+    // What is no regular file is written as the shell's ">" writes it: never emptied or renamed.
+    {"OutputToTheNullDevice", "PROG decode -o /dev/null 315153001237", 0, ""},
+    {"OutputToAPipeByItsName", "PROG decode --format short -o /dev/stdout 315153001237 | cat", 0,
+     "", "31 51 5300 123-7  poprawny"},
+    {"OutputToAFifo",
+     "mkfifo o6.fifo && { cat o6.fifo >o6.txt & } && PROG decode --format short -o o6.fifo "
+     "315153001237 && wait && cat o6.txt; rm -f o6.fifo",
+     0, "", "31 51 5300 123-7  poprawny"},
+    {"OutputToAFullDeviceNamesIt", "PROG decode -o /dev/full 315153001237", 101,
+     "trevolankusmirado: nie można pisać do pliku wyjścia /dev/full: No space left on device\n"},
+    // An output that is a data file would destroy what the run reads.
+    {"OutputThatIsADataFile",
+     "mkdir -p o7 && cp -r bazy o7/ && PROG decode --data o7 -o o7/bazy/zarz.txt 315153001237" +
+         kKeptStatus + "; cmp bazy/zarz.txt o7/bazy/zarz.txt && echo same" + kKeptStatusExit,
+     2, "wyjście to plik danych o7/bazy/zarz.txt; dekodowanie zniszczyłoby dane", "same\n"},
     {"InputThatIsADirectory", "PROG decode <.", 4, "standardowe wejście to katalog"},
     {"InputClosed", "PROG decode <&-", 4, "Bad file descriptor"},
     {"OutputFull", "PROG decode 315153001237 >/dev/full", 101, kNoRoom + "No space left on device"},
@@ -178,11 +221,12 @@ const StatusCase kStatusCases[] = {
     {"BadLinesUnderAMemoryLimit",
      "yes x | head -n 1000000 | (ulimit -v 16384; PROG decode --json 2>/dev/null" + kKeptStatus +
          ") | tail -n 1" + kKeptStatusExit,
-     1, "", R"({"line":1000000,"input":"x","error":{"fault":"word")", true},
+     1, "", R"({"type":"error","version":1,"line":1000000,"input":"x","error":{"fault":"word")",
+     true},
     {"NumbersUnderAMemoryLimit",
      "(ulimit -v 16384; PROG decode --json <losowe.txt 2>/dev/null" + kKeptStatus +
          ") | tail -n 1" + kKeptStatusExit,
-     1, "", "{\"line\":" + std::to_string(kRandomLength) + ",", true},
+     1, "", ",\"line\":" + std::to_string(kRandomLength) + ",", true},
     // The summary alone writes nothing a number, and keeps nothing for it either.
     {"SummaryAloneUnderAMemoryLimit",
      "yes 315153001237 | head -n 2000000 | (ulimit -v 16384; PROG decode --format summary)", 0, "",
@@ -234,9 +278,10 @@ struct Ended {
 
 // The program decoding the list into a pipe the test reads: `before` bytes are taken, so that
 // the program is left waiting to write the rest, then `signal_number` comes, and the rest is
-// read to the end.
+// read to the end. `ignored`: the program is started with the signal ignored, as nohup or a
+// shell's background job starts it.
 Ended DecodeInterrupted(const std::vector<std::string>& arguments, std::size_t before,
-                        int signal_number) {
+                        int signal_number, bool ignored = false) {
   int pipe_fds[2];
   if (::pipe2(pipe_fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
   std::vector<std::string> words = {ProgramPath().string(), "decode"};
@@ -247,6 +292,7 @@ Ended DecodeInterrupted(const std::vector<std::string>& arguments, std::size_t b
   argv.push_back(nullptr);
   const pid_t child = ::fork();
   if (child == 0) {
+    if (ignored) ::signal(signal_number, SIG_IGN);
     const int list = ::open(Folder().List().c_str(), O_RDONLY);
     const int null = ::open("/dev/null", O_WRONLY);
     if (list < 0 || null < 0 || ::dup2(list, 0) < 0 || ::dup2(pipe_fds[1], 1) < 0 ||
@@ -296,6 +342,19 @@ TEST(DecodeSignals, EndTheRunOnAWholeRecord) {
         }
       }
     }
+  }
+}
+
+// A signal that whoever started the run ignores stays ignored: the run goes on to its end.
+TEST(DecodeSignals, IgnoredByTheCallerLeaveTheRunToItsEnd) {
+  const ShellRun whole = RunDecodeCommand("PROG decode <lista.txt");
+  ASSERT_EQ(whole.status, 1) << whole.err;
+  for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(testing::Message() << "signal " << signal_number);
+    const Ended ended = DecodeInterrupted({}, 100'000, signal_number, true);
+    EXPECT_EQ(ended.signal, 0);
+    EXPECT_EQ(ended.out.size(), whole.out.size());
+    EXPECT_TRUE(ended.out == whole.out);
   }
 }
 
