@@ -1,7 +1,6 @@
 #pragma once
 // The decoding of one input line as one JSON object, for JSON Lines: the lines the text gives,
 // as labels and meanings, with the check digit's sum and the suggestions.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,7 +35,7 @@ class JsonWriter final : public Writer {
 
  private:
   bool all_;
-  // A group as nlohmann writes it, made once for each group the decoder keeps.
+  // A group as JSON, made once for each group the decoder keeps.
   const GroupJson& Group(const trevo::Group& group, bool kept);
 
   std::unordered_map<GroupId, GroupJson, GroupIdHash> groups_;
