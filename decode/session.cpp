@@ -1,5 +1,6 @@
 #include "decode/session.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <variant>
@@ -9,11 +10,52 @@
 
 namespace trevo {
 
+namespace {
+
+// A block of messages goes out once it is this long: a message is a line.
+constexpr std::size_t kMessageBlock = std::size_t{1} << 16;
+
+bool SameFile(int a, int b) {
+  struct stat first {};
+  struct stat second {};
+  return ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+}  // namespace
+
 Session::Session(Writer& writer, int output_fd, int error_fd, bool summary_wanted)
     : writer_(writer),
       output_(output_fd, ::isatty(output_fd) == 1),
       error_fd_(error_fd),
+      messages_(::isatty(error_fd) == 1         ? Messages::kAtOnce
+                : SameFile(output_fd, error_fd) ? Messages::kAmongRecords
+                                                : Messages::kInBlocks),
       summary_wanted_(summary_wanted) {}
+
+void Session::Tell(std::string_view message) {
+  switch (messages_) {
+    case Messages::kAtOnce: TellUser(error_fd_, message); return;
+    case Messages::kAmongRecords:
+      AppendUserLine(output_.Buffer(), message);
+      output_.EndRecord();
+      return;
+    case Messages::kInBlocks:
+      AppendUserLine(pending_, message);
+      if (pending_.size() >= kMessageBlock) WriteMessages();
+      return;
+  }
+}
+
+void Session::WriteMessages() {
+  WriteFully(error_fd_, pending_);
+  pending_.clear();
+}
+
+void Session::Flush() {
+  output_.Flush();
+  WriteMessages();
+}
 
 void Session::Take(const Input& input, const Outcome& outcome) {
   status_ = WorseStatus(status_, StatusOf(outcome));
@@ -27,7 +69,7 @@ void Session::Take(const Input& input, const Outcome& outcome) {
 
 void Session::Take(const SourceFailure& failure) {
   status_ = WorseStatus(status_, StatusOf(failure));
-  output_.Flush();
+  Flush();
   TellUser(error_fd_, failure.message);
 }
 
@@ -55,7 +97,7 @@ void Session::TakeFault(const Input& input, const FaultOutcome& outcome) {
   writer_.AppendFault(output_.Buffer(), FaultyInputOf(input, outcome));
   EndRecord(before);
   if (summary_wanted_) summary_.AddFault(input.place);
-  TellUser(error_fd_, PlaceText(input.place) + ": " + outcome.message);
+  Tell(PlaceText(input.place) + ": " + outcome.message);
 }
 
 void Session::EndRecord(std::size_t before) {
@@ -67,7 +109,7 @@ std::optional<std::string> Session::Finish() {
   std::optional<std::string> failure =
       writer_.Finish(output_.Buffer(), summary_wanted_ ? &summary_ : nullptr);
   EndRecord(before);
-  output_.Flush();
+  Flush();
   return failure;
 }
 

@@ -29,8 +29,8 @@ class Session {
   int Status() const { return status_; }
   // The errno of a write that failed, after which nothing more is written; or 0.
   int OutputFailure() const { return output_.Failure(); }
-  // Whole records, before a message that ends the run.
-  void Flush() { output_.Flush(); }
+  // Whole records and the messages before them, before a message that ends the run.
+  void Flush();
 
  private:
   void TakeNumber(const Input& input, const NumberOutcome& outcome);
@@ -38,10 +38,19 @@ class Session {
   void TakeFault(const Input& input, const FaultOutcome& outcome);
   // Ends the record appended since `before`, if anything was.
   void EndRecord(std::size_t before);
+  // A line's message on standard error, in its place among the records.
+  void Tell(std::string_view message);
+  void WriteMessages();
 
   Writer& writer_;
   RecordOutput output_;
   int error_fd_;
+  // How a line's message goes out. To a terminal at once; into the same file as the records,
+  // among them in the records' buffer, so that each stays where it belongs; elsewhere in
+  // blocks of their own, written before the records are flushed and at the end, so that a
+  // list of bad lines does not cost a system call each.
+  enum class Messages { kAtOnce, kAmongRecords, kInBlocks } messages_;
+  std::string pending_;
   bool summary_wanted_;
   TrainSummary summary_;
   ColumnValues columns_;

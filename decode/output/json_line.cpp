@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "decode/output/json_text.h"
+
 namespace trevo {
 
 namespace {
@@ -33,11 +35,13 @@ std::string_view CutInput(std::string_view given) {
 
 }  // namespace
 
-json PlaceJson(const InputPlace& place, std::string_view given) {
+json PlaceJson(std::string_view type, const InputPlace& place, std::string_view given) {
   json object = json::object();
   // An ordered object is a vector of pairs with constant keys, which it copies whenever it
   // grows.
-  object.get_ref<json::object_t&>().reserve(12);
+  object.get_ref<json::object_t&>().reserve(14);
+  object["type"] = std::string(type);
+  object["version"] = kJsonLinesVersion;
   if (!place.file.empty()) object["file"] = std::string(place.file);
   object[place.from == InputPlace::From::kLine ? "line" : "argument"] = place.number;
   object["input"] = std::string(given);
@@ -51,13 +55,31 @@ void AppendJsonLine(std::string& out, const json& object) {
   EscapeLineEnds(out, from);
 }
 
+// A list of lines that are no number is an error object a line: written as text, the strings
+// escaped as nlohmann escapes them, with the keys PlaceJson gives.
 void AppendFaultJson(std::string& out, const FaultyInput& fault) {
   // A line over the limit is known only as far as it: what is echoed says it was cut.
   const bool cut = fault.given.size() > kLongestNumberLine;
-  json object = PlaceJson(fault.place, cut ? CutInput(fault.given) : fault.given);
-  if (cut) object["input_cut"] = true;
-  object["error"] = {{"fault", FaultName(fault.input)}, {"message", FaultMessage(fault.input)}};
-  AppendJsonLine(out, object);
+  const std::size_t from = out.size();
+  out += "{\"type\":\"error\",\"version\":";
+  out += std::to_string(kJsonLinesVersion);
+  out += ',';
+  if (!fault.place.file.empty()) {
+    out += "\"file\":";
+    AppendJsonString(out, fault.place.file);
+    out += ',';
+  }
+  out += fault.place.from == InputPlace::From::kLine ? "\"line\":" : "\"argument\":";
+  out += std::to_string(fault.place.number);
+  out += ",\"input\":";
+  AppendJsonString(out, cut ? CutInput(fault.given) : fault.given);
+  if (cut) out += ",\"input_cut\":true";
+  out += ",\"error\":{\"fault\":";
+  AppendJsonString(out, FaultName(fault.input));
+  out += ",\"message\":";
+  AppendJsonString(out, FaultMessage(fault.input));
+  out += "}}\n";
+  EscapeLineEnds(out, from);
 }
 
 }  // namespace trevo

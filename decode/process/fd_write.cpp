@@ -23,10 +23,15 @@ int WriteFully(int fd, std::string_view bytes) {
 }
 
 void TellUser(int error_fd, std::string_view message) {
-  std::string line = "trevolankusmirado: ";
-  line += PrintableMessage(message);
-  line += '\n';
+  std::string line;
+  AppendUserLine(line, message);
   WriteFully(error_fd, line);
+}
+
+void AppendUserLine(std::string& out, std::string_view message) {
+  out += "trevolankusmirado: ";
+  out += PrintableMessage(message);
+  out += '\n';
 }
 
 void EndOnOutputFailure(int error_fd, int errno_value) {
