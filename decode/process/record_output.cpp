@@ -88,6 +88,9 @@ bool RecordOutput::WaitForPipeRoom(std::size_t need) {
   const long most = std::max(::fcntl(fd_, F_GETPIPE_SZ) - 2 * kPage, 0L);
   for (;;) {
     if (!WaitUnlessTerminating(fd_, POLLOUT)) return false;
+    // A reader that has gone takes nothing more: the write tells it.
+    pollfd gone{fd_, POLLOUT, 0};
+    if (::poll(&gone, 1, 0) > 0 && (gone.revents & (POLLERR | POLLHUP)) != 0) return true;
     const long room = PipeRoom(fd_);
     if (room < 0 || static_cast<std::size_t>(room) >= need || room >= most) return true;
     ::poll(nullptr, 0, kLookAgainMilliseconds);
