@@ -74,6 +74,13 @@ ReferenceIndex::ReferenceIndex() {
       codes_[code_file.file].set(static_cast<std::size_t>(key));
       if (code_file.file == kCoachType)
         coach_types_[static_cast<std::size_t>(key)] = Cp852ToUtf8(first);
+      if (code_file.file == kFreightExchange) {
+        const std::string note = Cp852ToUtf8(rest);
+        unusable_exchange_[static_cast<std::size_t>(key)] =
+            note.find("nie do użycia") != std::string::npos;
+        category_i_exchange_[static_cast<std::size_t>(key)] =
+            note.find("tylko kat. I") != std::string::npos;
+      }
       if (code_file.file == kKind)
         former_categories_[static_cast<std::size_t>(key)] = FormerCategoriesNote(Cp852ToUtf8(rest));
     }
@@ -145,6 +152,12 @@ bool ReferenceIndex::FormerCategory(const WagonDigits& digits, char category) co
     if (c != ',' && c != ' ' && (c < 'A' || c > 'Z')) break;
   }
   return false;
+}
+
+bool ReferenceIndex::ExchangeFitsCategory(const WagonDigits& digits) const {
+  const auto code = static_cast<std::size_t>(CodeOf(digits[0], digits[1]));
+  if (!codes_[kFreightExchange][code] || unusable_exchange_[code]) return false;
+  return !category_i_exchange_[code] || CategoryOfDigits(digits[4], digits[5]) == 'I';
 }
 
 std::string ReferenceIndex::TypeLine(const WagonDigits& digits) const {
