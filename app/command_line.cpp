@@ -153,6 +153,8 @@ ValueNeeds NeedsOfValues() {
       {"--format", "wartości: " + ValueList(OutputFormatNames())},
       {"--input", "wartości: " + ValueList(InputFormatNames())},
       {"--delimiter", "wartości: " + ValueList(DelimiterNames())},
+      {"--output-delimiter", "wartości: " + ValueList(DelimiterNames())},
+      {"--color", "wartości: " + ValueList(ColourNames())},
       {"--column", "numeru kolumny od 1 albo nazwy z nagłówka (--column N|NAZWA)"},
       {"--output", "nazwy pliku (-o PLIK, „-” to standardowe wyjście)"},
       {"--data", "nazwy katalogu (--data KATALOG)"},
@@ -168,14 +170,16 @@ std::optional<Value> Chosen(const char* option, const std::string& given,
   return value;
 }
 
-// Whichever of --json and --format came last: a later option overrides an earlier one.
-bool JsonGivenLast(const CLI::App& decode) {
-  bool json = false;
-  for (const CLI::Option* option : decode.parse_order()) {
-    if (option->get_name() == "--json") json = true;
-    if (option->get_name() == "--format") json = false;
+// Which of two options that say opposite things came last: a later option overrides an earlier
+// one. Neither given: none.
+std::optional<bool> FirstGivenLast(const CLI::App& command, std::string_view first,
+                                   std::string_view second) {
+  std::optional<bool> last;
+  for (const CLI::Option* option : command.parse_order()) {
+    if (option->get_name() == first) last = true;
+    if (option->get_name() == second) last = false;
   }
-  return json;
+  return last;
 }
 
 // A data folder given with an empty name, refused for every command alike.
@@ -240,20 +244,44 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const std::strin
                    "znak między komórkami arkusza: comma („,”), semicolon („;”) albo tab; "
                    "domyślnie rozpoznawany")
       ->type_name("ZNAK");
-  decode->add_flag("--header", command.decode.header,
+  // Which of the two holds is told by their order.
+  bool header = false;
+  bool no_header = false;
+  decode->add_flag("--header", header,
                    "pierwszy wiersz arkusza to nagłówek (domyślnie rozpoznawany)");
+  decode->add_flag("--no-header", no_header, "pierwszy wiersz arkusza to dane, nie nagłówek");
   std::string column;
   decode
       ->add_option("--column", column,
                    "kolumna numeru: numer kolumny od 1 albo nazwa z nagłówka; domyślnie pierwsza, "
                    "w której stoi numer")
       ->type_name("N|NAZWA");
+  std::string output_delimiter;
+  decode
+      ->add_option("--output-delimiter", output_delimiter,
+                   "znak między komórkami wyniku CSV: comma (domyślnie), semicolon albo tab; "
+                   "Excel po polsku czyta CSV z semicolon i --bom")
+      ->type_name("ZNAK");
+  decode->add_flag("--bom", command.decode.byte_order_mark,
+                   "znacznik kolejności bajtów UTF-8 na początku CSV i TSV");
+  std::string colour;
+  decode
+      ->add_option("--color", colour,
+                   "kolory w tekście: auto (domyślnie: na terminalu, gdy NO_COLOR nie jest "
+                   "ustawione), always albo never")
+      ->type_name("KIEDY");
   std::string output;
   decode
       ->add_option("-o,--output", output,
                    "plik wyniku zamiast standardowego wyjścia (-o - to standardowe wyjście)")
       ->type_name("PLIK");
   decode->add_option("--data", data, DataHelp(default_data))->type_name("KATALOG");
+  std::string keepers_file;
+  decode
+      ->add_option("--keepers", keepers_file,
+                   "wykaz oznaczeń dysponentów (.xls, .csv, .tsv) na ten jeden raz, zamiast "
+                   "zaimportowanego")
+      ->type_name("PLIK");
   decode
       ->add_option("PLIK|NUMER", command.decode.operands,
                    "numer wagonu albo plik z numerami; „-” to standardowe wejście")
@@ -274,6 +302,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const std::strin
       ->required();
 
   CLI::App* keepers = AddKeepersCommand(app, command.keepers);
+  keepers->set_version_flag("--version", version, "pokazuje wersję, licencję i wydanie danych");
 
   // A usage error: what is wrong, how the program is called and where to read more.
   const auto refused = [&](const std::string& fault, const CLI::App* given) {
@@ -286,6 +315,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const std::strin
   const auto given = [&]() -> const CLI::App* {
     if (marking->parsed()) return marking;
     if (decode->parsed()) return decode;
+    if (keepers->parsed()) return keepers;
     return &app;
   };
   try {
@@ -328,17 +358,29 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const std::strin
   if (!decode->get_option("--format")->empty())
     command.decode.format =
         Chosen("--format", format, OutputFormatNames(), fault).value_or(command.decode.format);
-  if (JsonGivenLast(*decode)) command.decode.format = OutputFormat::kJson;
+  if (FirstGivenLast(*decode, "--json", "--format").value_or(false))
+    command.decode.format = OutputFormat::kJson;
+  command.decode.header = FirstGivenLast(*decode, "--header", "--no-header");
+  if (!decode->get_option("--output-delimiter")->empty())
+    command.decode.output_delimiter =
+        Chosen("--output-delimiter", output_delimiter, DelimiterNames(), fault);
+  if (!decode->get_option("--color")->empty())
+    command.decode.colours =
+        Chosen("--color", colour, ColourNames(), fault).value_or(command.decode.colours);
   if (!decode->get_option("--input")->empty())
     command.decode.input =
         Chosen("--input", input, InputFormatNames(), fault).value_or(command.decode.input);
   if (!decode->get_option("--delimiter")->empty())
     command.decode.delimiter = Chosen("--delimiter", delimiter, DelimiterNames(), fault);
+  if (fault.empty() && command.decode.output_delimiter &&
+      command.decode.format != OutputFormat::kCsv)
+    fault = "opcja „--output-delimiter” dotyczy tylko --format csv (TSV ma tabulator)";
   if (!fault.empty()) return refused(fault, decode);
   if (!decode->get_option("--column")->empty()) command.decode.column = column;
   // "-" is standard output, as for the tools a pipeline is made of.
   if (!decode->get_option("--output")->empty() && output != "-")
     command.decode.output_file = output;
+  if (!decode->get_option("--keepers")->empty()) command.decode.keepers_file = keepers_file;
   return command;
 }
 

@@ -74,6 +74,14 @@ TEST(UsageErrors, NameTheOptionAndWhatItTakes) {
       {{"31", "51"},
        "trevolankusmirado: zbędne argumenty „31”, „51”",
        "„trevolankusmirado --help”"},
+      {{"decode", "--color", "zawsze"},
+       "trevolankusmirado: opcja „--color” nie przyjmuje wartości „zawsze”; dozwolone: auto, "
+       "always albo never",
+       "decode --help"},
+      // Only CSV has a delimiter to choose.
+      {{"decode", "--format", "tsv", "--output-delimiter", ";"},
+       "trevolankusmirado: opcja „--output-delimiter” dotyczy tylko --format csv",
+       "decode --help"},
   };
   for (const auto& c : cases) {
     const Parsed parsed = Parse(c.arguments);
@@ -108,6 +116,27 @@ TEST(RepeatedOptions, TheLastOneWins) {
   const Parsed data = Parse({"decode", "--data", "a", "--data", "b", "-d", ";", "-d", "tab"});
   EXPECT_EQ(data.command.decode.data_directory, "b");
   EXPECT_EQ(data.command.decode.delimiter, '\t');
+}
+
+TEST(RepeatedOptions, HeaderOrNoHeaderTheLastOne) {
+  EXPECT_EQ(Parse({"decode"}).command.decode.header, std::nullopt);
+  EXPECT_EQ(Parse({"decode", "--header"}).command.decode.header, true);
+  EXPECT_EQ(Parse({"decode", "--no-header"}).command.decode.header, false);
+  EXPECT_EQ(Parse({"decode", "--no-header", "--header"}).command.decode.header, true);
+  EXPECT_EQ(Parse({"decode", "--header", "--no-header"}).command.decode.header, false);
+}
+
+TEST(Output, ColoursDelimiterAndMark) {
+  EXPECT_EQ(Parse({"decode"}).command.decode.colours, DecodeOptions::Colours::kAuto);
+  EXPECT_EQ(Parse({"decode", "--color=always"}).command.decode.colours,
+            DecodeOptions::Colours::kAlways);
+  EXPECT_EQ(Parse({"decode", "--color", "never"}).command.decode.colours,
+            DecodeOptions::Colours::kNever);
+  const Parsed excel =
+      Parse({"decode", "--format", "csv", "--output-delimiter", "semicolon", "--bom"});
+  EXPECT_EQ(excel.command.decode.output_delimiter, ';') << excel.err;
+  EXPECT_TRUE(excel.command.decode.byte_order_mark);
+  EXPECT_EQ(Parse({"decode", "--format", "csv"}).command.decode.output_delimiter, std::nullopt);
 }
 
 TEST(Delimiters, ByTheCharacterOrItsName) {
@@ -150,8 +179,10 @@ TEST(DataFolder, GivenOverTheDefaultTheDefaultOverTheCurrentOne) {
 }
 
 TEST(Version, OnEveryCommand) {
-  for (const std::vector<const char*>& arguments :
-       {std::vector<const char*>{"--version"}, {"decode", "--version"}, {"marking", "--version"}}) {
+  for (const std::vector<const char*>& arguments : {std::vector<const char*>{"--version"},
+                                                    {"decode", "--version"},
+                                                    {"marking", "--version"},
+                                                    {"keepers", "--version"}}) {
     const Parsed parsed = Parse(arguments);
     EXPECT_EQ(parsed.command.action, CommandLine::Action::kEnd);
     EXPECT_EQ(parsed.command.exit_code, 0) << parsed.err;

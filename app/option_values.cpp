@@ -32,7 +32,17 @@ constexpr std::array<NamedValue<char>, 6> kDelimiters = {{
     {"\t", '\t'},
 }};
 
+constexpr std::array<NamedValue<DecodeOptions::Colours>, 3> kColours = {{
+    {"auto", DecodeOptions::Colours::kAuto},
+    {"always", DecodeOptions::Colours::kAlways},
+    {"never", DecodeOptions::Colours::kNever},
+}};
+
 }  // namespace
+
+std::span<const NamedValue<DecodeOptions::Colours>> ColourNames() {
+  return kColours;
+}
 
 std::span<const NamedValue<OutputFormat>> OutputFormatNames() {
   return kOutputFormats;

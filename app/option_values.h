@@ -22,8 +22,10 @@ struct NamedValue {
 std::span<const NamedValue<OutputFormat>> OutputFormatNames();
 // --input
 std::span<const NamedValue<InputFormat>> InputFormatNames();
-// -d, --delimiter: the character itself or its name.
+// -d, --delimiter and --output-delimiter: the character itself or its name.
 std::span<const NamedValue<char>> DelimiterNames();
+// --color
+std::span<const NamedValue<DecodeOptions::Colours>> ColourNames();
 
 // The value of `name` in `names`, if it is one of them.
 template <typename Value>

@@ -11,6 +11,8 @@ install(TARGETS text_viewer DESTINATION ${TREVO_INSTALL_PROGRAMDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/bazy DESTINATION ${TREVO_INSTALL_DATADIR}
         PATTERN ZRODLA.md EXCLUDE)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/pomoc DESTINATION ${TREVO_INSTALL_DATADIR})
+# The JSON Schema of the lines decode and marking write, for the programs that read them.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/doc/schema DESTINATION ${TREVO_INSTALL_DATADIR})
 
 # The help launch starts "text.exe" in pomoc/, as the help texts expect it; a relative link
 # there leads to the viewer, so the tree can be moved (or packaged through DESTDIR) as a whole.
@@ -34,13 +36,10 @@ set(TREVO_MANUAL_EN ${CMAKE_BINARY_DIR}/install/man/trevolankusmirado.1.gz)
 set(TREVO_MANUAL_PL ${CMAKE_BINARY_DIR}/install/man/pl/trevolankusmirado.1.gz)
 set(TREVO_CHANGELOG ${CMAKE_BINARY_DIR}/install/changelog.gz)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install/man/pl)
-configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${CMAKE_BINARY_DIR}/install/changelog
-               @ONLY)
-configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${CMAKE_BINARY_DIR}/install/copyright
-               @ONLY)
 trevo_compressed(${PROJECT_SOURCE_DIR}/doc/trevolankusmirado.1 ${TREVO_MANUAL_EN})
 trevo_compressed(${PROJECT_SOURCE_DIR}/doc/trevolankusmirado.pl.1 ${TREVO_MANUAL_PL})
-trevo_compressed(${CMAKE_BINARY_DIR}/install/changelog ${TREVO_CHANGELOG})
+# The Debian source package's changelog and copyright are the binary package's too.
+trevo_compressed(${PROJECT_SOURCE_DIR}/debian/changelog ${TREVO_CHANGELOG})
 add_custom_target(trevo_install_files ALL
                   DEPENDS ${TREVO_MANUAL_EN} ${TREVO_MANUAL_PL} ${TREVO_CHANGELOG})
 
@@ -67,3 +66,10 @@ else()
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/bash-completion
         DESTINATION ${TREVO_BASH_COMPLETION_DIR} RENAME trevolankusmirado)
+# zsh and fish completion where Debian's zsh and fish look for the completions of packages.
+set(TREVO_ZSH_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+set(TREVO_FISH_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/zsh-completion
+        DESTINATION ${TREVO_ZSH_COMPLETION_DIR} RENAME _trevolankusmirado)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/fish-completion
+        DESTINATION ${TREVO_FISH_COMPLETION_DIR} RENAME trevolankusmirado.fish)

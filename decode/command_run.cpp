@@ -87,8 +87,11 @@ DataRun::~DataRun() {
   UseDataFolder(AT_FDCWD);
 }
 
-bool ColoursWanted(bool terminal_has_colours, int output_fd) {
-  return terminal_has_colours && ::isatty(output_fd) == 1 && std::getenv("NO_COLOR") == nullptr;
+bool ColoursWanted(bool terminal_has_colours, int output_fd, ColourChoice asked) {
+  if (asked != ColourChoice::kAuto) return asked == ColourChoice::kAlways;
+  const char* no_colour = std::getenv("NO_COLOR");
+  return terminal_has_colours && ::isatty(output_fd) == 1 &&
+         (no_colour == nullptr || *no_colour == '\0');
 }
 
 bool IsOpen(int fd) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/unique_fd.h"
+#include "decode/output/writer.h"
 #include "decode/process/reference_failure.h"
 #include "decode/process/termination_signals.h"
 #include "series/series_index.h"
@@ -41,8 +42,11 @@ class DataRun {
   SeriesIndex series_index_;
 };
 
-// Whether text for `output_fd` is in colours: a terminal that can show them, unless NO_COLOR.
-bool ColoursWanted(bool terminal_has_colours, int output_fd);
+// Whether text for `output_fd` is in colours: asked for always or never, or else a terminal that
+// can show them, unless NO_COLOR says no (only a value that is not empty does, as its
+// convention has it).
+bool ColoursWanted(bool terminal_has_colours, int output_fd,
+                   ColourChoice asked = ColourChoice::kAuto);
 
 bool IsOpen(int fd);
 

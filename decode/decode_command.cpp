@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 #include "console/data_files.h"
@@ -13,6 +14,7 @@
 #include "decode/command_run.h"
 #include "decode/input/input_is_output.h"
 #include "decode/input/operands.h"
+#include "decode/outcome/keeper_view.h"
 #include "decode/outcome/outcome.h"
 #include "decode/outcome/status.h"
 #include "decode/process/fd_write.h"
@@ -88,7 +90,7 @@ std::optional<std::string> DataFileReplaced(const DataFolder& data, const Output
 }
 
 SourceOptions SourceOptionsOf(const DecodeOptions& options) {
-  return {options.input, options.delimiter, options.header, options.column};
+  return {options.input, options.delimiter, options.header, options.column, {}};
 }
 
 // For each operand (standard input alone when there are none), for each input of its source:
@@ -98,7 +100,9 @@ void DecodeOperands(Session& session, Interpreter& interpreter, const DecodeOpti
   static const std::vector<std::string> kStandardInputAlone = {"-"};
   const std::vector<std::string>& operands =
       options.operands.empty() ? kStandardInputAlone : options.operands;
-  const SourceOptions source_options = SourceOptionsOf(options);
+  SourceOptions source_options = SourceOptionsOf(options);
+  // Before the input makes the run wait, what was decoded goes out, not when 64 KiB are ready.
+  source_options.when_waiting = [&session] { session.Flush(); };
   long long argument = 0;
   for (const std::string& operand : operands) {
     const std::unique_ptr<Source> source =
@@ -117,6 +121,15 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
   if (const std::optional<std::string> misuse = MisusedFormat(options)) {
     TellUser(error_fd, *misuse);
     return StatusOf(Verdict::kMisused);
+  }
+  // A register given for the run that cannot be read stops it before any output is touched.
+  RunRegister keepers([error_fd](std::string_view message) { TellUser(error_fd, message); },
+                      std::time(nullptr));
+  if (options.keepers_file) {
+    if (const std::string failure = keepers.ReadGiven(*options.keepers_file); !failure.empty()) {
+      TellUser(error_fd, failure);
+      return StatusOf(Verdict::kMisused);
+    }
   }
   int caller_error = 0;
   const UniqueFd caller = OpenDirectoryHandle(AT_FDCWD, ".", caller_error);
@@ -148,12 +161,14 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
       return StatusOf(Verdict::kMisused);
     }
   const DataRun run(*data);
-  const std::unique_ptr<Writer> writer =
-      MakeWriter(options.format, {ColoursWanted(options.terminal_has_colours, output_fd),
-                                  options.all, output_file ? output_file->WritePath() : ""});
+  const std::unique_ptr<Writer> writer = MakeWriter(
+      options.format, {ColoursWanted(options.terminal_has_colours, output_fd, options.colours),
+                       options.all, output_file ? output_file->WritePath() : "",
+                       options.output_delimiter.value_or(','), options.byte_order_mark});
   Session session(*writer, output_fd, error_fd,
                   options.summary || options.format == OutputFormat::kSummary);
   Interpreter interpreter(writer->ListsCompletions());
+  interpreter.CheckKeepersWith(keepers);
   try {
     DecodeOperands(session, interpreter, options, input_fd, caller_fd);
   } catch (const ReferenceDataFailure& failure) {

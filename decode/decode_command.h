@@ -22,10 +22,17 @@ struct DecodeOptions {
   // For sheets: the delimiter (told from the first line when not given), a declared header row,
   // and the column of the number, a place from 1 or a header's name.
   std::optional<char> delimiter;
-  bool header = false;
+  std::optional<bool> header;  // told from the rows when not given
+  // For CSV: the delimiter between the output's cells (a comma when not given); for CSV and
+  // TSV: a UTF-8 byte-order mark before the header.
+  std::optional<char> output_delimiter;
+  bool byte_order_mark = false;
   std::optional<std::string> column;
   // Where the output goes instead of standard output; required for a workbook.
   std::optional<std::string> output_file;
+  // The register of keeper markings for this run alone (a workbook, CSV or TSV), instead of
+  // the one the user imported.
+  std::optional<std::string> keepers_file;
   // The folder that holds bazy/; the current directory when not given.
   std::optional<std::string> data_directory;
   // Numbers and files, in order: "-" stands for standard input, none at all for it alone.
@@ -33,6 +40,8 @@ struct DecodeOptions {
   // Whether a terminal on standard output can show colours, as its terminfo entry says; the
   // program asks, below it nothing knows terminfo.
   bool terminal_has_colours = true;
+  using Colours = ColourChoice;
+  Colours colours = Colours::kAuto;
 };
 
 // Writes to the descriptors given and returns the exit status (decode/process/exit_status.h),

@@ -1,11 +1,21 @@
 #include "keepers/keeper_register.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace trevo {
 
 namespace {
+
+constexpr std::array<std::pair<KeeperStatus, std::string_view>, 6> kStatusKeys{{
+    {KeeperStatus::kInUse, "in_use"},
+    {KeeperStatus::kRevoked, "revoked"},
+    {KeeperStatus::kBlocked, "blocked"},
+    {KeeperStatus::kCorrection, "correction"},
+    {KeeperStatus::kNotGiven, "none"},
+    {KeeperStatus::kOther, "other"},
+}};
 
 // Small ASCII letters for capitals, "i" for the dotless ı, one blank for each run of blanks,
 // none at either end.
@@ -31,6 +41,18 @@ std::string Folded(std::string_view cell) {
 }
 
 }  // namespace
+
+std::string_view StatusKey(KeeperStatus status) {
+  for (const auto& [known, key] : kStatusKeys)
+    if (known == status) return key;
+  return "";
+}
+
+std::optional<KeeperStatus> StatusOfKey(std::string_view key) {
+  for (const auto& [status, known] : kStatusKeys)
+    if (known == key) return status;
+  return std::nullopt;
+}
 
 KeeperStatus StatusOfText(std::string_view cell) {
   const std::string folded = Folded(cell);

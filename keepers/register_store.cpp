@@ -24,15 +24,6 @@ namespace {
 constexpr std::string_view kFirstLine = "trevolankusmirado keepers 1";
 constexpr std::size_t kEntryFields = 9;
 
-constexpr std::array<std::pair<KeeperStatus, std::string_view>, 6> kStatusWords{{
-    {KeeperStatus::kInUse, "in_use"},
-    {KeeperStatus::kRevoked, "revoked"},
-    {KeeperStatus::kBlocked, "blocked"},
-    {KeeperStatus::kCorrection, "correction"},
-    {KeeperStatus::kNotGiven, "none"},
-    {KeeperStatus::kOther, "other"},
-}};
-
 // A file name may hold a tab or a line end; cells are one line already but pass the same way.
 void AppendEscaped(std::string& out, std::string_view text) {
   for (const char c : text) {
@@ -122,12 +113,10 @@ std::string StoredText(const KeeperRegister& keeper_register) {
   AppendLine(out, "acknowledgement", edition.acknowledgement);
   AppendLine(out, "entries", std::to_string(keeper_register.Entries().size()));
   for (const KeeperEntry& entry : keeper_register.Entries()) {
-    const auto status = std::ranges::find(kStatusWords, entry.status,
-                                          &std::pair<KeeperStatus, std::string_view>::first);
     for (const std::string_view field :
          {std::string_view(entry.unique), std::string_view(entry.painted),
-          std::string_view(entry.country), status->second, std::string_view(entry.status_written),
-          std::string_view(entry.otif ? "1" : "0")}) {
+          std::string_view(entry.country), StatusKey(entry.status),
+          std::string_view(entry.status_written), std::string_view(entry.otif ? "1" : "0")}) {
       AppendEscaped(out, field);
       out += '\t';
     }
@@ -175,14 +164,13 @@ std::variant<KeeperRegister, RegisterFailure> RegisterFromStoredText(std::string
   for (std::size_t at = 1 + kKeys.size(); at < lines.size(); ++at) {
     const std::vector<std::string_view> fields = Fields(lines[at]);
     if (fields.size() != kEntryFields) return broken;
-    const auto status = std::ranges::find(kStatusWords, fields[3],
-                                          &std::pair<KeeperStatus, std::string_view>::second);
-    if (status == kStatusWords.end()) return broken;
+    const std::optional<KeeperStatus> status = StatusOfKey(fields[3]);
+    if (!status) return broken;
     KeeperEntry& entry = entries.emplace_back();
     entry.unique = Unescaped(fields[0]);
     entry.painted = Unescaped(fields[1]);
     entry.country = Unescaped(fields[2]);
-    entry.status = status->first;
+    entry.status = *status;
     entry.status_written = Unescaped(fields[4]);
     entry.otif = fields[5] == "1";
     const auto [row_end, row_error] =

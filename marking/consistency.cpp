@@ -126,7 +126,8 @@ bool KeeperAgrees(const KeeperMarking& keeper, const WagonDigits& digits) {
 DigitCheck KeeperCheck(const KeeperMarking& keeper, const WagonDigits& digits) {
   const std::string code = Digits(digits, 3, 4);
   const Country& country = *keeper.country;
-  std::string text = "dysponent " + keeper.written;
+  // Only the country is told by the digits, not that the keeper exists.
+  std::string text = "kraj dysponenta " + keeper.written;
   if (const FormerCompanyCode* former = FormerCode(keeper, digits))
     text += " (dawny kod " + std::string(former->company) + ": " + code + ")";
   if (KeeperAgrees(keeper, digits))
@@ -198,6 +199,7 @@ std::string_view SubjectName(DigitCheck::Subject subject) {
     case DigitCheck::Subject::kLetters: return "letters";
     case DigitCheck::Subject::kAxles: return "axles";
     case DigitCheck::Subject::kKeeperCountry: return "keeper_country";
+    case DigitCheck::Subject::kKeeper: return "keeper";
     case DigitCheck::Subject::kMark: return "mark";
   }
   return "";

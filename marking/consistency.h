@@ -13,7 +13,9 @@
 namespace trevo {
 
 struct DigitCheck {
-  enum class Subject : std::uint8_t { kKind, kLetters, kAxles, kKeeperCountry, kMark };
+  // kKeeper: the keeper marking against the register of keeper markings, which digits do not
+  // tell; a check only the command that has a register adds.
+  enum class Subject : std::uint8_t { kKind, kLetters, kAxles, kKeeperCountry, kMark, kKeeper };
   Subject subject = Subject::kLetters;
   bool agrees = false;
   std::string digits;  // the digits checked against: "5-8", "1", "3-4", "1-2"

@@ -14,12 +14,22 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// Whether a read of `fd` would give something (bytes, the end, a failure) at once.
+bool ReadableNow(int fd) {
+  pollfd ready{fd, POLLIN, 0};
+  int got = 0;
+  do got = ::poll(&ready, 1, 0);
+  while (got < 0 && errno == EINTR);
+  return got != 0;
+}
+
 }  // namespace
 
 // What one read gives at `at`; a failure is kept in `error_`. A noted termination ends the run
 // before the read, however long the input keeps it waiting.
 ssize_t InputBlocks::ReadInto(char* at, std::size_t room) {
   ssize_t got = 0;
+  if (when_waiting_ && !ReadableNow(fd_)) when_waiting_();
   do {
     if (!WaitUnlessTerminating(fd_, POLLIN)) EndIfTerminating();
     got = ::read(fd_, at, room);

@@ -5,6 +5,7 @@
 // A UTF-8 byte-order mark before the first line is no part of it.
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "decode/input/input_blocks.h"
 
@@ -19,7 +20,8 @@ struct InputLine {
 
 class LineReader {
  public:
-  explicit LineReader(int fd) : blocks_(fd) {}
+  explicit LineReader(int fd, InputBlocks::WhenWaiting when_waiting = {})
+      : blocks_(fd, std::move(when_waiting)) {}
 
   // False at the end of the input; a last line without a line end still counts. A failed read
   // sets `error` to its errno and ends the input. A noted termination ends the run here.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "decode/input/number_input.h"
 
@@ -58,8 +59,9 @@ bool IsBlank(const SheetRow& row) {
 
 }  // namespace
 
-SheetReader::SheetReader(int fd, const SheetSettings& settings)
-    : blocks_(fd), settings_(settings) {}
+SheetReader::SheetReader(int fd, const SheetSettings& settings,
+                         InputBlocks::WhenWaiting when_waiting)
+    : blocks_(fd, std::move(when_waiting)), settings_(settings) {}
 
 SheetReader::~SheetReader() {
   if (parser_ready_) csv_free(&parser_);
@@ -154,7 +156,8 @@ bool SheetReader::ReadRow(SheetRow& row) {
   }
 }
 
-// The first row is a header when it holds no number and one of the few rows after it does.
+// The first row is a header when declared, or, when nothing is said, when it holds no number and
+// one of the few rows after it does.
 void SheetReader::TellHeader() {
   constexpr std::size_t kRowsLookedAt = 3;
   header_told_ = true;
@@ -163,8 +166,8 @@ void SheetReader::TellHeader() {
   std::vector<SheetRow> next;
   SheetRow row;
   while (next.size() < kRowsLookedAt && ReadRow(row)) next.push_back(std::move(row));
-  const bool header = settings_.header ||
-                      (!HoldsNumber(first) && std::any_of(next.begin(), next.end(), HoldsNumber));
+  const bool header = settings_.header.value_or(!HoldsNumber(first) &&
+                                                std::any_of(next.begin(), next.end(), HoldsNumber));
   if (header)
     header_ = std::move(first.cells);
   else

@@ -19,7 +19,7 @@ inline constexpr std::size_t kMostSheetCells = 1024;
 
 struct SheetSettings {
   std::optional<char> delimiter;  // told from the first line when not given
-  bool header = false;            // the first row is a header; otherwise told from the rows
+  std::optional<bool> header;  // whether the first row is a header; told from the rows if not said
 };
 
 struct SheetRow {
@@ -30,7 +30,7 @@ struct SheetRow {
 
 class SheetReader {
  public:
-  SheetReader(int fd, const SheetSettings& settings);
+  SheetReader(int fd, const SheetSettings& settings, InputBlocks::WhenWaiting when_waiting = {});
   ~SheetReader();
   SheetReader(const SheetReader&) = delete;
   SheetReader& operator=(const SheetReader&) = delete;

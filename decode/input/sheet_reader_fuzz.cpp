@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   trevo::SheetSettings settings;
   if (const char delimiter = kDelimiters[data[0] & 3]; delimiter != 0)
     settings.delimiter = delimiter;
-  settings.header = (data[0] & 4) != 0;
+  if ((data[0] & 4) != 0) settings.header = true;
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
   const trevo::testing::MemoryFile file("fuzz", bytes);
   trevo::SheetReader reader(file.Fd(), settings);

@@ -65,7 +65,8 @@ class UnopenedSource final : public Source {
 
 class ListSource final : public Source {
  public:
-  ListSource(int fd, std::string_view file) : reader_(fd), file_(file) {}
+  ListSource(int fd, std::string_view file, const SourceOptions& options)
+      : reader_(fd, options.when_waiting), file_(file) {}
   bool Next(Input& input) override {
     InputLine line;
     while (reader_.Next(line)) {
@@ -99,7 +100,7 @@ SheetSettings SettingsFor(const SourceOptions& options, std::string_view file) {
 class SheetSource final : public Source {
  public:
   SheetSource(int fd, std::string_view file, const SourceOptions& options)
-      : reader_(fd, SettingsFor(options, file)), file_(file) {
+      : reader_(fd, SettingsFor(options, file), options.when_waiting), file_(file) {
     if (std::optional<std::string> fault = column_.Choose(options.column, reader_.Header()))
       misuse_ = SourceFailure{SourceFailure::Kind::kMisused, InputName(file) + ": " + *fault};
   }
@@ -169,7 +170,7 @@ std::string PlaceText(const InputPlace& place) {
 
 std::unique_ptr<Source> StreamSource(int fd, std::string_view file, const SourceOptions& options) {
   if (ReadAsSheet(options, file)) return std::make_unique<SheetSource>(fd, file, options);
-  return std::make_unique<ListSource>(fd, file);
+  return std::make_unique<ListSource>(fd, file, options);
 }
 
 std::unique_ptr<Source> OpenSource(const std::string& operand, long long argument,

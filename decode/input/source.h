@@ -3,6 +3,7 @@
 // sheet (a number in a cell of each row), from a file or standard input. Each kind is a Source
 // that yields one Input at a time, with its place and, for a sheet, its row; a source that
 // cannot be read on says why as a value.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,8 +68,11 @@ struct SourceOptions {
   // For sheets: the delimiter (told from the first line when not given), a declared header row,
   // and the column of the number, a place from 1 or a header's name.
   std::optional<char> delimiter;
-  bool header = false;
+  std::optional<bool> header;  // told from the rows when not given
   std::optional<std::string> column;
+  // Called before a read of a list or sheet would wait for its input (a pipe, a terminal), so
+  // that what was decoded goes out first.
+  std::function<void()> when_waiting;
 };
 
 // The source of operand `operand`, argument number `argument`: a number, "-" for

@@ -92,7 +92,8 @@ SourceOptions Options(InputFormat format, bool header = false,
                       std::optional<std::string> column = std::nullopt) {
   SourceOptions options;
   options.format = format;
-  options.header = header;
+  // A header declared, or told from the rows.
+  if (header) options.header = true;
   options.column = std::move(column);
   return options;
 }

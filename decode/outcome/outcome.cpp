@@ -51,12 +51,14 @@ Outcome Interpreter::Interpret(const Input& in) {
       return FaultOutcome{std::move(input), std::move(message)};
     }
     PaintedView view = ReadPaintedBesideUnknown(input.painted, input.digits);
+    if (keepers_ != nullptr) CheckPaintedKeeper(view, *keepers_);
     return CompletionOutcome{std::move(input), std::move(view), std::move(found), &index};
   }
   const bool wrong = input.check_digit_given && !ComputeCheckDigit(input.digits).valid;
   const bool painted = !input.painted.Empty();
   const ReferenceIndex* index = wrong || painted ? &Index() : nullptr;
   PaintedView view = painted ? ReadPainted(input.painted, input.digits, *index) : PaintedView{};
+  if (keepers_ != nullptr) CheckPaintedKeeper(view, *keepers_);
   std::optional<RankedSlips> slips;
   if (wrong) slips = RankSlips(input.digits, input.painted, *index);
   return Outcome(std::in_place_type<NumberOutcome>, in, std::move(input), std::move(view),

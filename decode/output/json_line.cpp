@@ -35,11 +35,13 @@ std::string_view CutInput(std::string_view given) {
 
 }  // namespace
 
-json PlaceJson(const InputPlace& place, std::string_view given) {
+json PlaceJson(std::string_view type, const InputPlace& place, std::string_view given) {
   json object = json::object();
   // An ordered object is a vector of pairs with constant keys, which it copies whenever it
   // grows.
-  object.get_ref<json::object_t&>().reserve(12);
+  object.get_ref<json::object_t&>().reserve(14);
+  object["type"] = std::string(type);
+  object["version"] = kJsonLinesVersion;
   if (!place.file.empty()) object["file"] = std::string(place.file);
   object[place.from == InputPlace::From::kLine ? "line" : "argument"] = place.number;
   object["input"] = std::string(given);
@@ -59,7 +61,9 @@ void AppendFaultJson(std::string& out, const FaultyInput& fault) {
   // A line over the limit is known only as far as it: what is echoed says it was cut.
   const bool cut = fault.given.size() > kLongestNumberLine;
   const std::size_t from = out.size();
-  out += '{';
+  out += "{\"type\":\"error\",\"version\":";
+  out += std::to_string(kJsonLinesVersion);
+  out += ',';
   if (!fault.place.file.empty()) {
     out += "\"file\":";
     AppendJsonString(out, fault.place.file);

@@ -9,8 +9,14 @@
 
 namespace trevo {
 
-// {"file":…,"line":N or "argument":N,"input":…}, to be added to.
-nlohmann::ordered_json PlaceJson(const InputPlace& place, std::string_view given);
+// Every line says what it is ("type": "number", "pattern", "error", "summary", "marking") and
+// the version of the format, which stays 1 as long as keys are only added: doc/schema/ holds
+// the JSON Schema of the lines of decode and of marking.
+inline constexpr int kJsonLinesVersion = 1;
+
+// {"type":…,"version":1,"file":…,"line":N or "argument":N,"input":…}, to be added to.
+nlohmann::ordered_json PlaceJson(std::string_view type, const InputPlace& place,
+                                 std::string_view given);
 
 // One line of JSON Lines: invalid UTF-8 in an input is replaced, never passed on, and what
 // would end the line for some readers is escaped.

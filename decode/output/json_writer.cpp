@@ -103,7 +103,9 @@ void JsonWriter::AppendNumber(std::string& out, const DecodedNumber& number) {
   const InputPlace place = number.place;
   const NumberInput& input = number.input;
   const KindLayout& layout = number.layout;
-  out += '{';
+  out += R"({"type":"number","version":)";
+  out += std::to_string(kJsonLinesVersion);
+  out += ',';
   if (!place.file.empty()) {
     out += R"("file":)";
     AppendJsonString(out, place.file);
@@ -177,7 +179,7 @@ void JsonWriter::AppendFault(std::string& out, const FaultyInput& fault) {
 }
 
 void JsonWriter::AppendCompletions(std::string& out, const CompletedLine& line) {
-  json object = PlaceJson(line.place, line.given);
+  json object = PlaceJson("pattern", line.place, line.given);
   const WagonDigits& pattern = line.input.digits;
   object["pattern"] = std::string(pattern.begin(), pattern.end());
   object["unknown_digits"] = line.input.unknown_count;

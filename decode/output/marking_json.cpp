@@ -75,17 +75,35 @@ json LettersJson(const LetterMarking& letters, const LetterExplanation& explanat
           {"explanation", std::move(meanings)}};
 }
 
+namespace {
+
+// The painted keeper, and the register's entry for it: `register` is the list's date ("" for a
+// list without one), null when no register was loaded; `in_register` whether the marking
+// stands for the painted country; the entry's `name`, `status` and `registered_country`.
+json KeeperJson(const KeeperMarking& keeper, const std::optional<KeeperFinding>& finding) {
+  json object{{"marking", keeper.written},
+              {"country", keeper.country->code},
+              {"country_name", keeper.country->name},
+              {"keeper", keeper.keeper}};
+  const bool loaded = finding && finding->verdict != KeeperFinding::Verdict::kNoRegister;
+  const KeeperEntry* entry = loaded ? finding->entry : nullptr;
+  object["register"] = loaded ? json(finding->register_date) : json(nullptr);
+  object["in_register"] = loaded ? json(!finding->Disagrees()) : json(nullptr);
+  object["name"] = entry ? json(entry->name) : json(nullptr);
+  object["status"] = entry ? json(StatusKey(entry->status)) : json(nullptr);
+  object["registered_country"] = entry ? json(entry->country) : json(nullptr);
+  return object;
+}
+
+}  // namespace
+
 json PaintedJson(const PaintedView& painted) {
   const PaintedParts& parts = painted.parts;
   json object = json::object();
   object["letters"] = parts.letters && painted.letters
                           ? LettersJson(*parts.letters, *painted.letters)
                           : json(nullptr);
-  object["keeper"] = parts.keeper ? json{{"marking", parts.keeper->written},
-                                         {"country", parts.keeper->country->code},
-                                         {"country_name", parts.keeper->country->name},
-                                         {"keeper", parts.keeper->keeper}}
-                                  : json(nullptr);
+  object["keeper"] = parts.keeper ? KeeperJson(*parts.keeper, painted.keeper) : json(nullptr);
   json marks = json::array();
   for (const InteroperabilityMark* mark : parts.marks)
     marks.push_back({{"mark", mark->mark}, {"meaning", mark->meaning}});

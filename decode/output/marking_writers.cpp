@@ -26,7 +26,7 @@ class MarkingTextWriter final : public MarkingWriter {
 class MarkingJsonWriter final : public MarkingWriter {
  public:
   void AppendAnswer(std::string& out, const MarkingAnswer& answer) override {
-    nlohmann::ordered_json object = PlaceJson(answer.place, answer.given);
+    nlohmann::ordered_json object = PlaceJson("marking", answer.place, answer.given);
     object.update(LettersJson(answer.letters, answer.explanation));
     object["exact"] = answer.codes.exact;
     object["codes"] = CodesJson(answer.codes);

@@ -31,7 +31,9 @@ class TableWriter : public Writer {
  public:
   void AppendNumber(std::string& out, const DecodedNumber& number) override {
     filler_.Fill(columns_, number);
-    Write(out, number.given, number.sheet, number.check_digit_wrong);
+    // A keeper the register does not have for its country is as wrong a row as a wrong digit.
+    const bool keeper_wrong = number.painted.keeper && number.painted.keeper->Disagrees();
+    Write(out, number.given, number.sheet, number.check_digit_wrong || keeper_wrong);
   }
   void AppendFault(std::string& out, const FaultyInput& fault) override {
     FillFaultColumns(columns_, fault.message);
@@ -94,7 +96,10 @@ class TableWriter : public Writer {
 
 class DelimitedWriter final : public TableWriter {
  public:
-  explicit DelimitedWriter(char delimiter) : delimiter_(delimiter) {}
+  DelimitedWriter(char delimiter, bool byte_order_mark)
+      : delimiter_(delimiter),
+        byte_order_mark_(byte_order_mark),
+        line_end_(delimiter == '\t' ? "\n" : "\r\n") {}
 
   std::optional<std::string> Finish(std::string&, const TrainSummary*) override {
     return std::nullopt;
@@ -102,6 +107,7 @@ class DelimitedWriter final : public TableWriter {
 
  private:
   void WriteHeader(std::string& out, std::span<const std::string_view> cells) override {
+    if (byte_order_mark_) out += "\xEF\xBB\xBF";
     WriteRow(out, cells, false);
   }
   void WriteRow(std::string& out, std::span<const std::string_view> cells, bool) override {
@@ -109,10 +115,13 @@ class DelimitedWriter final : public TableWriter {
       if (i > 0) out += delimiter_;
       AppendDelimitedCell(out, cells[i], delimiter_);
     }
-    out += "\r\n";
+    out += line_end_;
   }
 
   char delimiter_;
+  bool byte_order_mark_;
+  // CSV's rows end in CR LF (RFC 4180); TSV has no such rule, and its readers write LF.
+  std::string_view line_end_;
 };
 
 class WorkbookWriter final : public TableWriter {
@@ -146,6 +155,9 @@ class WorkbookWriter final : public TableWriter {
     workbook_.CountRow("numery", "poprawne", summary.Right());
     workbook_.CountRow("numery", "z błędną cyfrą samokontroli", summary.Wrong());
     workbook_.CountRow("numery", "nie numery", summary.NotNumbers());
+    if (summary.KeepersDisagreeing() > 0)
+      workbook_.CountRow("numery", "z dysponentem niezgodnym z wykazem",
+                         summary.KeepersDisagreeing());
     Tallies("rodzaj", summary.ByKind(), true);
     Tallies("kategoria", summary.ByCategory(), false);
     Tallies("zarząd", summary.ByCountry(), false);
@@ -161,8 +173,8 @@ class WorkbookWriter final : public TableWriter {
 
 }  // namespace
 
-std::unique_ptr<Writer> MakeDelimitedWriter(char delimiter) {
-  return std::make_unique<DelimitedWriter>(delimiter);
+std::unique_ptr<Writer> MakeDelimitedWriter(char delimiter, bool byte_order_mark) {
+  return std::make_unique<DelimitedWriter>(delimiter, byte_order_mark);
 }
 
 std::unique_ptr<Writer> MakeWorkbookWriter(const std::string& path) {

@@ -12,8 +12,10 @@
 
 namespace trevo {
 
-// CSV (RFC 4180, quoted where a cell needs it) or TSV.
-std::unique_ptr<Writer> MakeDelimitedWriter(char delimiter);
+// CSV (RFC 4180, quoted where a cell needs it, rows ending in CR LF) with `delimiter` between the
+// cells, or TSV (a tab, rows ending in LF); a UTF-8 byte-order mark first when asked, which a
+// spreadsheet in a non-UTF-8 locale needs to read the text as UTF-8.
+std::unique_ptr<Writer> MakeDelimitedWriter(char delimiter, bool byte_order_mark = false);
 // The workbook is written to `path` when the run ends.
 std::unique_ptr<Writer> MakeWorkbookWriter(const std::string& path);
 

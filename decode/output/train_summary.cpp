@@ -4,6 +4,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "decode/output/json_line.h"
 #include "decode/output/others_count.h"
 
 namespace trevo {
@@ -35,6 +36,10 @@ void TrainSummary::AddFault(const InputPlace& place) {
 
 void TrainSummary::Add(const InputPlace& place, bool check_digit_wrong,
                        const ColumnValues& columns) {
+  if (columns[Field::kKeeperInRegister] == "false") {
+    ++keepers_disagreeing_;
+    Keep(keeper_places_, place);
+  }
   if (check_digit_wrong) {
     ++wrong_;
     Keep(wrong_places_, place);
@@ -115,6 +120,11 @@ void AppendSummaryText(std::string& out, const TrainSummary& summary) {
   out += " ■ Nie numery: " + std::to_string(summary.NotNumbers());
   AppendPlaces(out, summary.NotNumberPlaces(), summary.NotNumbers());
   out += '\n';
+  if (summary.KeepersDisagreeing() > 0) {
+    out += " ■ Dysponenci niezgodni z wykazem: " + std::to_string(summary.KeepersDisagreeing());
+    AppendPlaces(out, summary.KeeperPlaces(), summary.KeepersDisagreeing());
+    out += '\n';
+  }
   AppendTallies(out, " ■ Poprawne numery według rodzaju:", summary.ByKind(), true);
   AppendTallies(out, " ■ Według kategorii:", summary.ByCategory(), false);
   AppendTallies(out, " ■ Według zarządu:", summary.ByCountry(), false);
@@ -135,14 +145,17 @@ std::string SummaryJson(const TrainSummary& summary) {
   object["wrong_places"] = summary.WrongPlaces();
   object["not_numbers"] = summary.NotNumbers();
   object["not_number_places"] = summary.NotNumberPlaces();
+  object["keepers_disagreeing"] = summary.KeepersDisagreeing();
+  object["keeper_places"] = summary.KeeperPlaces();
   object["by_kind"] = TallyObject(summary.ByKind());
   object["by_category"] = TallyObject(summary.ByCategory());
   object["by_country"] = TallyObject(summary.ByCountry());
   object["wagons"] = summary.Wagons();
   object["axles"] = summary.Axles();
   object["wagons_with_axles"] = summary.WagonsWithAxles();
-  return nlohmann::ordered_json{{"summary", object}}.dump(
-      -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  return nlohmann::ordered_json{
+      {"type", "summary"}, {"version", kJsonLinesVersion}, {"summary", object}}
+      .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace trevo

@@ -33,10 +33,16 @@ class Writer {
 };
 
 struct WriterOptions {
-  bool coloured = false;  // terminal colours, for text
-  bool all = false;       // every slip and completion, not the first of them
-  std::string path;       // the file a workbook is written to
+  bool coloured = false;         // terminal colours, for text
+  bool all = false;              // every slip and completion, not the first of them
+  std::string path;              // the file a workbook is written to
+  char delimiter = ',';          // between a CSV's cells
+  bool byte_order_mark = false;  // before CSV and TSV
 };
+
+// Colours in the text: on a terminal that has them unless NO_COLOR says no, always (for a pager
+// that shows them), or never.
+enum class ColourChoice { kAuto, kAlways, kNever };
 
 std::unique_ptr<Writer> MakeWriter(OutputFormat format, const WriterOptions& options);
 

@@ -184,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(Published, DecodeOutput,
 // What a run wrote, each JSON line without its line number, so that runs over different
 // stretches of one list compare.
 std::string WithoutLineNumbers(std::string out) {
-  for (std::size_t at = 0; (at = out.find("{\"line\":", at)) != std::string::npos;) {
-    const std::size_t comma = out.find(',', at);
+  for (std::size_t at = 0; (at = out.find(",\"line\":", at)) != std::string::npos;) {
+    const std::size_t comma = out.find(',', at + 1);
     out.erase(at + 1, comma - at);
   }
   return out;

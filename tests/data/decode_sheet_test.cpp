@@ -232,6 +232,55 @@ TEST(DecodeSheetColumns, HoldEveryLineTheJsonNames) {
 constexpr const char* kConsist =
     "31 51 5300 123-7\n31 81 6650 286-1\n50 80 36-81 040-8\n92 51 0042 037-9\nxx\n";
 
+// CSV rows end in CR LF, TSV rows in LF; the CSV's delimiter may be chosen and a byte-order
+// mark put first, and the cells stay the same.
+TEST(DecodeDelimited, RowsDelimitersAndMarkAsAsked) {
+  testing::BundledDataDir data;
+  DecodeOptions options;
+  options.format = OutputFormat::kCsv;
+  const std::string csv = testing::RunDecodeOn(kConsist, options).out;
+  ASSERT_TRUE(csv.ends_with("\r\n")) << csv;
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), std::count(csv.begin(), csv.end(), '\r'));
+
+  options.format = OutputFormat::kTsv;
+  const std::string tsv = testing::RunDecodeOn(kConsist, options).out;
+  EXPECT_EQ(tsv.find('\r'), std::string::npos) << tsv;
+  EXPECT_EQ(std::count(tsv.begin(), tsv.end(), '\n'), std::count(csv.begin(), csv.end(), '\n'));
+
+  options.format = OutputFormat::kCsv;
+  options.output_delimiter = ';';
+  options.byte_order_mark = true;
+  const std::string excel = testing::RunDecodeOn(kConsist, options).out;
+  ASSERT_TRUE(excel.starts_with("\xEF\xBB\xBF")) << excel;
+  WriteHere("excel.csv", excel);
+  const int fd = ::open("excel.csv", O_RDONLY | O_CLOEXEC);
+  // The mark is skipped as a sheet's first bytes are.
+  SheetReader reader(fd, {.delimiter = ';', .header = true});
+  std::vector<std::vector<std::string>> rows = {reader.Header()};
+  for (SheetRow row; reader.Next(row);) rows.push_back(row.cells);
+  ::close(fd);
+  EXPECT_EQ(rows, CsvRows(csv));
+}
+
+// A first row that looks like a header is data when the command line says so.
+TEST(DecodeSheet, NoHeaderMakesTheFirstRowData) {
+  testing::BundledDataDir data;
+  WriteHere("bez.csv", "stacja,numer\nGdynia,315153001237\n");
+  DecodeOptions options;
+  options.format = OutputFormat::kCsv;
+  options.operands = {"bez.csv"};
+  const std::vector<std::vector<std::string>> told = CsvRows(testing::RunDecodeOn("", options).out);
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[0][0], "stacja");
+  options.header = false;
+  const testing::DecodeRun run = testing::RunDecodeOn("", options);
+  const std::vector<std::vector<std::string>> declared = CsvRows(run.out);
+  ASSERT_EQ(declared.size(), 3u) << run.out;
+  EXPECT_EQ(declared[0][0], "column_1");
+  EXPECT_EQ(declared[1][0], "stacja");
+  EXPECT_EQ(run.status, kSomeNumbersWrong);
+}
+
 TEST(DecodeShort, OneLineANumberWithTheRightDigitForAWrongOne) {
   testing::BundledDataDir data;
   DecodeOptions options;

@@ -78,7 +78,7 @@ const PaintedCase kPaintedCases[] = {
     {"KeeperOfAnotherCountry",
      "31515300123",
      {"D-DB"},
-     "dysponent D-DB (Niemcy, kod 80), a cyfry 3-4 51 to Polska\n"},
+     "kraj dysponenta D-DB (Niemcy, kod 80), a cyfry 3-4 51 to Polska\n"},
     {"FormerCompanyCode", "31635300123", {"CH-BLS"}, ""},
     {"CoachMarkingOnAFreightNumber",
      "31515300123",

@@ -117,7 +117,10 @@ TEST_F(InstalledDecode, PaintedLine) {
       << run.out;
   EXPECT_NE(run.out.find("     -x: znaczenie krajowe (ustala państwo)\n"), std::string::npos)
       << run.out;
-  EXPECT_NE(run.out.find(" ■ Dysponent: PL-PKPC (Polska)\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(" ■ Dysponent: PL-PKPC (Polska); nie wczytano wykazu oznaczeń "
+                         "dysponentów, sprawdzono tylko kraj\n"),
+            std::string::npos)
+      << run.out;
   EXPECT_NE(run.out.find(" ■ Zgodne z cyframi: litery Eaos (cyfry 5-8)"), std::string::npos)
       << run.out;
 
@@ -362,9 +365,32 @@ TEST_F(InstalledDecode, HelpVersionAndUsage) {
   EXPECT_NE(run.err.find("Użycie: "), std::string::npos) << run.err;
 }
 
-// On a terminal the values stand out and the verdict has its colour, as on the screen.
+// Into a pipe, a number goes out when the input makes the run wait, not when 64 KiB are ready:
+// the second number is written only once the first one's line has come back (the reader gives
+// up after 20 s, so a run that holds its output fails instead of hanging).
+TEST_F(InstalledDecode, APipelineShowsEachNumberWhenItIsRead) {
+  const ShellRun run =
+      Run("mkfifo wejście wyjście && { LAUNCHER decode --format short <wejście >wyjście & } && "
+          "bash -c 'exec 3>wejście 4<wyjście; echo 315153001237 >&3; "
+          "read -r -t 20 first <&4 || exit 7; echo \"$first\"; echo 318166502861 >&3; exec 3>&-; "
+          "cat <&4'; wait");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out.starts_with("31 51 5300 123-7  poprawny")) << run.out;
+  EXPECT_NE(run.out.find("\n31 81 6650 286-1  "), std::string::npos) << run.out;
+}
+
+// Colours asked for reach a pipe (a pager that shows them), and nothing else does.
+TEST_F(InstalledDecode, ColoursIntoAPipeOnlyWhenAsked) {
+  const char* escapes = " 315153001237 | od -c | grep -q 033 && echo kolory";
+  EXPECT_EQ(Run(std::string("LAUNCHER decode --color=always") + escapes).out, "kolory\n");
+  EXPECT_EQ(Run(std::string("LAUNCHER decode") + escapes).out, "");
+}
+
+// On a terminal the values stand out and the verdict has its colour, as on the screen; an
+// empty NO_COLOR asks for nothing.
 TEST(DecodeOnATerminal, ShowsColours) {
   SessionOptions options;
+  options.environment = {{"NO_COLOR", ""}};
   options.arguments = {"decode", "315153001237", "315153001238"};
   options.rows = 60;
   PtySession session(options);
@@ -391,17 +417,19 @@ TEST(DecodeOnATerminal, NoColoursWhereTheTerminalHasNoneOrNoneAreWanted) {
     const char* what;
     const char* term;
     std::vector<std::pair<std::string, std::string>> environment;
+    const char* colours = "--color=auto";
   } cases[] = {
       {"TERM=dumb", "dumb", {}},
       {"TERM=vt100", "vt100", {}},
       {"NO_COLOR", "xterm-256color", {{"NO_COLOR", "1"}}},
+      {"--color=never", "xterm-256color", {}, "--color=never"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     SessionOptions options;
     options.term = c.term;
     options.environment = c.environment;
-    options.arguments = {"decode", "315153001238"};
+    options.arguments = {"decode", c.colours, "315153001238"};
     options.rows = 40;
     PtySession session(options);
     const auto status = session.WaitForExit();

@@ -130,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatRow{"short", "tail -n 1", "92 51 0042 999-0 "},
                       FormatRow{"csv", "tail -n 1", "925100429990,"},
                       FormatRow{"tsv", "tail -n 1", "925100429990\t"},
-                      FormatRow{"json", "tail -n 1", "{\"line\":100000,"},
+                      FormatRow{"json", "tail -n 1",
+                                "{\"type\":\"number\",\"version\":1,\"line\":100000,"},
                       FormatRow{"summary", "grep przeczytane", " ■ Numery przeczytane: 100000\n"}),
     [](const ::testing::TestParamInfo<FormatRow>& p) { return std::string(p.param.format); });
 

@@ -221,11 +221,12 @@ const StatusCase kStatusCases[] = {
     {"BadLinesUnderAMemoryLimit",
      "yes x | head -n 1000000 | (ulimit -v 16384; PROG decode --json 2>/dev/null" + kKeptStatus +
          ") | tail -n 1" + kKeptStatusExit,
-     1, "", R"({"line":1000000,"input":"x","error":{"fault":"word")", true},
+     1, "", R"({"type":"error","version":1,"line":1000000,"input":"x","error":{"fault":"word")",
+     true},
     {"NumbersUnderAMemoryLimit",
      "(ulimit -v 16384; PROG decode --json <losowe.txt 2>/dev/null" + kKeptStatus +
          ") | tail -n 1" + kKeptStatusExit,
-     1, "", "{\"line\":" + std::to_string(kRandomLength) + ",", true},
+     1, "", ",\"line\":" + std::to_string(kRandomLength) + ",", true},
     // The summary alone writes nothing a number, and keeps nothing for it either.
     {"SummaryAloneUnderAMemoryLimit",
      "yes 315153001237 | head -n 2000000 | (ulimit -v 16384; PROG decode --format summary)", 0, "",

@@ -1,6 +1,6 @@
 // What the program says of itself elsewhere keeps up with its option parser: both manual pages
-// list the options of --help and decode --help and show every sub-command, and bash completes
-// them all with the values the program takes.
+// list the options of --help and decode --help and show every sub-command, bash, fish and zsh
+// complete them all with the values the program takes, and the documents' examples run.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +15,7 @@
 #include "tests/e2e/pty_session.h"
 #include "tests/e2e/shell_run.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/tool_on_path.h"
 
 namespace trevo::e2e {
 namespace {
@@ -211,12 +212,130 @@ TEST(BashCompletion, OffersTheSubCommandsTheOptionsAndFiles) {
             std::set<std::string>{"csv"});
   EXPECT_EQ(Completions("trevolankusmirado decode --input ''", folder),
             ValuesOfUsageError("decode", "--input"));
+  EXPECT_EQ(Completions("trevolankusmirado decode --color ''", folder),
+            ValuesOfUsageError("decode", "--color"));
   // A delimiter is offered by its name, which needs no quoting: a bare ";" would end the
   // command. Each name is one the program takes.
   const std::set<std::string> delimiters = Completions("trevolankusmirado decode -d ''", folder);
   EXPECT_EQ(delimiters, (std::set<std::string>{"comma", "semicolon", "tab"}));
   const std::set<std::string> taken = ValuesOfUsageError("decode", "--delimiter");
   for (const std::string& name : delimiters) EXPECT_TRUE(taken.contains(name)) << name;
+}
+
+// What fish offers for the command line typed so far, through the completion as installed.
+std::set<std::string> FishCompletions(const std::string& typed, const fs::path& folder) {
+  const std::string script = "source SCRIPT; complete -C '" + typed + "' | string split -f 1 \\t";
+  std::istringstream lines(
+      RunInShell("HOME=. fish --no-config -c " +
+                     WithPath("\"" + script + "\"", "SCRIPT",
+                              fs::path(TREVO_E2E_SOURCE_DIR) / "packaging/fish-completion"),
+                 folder)
+          .out);
+  std::set<std::string> offered;
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line != ".out" && line != ".err") offered.insert(line);
+  return offered;
+}
+
+// With each of `values` after "--format=" as fish writes them back.
+std::set<std::string> Prefixed(const std::string& prefix, const std::set<std::string>& values) {
+  std::set<std::string> prefixed;
+  for (const std::string& value : values) prefixed.insert(prefix + value);
+  return prefixed;
+}
+
+TEST(FishCompletion, OffersWhatTheProgramTakes) {
+  if (!testing::ToolOnPath("fish")) GTEST_SKIP() << "fish is not installed";
+  const testing::ScratchDir scratch;
+  const fs::path folder = scratch.Path() / "user";
+  fs::create_directories(folder / "dane");
+  std::ofstream(folder / "lista.txt") << "315153001237\n";
+
+  EXPECT_EQ(FishCompletions("trevolankusmirado ", folder), SubCommandsOfHelp());
+  EXPECT_EQ(FishCompletions("trevolankusmirado -", folder), OptionsOfHelp("--help"));
+  EXPECT_EQ(FishCompletions("trevolankusmirado decode -", folder), OptionsOfHelp("decode --help"));
+  EXPECT_EQ(FishCompletions("trevolankusmirado marking -", folder),
+            OptionsOfHelp("marking --help"));
+  EXPECT_EQ(FishCompletions("trevolankusmirado keepers -", folder),
+            OptionsOfHelp("keepers --help"));
+  EXPECT_EQ(FishCompletions("trevolankusmirado decode ", folder),
+            (std::set<std::string>{"dane/", "lista.txt"}));
+  EXPECT_EQ(FishCompletions("trevolankusmirado decode --data ", folder),
+            std::set<std::string>{"dane/"});
+  // After "--" no option: it would be taken for a file.
+  EXPECT_EQ(FishCompletions("trevolankusmirado decode -- -", folder), std::set<std::string>{});
+  EXPECT_EQ(FishCompletions("trevolankusmirado decode -- ", folder),
+            (std::set<std::string>{"dane/", "lista.txt"}));
+  const std::set<std::string> formats = ValuesOfUsageError("decode", "--format");
+  ASSERT_TRUE(formats.contains("jsonl")) << "the usage error could not be read";
+  EXPECT_EQ(FishCompletions("trevolankusmirado decode --format ", folder), formats);
+  EXPECT_EQ(FishCompletions("trevolankusmirado decode --format=", folder),
+            Prefixed("--format=", formats));
+  EXPECT_EQ(FishCompletions("trevolankusmirado decode --input ", folder),
+            ValuesOfUsageError("decode", "--input"));
+  EXPECT_EQ(FishCompletions("trevolankusmirado decode --color ", folder),
+            ValuesOfUsageError("decode", "--color"));
+  const std::set<std::string> taken = ValuesOfUsageError("decode", "--delimiter");
+  const std::set<std::string> delimiters = FishCompletions("trevolankusmirado decode -d ", folder);
+  EXPECT_EQ(delimiters, (std::set<std::string>{"comma", "semicolon", "tab"}));
+  for (const std::string& name : delimiters) EXPECT_TRUE(taken.contains(name)) << name;
+}
+
+// The zsh completion read as zsh reads its specifications: the options of the section of
+// `command` ("decode)" … ";;", or the top before "case"), and the values after `option`'s
+// "=[…]:name:(…)".
+std::string ZshSection(const std::string& command) {
+  std::ifstream in(fs::path(TREVO_E2E_SOURCE_DIR) / "packaging/zsh-completion");
+  std::string section;
+  bool inside = command.empty();
+  for (std::string line; std::getline(in, line);) {
+    if (command.empty() && line.find("case $line[1]") != std::string::npos) break;
+    if (!command.empty() && line == "    " + command + ")") inside = true;
+    if (inside && !command.empty() && line.find(";;") != std::string::npos) break;
+    if (inside) section += line + "\n";
+  }
+  return section;
+}
+
+std::set<std::string> ZshOptions(const std::string& section) {
+  static const std::regex option(R"((?:['{,)])(--?[a-z][a-z-]*)(?=[=+\[,}]))");
+  std::set<std::string> found;
+  for (auto it = std::sregex_iterator(section.begin(), section.end(), option);
+       it != std::sregex_iterator(); ++it)
+    found.insert((*it)[1].str());
+  return found;
+}
+
+std::set<std::string> ZshValues(const std::string& section, const std::string& option) {
+  const std::regex values(option + R"(=\}?'?\[[^\]]*\]:[^:]*:\(([^)]*)\))");
+  std::smatch match;
+  std::set<std::string> found;
+  if (!std::regex_search(section, match, values)) return found;
+  std::istringstream words(match[1].str());
+  for (std::string word; words >> word;) found.insert(word);
+  return found;
+}
+
+TEST(ZshCompletion, NamesWhatTheProgramTakes) {
+  EXPECT_EQ(ZshOptions(ZshSection("")), OptionsOfHelp("--help"));
+  const std::string decode = ZshSection("decode");
+  EXPECT_EQ(ZshOptions(decode), OptionsOfHelp("decode --help"));
+  EXPECT_EQ(ZshOptions(ZshSection("marking")), OptionsOfHelp("marking --help"));
+  EXPECT_EQ(ZshOptions(ZshSection("keepers")), OptionsOfHelp("keepers --help"));
+  EXPECT_EQ(ZshValues(decode, "--format"), ValuesOfUsageError("decode", "--format"));
+  EXPECT_EQ(ZshValues(decode, "--input"), ValuesOfUsageError("decode", "--input"));
+  EXPECT_EQ(ZshValues(decode, "--color"), ValuesOfUsageError("decode", "--color"));
+  const std::set<std::string> taken = ValuesOfUsageError("decode", "--delimiter");
+  const std::set<std::string> delimiters = ZshValues(decode, "--delimiter");
+  EXPECT_EQ(delimiters, (std::set<std::string>{"comma", "semicolon", "tab"}));
+  for (const std::string& name : delimiters) EXPECT_TRUE(taken.contains(name)) << name;
+  if (!testing::ToolOnPath("zsh")) GTEST_SKIP() << "zsh is not installed";
+  const testing::ScratchDir scratch;
+  const ShellRun syntax =
+      RunInShell(WithPath("zsh -n SCRIPT", "SCRIPT",
+                          fs::path(TREVO_E2E_SOURCE_DIR) / "packaging/zsh-completion"),
+                 scratch.Path());
+  EXPECT_EQ(syntax.status, 0) << syntax.err;
 }
 
 // The list the reference's examples read: four numbers of every kind, one wrong, and a line
@@ -226,13 +345,12 @@ constexpr const char* kExampleList =
 
 // `command` with the program of the build for "trevolankusmirado", its data the stage's.
 std::string ProgramNamed(std::string command) {
-  command = WithPath("export TREVOLANKUSMIRADO_DATA=STAGE; ", "STAGE", StageDir()) + command;
   for (std::size_t at = 0; (at = command.find("trevolankusmirado", at)) != std::string::npos;) {
     const std::string program = ProgramPath().string();
     command.replace(at, 17, program);
     at += program.size();
   }
-  return command;
+  return WithPath("export TREVOLANKUSMIRADO_DATA=STAGE; ", "STAGE", StageDir()) + command;
 }
 
 // Every command of the README's shell blocks runs as written: no usage error, a status of 0 or

@@ -57,7 +57,7 @@ std::string Packaged(const std::string& path) {
 
 // Every regular file the package must hold, with the package's paths ("./usr/..."): the
 // program on PATH, the help viewer, the bundled data and help texts, the documentation, both
-// manual pages, the completion and the lintian overrides.
+// manual pages, the completions and the lintian overrides.
 std::set<std::string> ExpectedFiles() {
   const std::string program_dir = Packaged(TREVO_E2E_PACKAGED_PROGRAM_DIR) + "/";
   const std::string doc_dir = Packaged(TREVO_E2E_PACKAGED_DOC_DIR) + "/";
@@ -73,11 +73,14 @@ std::set<std::string> ExpectedFiles() {
       man_dir + "man1/trevolankusmirado.1.gz",
       man_dir + "pl/man1/trevolankusmirado.1.gz",
       Packaged(TREVO_E2E_PACKAGED_COMPLETION),
+      Packaged(TREVO_E2E_PACKAGED_ZSH_COMPLETION),
+      Packaged(TREVO_E2E_PACKAGED_FISH_COMPLETION),
       Packaged(TREVO_E2E_PACKAGED_OVERRIDES),
   };
   const fs::path source = TREVO_E2E_SOURCE_DIR;
-  for (const char* folder : {"bazy", "pomoc"}) {
-    for (const auto& entry : fs::directory_iterator(source / folder)) {
+  for (const auto& [from, folder] : {std::pair{"bazy", "bazy"}, std::pair{"pomoc", "pomoc"},
+                                     std::pair{"doc/schema", "schema"}}) {
+    for (const auto& entry : fs::directory_iterator(source / from)) {
       // The maintainers' note on where the data comes from is documentation.
       if (entry.path().filename() == "ZRODLA.md") continue;
       files.insert(Packaged(TREVO_E2E_PACKAGED_DATA_DIR) + "/" + folder + "/" +
@@ -220,6 +223,55 @@ TEST(DebianPackage, HoldsTheInstalledTreeInstallsAndStartsFromAnywhere) {
         << started.ScreenText();
     started.Press(Key::kEsc);
     EXPECT_TRUE(started.WaitForExit().has_value());
+  }
+}
+
+// The Debian packages of a need in scripts/packages.
+std::set<std::string> PackagesOfNeed(const std::string& need) {
+  std::ifstream list(fs::path(TREVO_E2E_SOURCE_DIR) / "scripts/packages");
+  std::set<std::string> packages;
+  for (std::string line; std::getline(list, line);) {
+    std::istringstream words(line);
+    std::string first;
+    if (!(words >> first) || first != need) continue;
+    for (std::string package; words >> package;) packages.insert(package);
+  }
+  return packages;
+}
+
+// The packages debian/control's Build-Depends names, without their versions.
+std::set<std::string> BuildDepends() {
+  std::ifstream control(fs::path(TREVO_E2E_SOURCE_DIR) / "debian/control");
+  std::string field;
+  bool inside = false;
+  for (std::string line; std::getline(control, line);) {
+    if (line.starts_with("Build-Depends:")) {
+      inside = true;
+      line.erase(0, 14);
+    } else if (inside && !line.starts_with(" ")) {
+      break;
+    }
+    if (inside) field += line;
+  }
+  std::set<std::string> packages;
+  std::istringstream items(field);
+  for (std::string item; std::getline(items, item, ',');) {
+    std::istringstream words(item);
+    if (std::string name; words >> name) packages.insert(name);
+  }
+  return packages;
+}
+
+// The source package builds with what the scripts build with: each package of the build (but
+// the compiler and gzip, which every Debian build has) is a build dependency.
+TEST(SourcePackage, BuildDependsOnWhatTheScriptsBuildWith) {
+  const std::set<std::string> build = PackagesOfNeed("build");
+  ASSERT_TRUE(build.contains("cmake")) << "scripts/packages has no build line";
+  const std::set<std::string> depends = BuildDepends();
+  ASSERT_TRUE(depends.contains("debhelper-compat")) << "debian/control could not be read";
+  for (const std::string& package : build) {
+    if (package == "g++" || package == "gzip") continue;
+    EXPECT_TRUE(depends.contains(package)) << package;
   }
 }
 
