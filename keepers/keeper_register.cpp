@@ -78,8 +78,12 @@ std::string StatusText(KeeperStatus status, std::string_view written) {
 
 KeeperRegister::KeeperRegister(RegisterEdition edition, std::vector<KeeperEntry> entries)
     : edition_(std::move(edition)), entries_(std::move(entries)) {
-  std::stable_sort(entries_.begin(), entries_.end(),
-                   [](const KeeperEntry& a, const KeeperEntry& b) { return a.unique < b.unique; });
+  const auto by_unique = [](const KeeperEntry& a, const KeeperEntry& b) {
+    return a.unique < b.unique;
+  };
+  // A stored register comes in order already: every run that reads one would sort it anew.
+  if (!std::is_sorted(entries_.begin(), entries_.end(), by_unique))
+    std::stable_sort(entries_.begin(), entries_.end(), by_unique);
   for (std::size_t i = 0; i < entries_.size(); ++i)
     if (i == 0 || entries_[i].unique != entries_[i - 1].unique) ++markings_;
 }

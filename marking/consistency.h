@@ -1,12 +1,14 @@
 #pragma once
 // The painted words checked against the digits they stand beside: the letters against digits
-// 5-8 (the code's own marking in the series data) and the axle letters against digit 1, the
+// 5-8 (the code's own marking in the series data) and the axle letters against digit 1, a
+// coach's letters against digits 5-6 (its class and kind), the
 // keeper's country against digits 3-4, the interoperability marks against digits 1-2.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "checkdigit/check_digit.h"
+#include "marking/coach_letters.h"
 #include "marking/painted_word.h"
 #include "marking/reference_index.h"
 
@@ -50,8 +52,9 @@ class DigitAgreement {
   struct Settled {
     Settled(const PaintedParts& painted, bool coach_number);
     PaintedParts parts;
-    std::string letter_key;  // LetterGroupsKey of the letters
-    bool bogies = false;     // MarkingMeansBogies of the letters
+    std::string letter_key;      // LetterGroupsKey of the letters
+    bool bogies = false;         // MarkingMeansBogies of the letters
+    CoachLetters coach_letters;  // on a coach number
   };
   Settled freight_;
   Settled coach_;

@@ -25,13 +25,21 @@ int TwoDigitKey(std::string_view key) {
   return (key[0] - '0') * 10 + (key[1] - '0');
 }
 
+// The note of rodz_t.txt on codes that other categories once had ("przed 1988 r. też wagony
+// T"), as it is written; "" when the line has none.
+std::string FormerCategoriesNote(std::string_view kind_text) {
+  constexpr std::string_view kAlso = "też wagony ";
+  const std::size_t also = kind_text.find(kAlso);
+  if (also == std::string_view::npos) return "";
+  const std::size_t start = kind_text.rfind("; ", also);
+  const std::size_t from = start == std::string_view::npos ? 0 : start + 2;
+  const std::size_t end = kind_text.find(';', also);
+  return std::string(kind_text.substr(from, end == std::string_view::npos ? end : end - from));
+}
+
 int CodeOf(char tens, char ones) {
   return (tens - '0') * 10 + (ones - '0');
 }
-
-}  // namespace
-
-namespace {
 
 struct CodeFileName {
   std::string_view name;
@@ -67,10 +75,12 @@ void ReferenceIndex::ReadCodeFile(CodeFile code) const {
     const int key = TwoDigitKey(ReadField(reader));
     Text first;
     if (code_file.fields == 3) first = ReadField(reader);
-    ReadRestOfLine(reader);
+    const Text rest = ReadRestOfLine(reader);
     if (key < 0 || codes_[code][static_cast<std::size_t>(key)]) continue;
     codes_[code].set(static_cast<std::size_t>(key));
     if (code == kCoachType) coach_types_[static_cast<std::size_t>(key)] = Cp852ToUtf8(first);
+    if (code == kKind)
+      former_categories_[static_cast<std::size_t>(key)] = FormerCategoriesNote(Cp852ToUtf8(rest));
   }
   file.Close();
   code_file_read_[code] = true;
@@ -125,6 +135,24 @@ const SeriesLine* ReferenceIndex::SeriesOfType(int type_number) const {
 std::string_view ReferenceIndex::CoachType(const WagonDigits& digits) const {
   if (!code_file_read_[kCoachType]) ReadCodeFile(kCoachType);
   return coach_types_[static_cast<std::size_t>(CodeOf(digits[4], digits[5]))];
+}
+
+std::string_view ReferenceIndex::FormerCategories(const WagonDigits& digits) const {
+  if (!code_file_read_[kKind]) ReadCodeFile(kKind);
+  return former_categories_[static_cast<std::size_t>(CodeOf(digits[4], digits[5]))];
+}
+
+bool ReferenceIndex::FormerCategory(const WagonDigits& digits, char category) const {
+  const std::string_view note = FormerCategories(digits);
+  constexpr std::string_view kAlso = "też wagony ";
+  const std::size_t also = note.find(kAlso);
+  if (also == std::string_view::npos) return false;
+  for (std::size_t at = also + kAlso.size(); at < note.size(); ++at) {
+    const char c = note[at];
+    if (c == category) return true;
+    if (c != ',' && c != ' ' && (c < 'A' || c > 'Z')) break;
+  }
+  return false;
 }
 
 std::string ReferenceIndex::TypeLine(const WagonDigits& digits) const {

@@ -34,6 +34,7 @@ Outcome Interpreter::Interpret(const Input& in) {
     input = ReadNumberInput(in.given, in.over_long);
   else
     input.fault = in.fault;
+  input.row_lines = in.row_lines;
   if (input.fault != InputFault::kNone) {
     std::string message = FaultMessage(input);
     return FaultOutcome{std::move(input), std::move(message)};
