@@ -28,12 +28,12 @@ const ReferenceIndex& Interpreter::Index() {
 Outcome Interpreter::Interpret(const Input& in) {
   // A termination noted while the last number was decoded: no other is started.
   EndIfTerminating();
-  decoder_.KeepWithinBudget();
   NumberInput input;
   if (in.fault == InputFault::kNone)
     input = ReadNumberInput(in.given, in.over_long);
   else
     input.fault = in.fault;
+  input.row_lines = in.row_lines;
   if (input.fault != InputFault::kNone) {
     std::string message = FaultMessage(input);
     return FaultOutcome{std::move(input), std::move(message)};

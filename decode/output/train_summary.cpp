@@ -1,10 +1,9 @@
 #include "decode/output/train_summary.h"
 
 #include <algorithm>
-#include <charconv>
-#include <nlohmann/json.hpp>
 
 #include "decode/output/json_line.h"
+#include "decode/output/number_columns.h"
 #include "decode/output/others_count.h"
 
 namespace trevo {
@@ -13,14 +12,8 @@ namespace {
 
 // The kind of wagon is "E - węglarka zwykła; s lub ss, zwykle 4 osie": the letter and its name
 // come before the first ";".
-std::string CategoryName(const std::string& category) {
-  return category.substr(0, category.find(';'));
-}
-
-bool WholeNumber(const std::string& text, long long& value) {
-  const char* end = text.data() + text.size();
-  const auto read = std::from_chars(text.data(), end, value);
-  return !text.empty() && read.ec == std::errc{} && read.ptr == end && value >= 0;
+std::string CategoryName(std::string_view category) {
+  return std::string(category.substr(0, category.find(';')));
 }
 
 void Keep(std::vector<std::string>& places, const InputPlace& place) {
@@ -35,8 +28,9 @@ void TrainSummary::AddFault(const InputPlace& place) {
 }
 
 void TrainSummary::Add(const InputPlace& place, bool check_digit_wrong,
-                       const ColumnValues& columns) {
-  if (columns[Field::kKeeperInRegister] == "false") {
+                       const ReportedNumber& reported) {
+  const DecodedNumber& number = reported.decoded;
+  if (KeeperDisagreesWithRegister(reported.painted)) {
     ++keepers_disagreeing_;
     Keep(keeper_places_, place);
   }
@@ -46,17 +40,26 @@ void TrainSummary::Add(const InputPlace& place, bool check_digit_wrong,
     return;
   }
   ++right_;
-  ++kinds_[columns[Field::kKind]];
-  if (!columns[Field::kCategory].empty()) ++categories_[CategoryName(columns[Field::kCategory])];
-  if (!columns[Field::kCountry].empty()) ++countries_[columns[Field::kCountry]];
-  const std::string& kind = columns[Field::kKind];
-  if (kind != "freight" && kind != "passenger") return;
+  ++kinds_[static_cast<std::size_t>(number.Kind())];
+  const std::string_view category = number.Cell(Field::kCategory);
+  if (!category.empty()) ++categories_[CategoryName(category)];
+  const std::string_view country = number.Cell(Field::kCountry);
+  if (!country.empty()) ++countries_[std::string(country)];
+  if (IsVehicle(number.Kind())) return;
   ++wagons_;
-  long long axles = 0;
-  if (WholeNumber(columns[Field::kAxleCount], axles)) {
-    axles_ += axles;
+  if (const std::optional<long long> axles = number.Axles()) {
+    axles_ += *axles;
     ++wagons_with_axles_;
   }
+}
+
+std::vector<TrainSummary::Tally> TrainSummary::ByKind() const {
+  // By name, as the other tallies come.
+  std::map<std::string, long long> counts;
+  for (std::size_t kind = 0; kind < kNumberKindCount; ++kind)
+    if (kinds_[kind] > 0)
+      counts[std::string(LayoutOf(static_cast<NumberKind>(kind)).json_name)] = kinds_[kind];
+  return Sorted(counts);
 }
 
 std::vector<TrainSummary::Tally> TrainSummary::Sorted(
@@ -102,10 +105,10 @@ void AppendTallies(std::string& out, std::string_view title,
   }
 }
 
-nlohmann::ordered_json TallyObject(const std::vector<TrainSummary::Tally>& tallies) {
-  nlohmann::ordered_json object = nlohmann::ordered_json::object();
-  for (const TrainSummary::Tally& tally : tallies) object[tally.name] = tally.count;
-  return object;
+void AppendTallies(JsonLine& line, const std::vector<TrainSummary::Tally>& tallies) {
+  line.Open();
+  for (const TrainSummary::Tally& tally : tallies) line.TextKey(tally.name).Number(tally.count);
+  line.Close();
 }
 
 }  // namespace
@@ -138,24 +141,26 @@ void AppendSummaryText(std::string& out, const TrainSummary& summary) {
 }
 
 std::string SummaryJson(const TrainSummary& summary) {
-  nlohmann::ordered_json object;
-  object["read"] = summary.Read();
-  object["right"] = summary.Right();
-  object["wrong"] = summary.Wrong();
-  object["wrong_places"] = summary.WrongPlaces();
-  object["not_numbers"] = summary.NotNumbers();
-  object["not_number_places"] = summary.NotNumberPlaces();
-  object["keepers_disagreeing"] = summary.KeepersDisagreeing();
-  object["keeper_places"] = summary.KeeperPlaces();
-  object["by_kind"] = TallyObject(summary.ByKind());
-  object["by_category"] = TallyObject(summary.ByCategory());
-  object["by_country"] = TallyObject(summary.ByCountry());
-  object["wagons"] = summary.Wagons();
-  object["axles"] = summary.Axles();
-  object["wagons_with_axles"] = summary.WagonsWithAxles();
-  return nlohmann::ordered_json{
-      {"type", "summary"}, {"version", kJsonLinesVersion}, {"summary", object}}
-      .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  std::string out;
+  JsonLine line(out);
+  line.Open().Key<"type">().String("summary").Key<"version">().Number(kJsonLinesVersion);
+  line.Key<"summary">().Open();
+  line.Key<"read">().Number(summary.Read()).Key<"right">().Number(summary.Right());
+  line.Key<"wrong">().Number(summary.Wrong()).Key<"wrong_places">().Strings(summary.WrongPlaces());
+  line.Key<"not_numbers">().Number(summary.NotNumbers());
+  line.Key<"not_number_places">().Strings(summary.NotNumberPlaces());
+  line.Key<"keepers_disagreeing">().Number(summary.KeepersDisagreeing());
+  line.Key<"keeper_places">().Strings(summary.KeeperPlaces());
+  line.Key<"by_kind">();
+  AppendTallies(line, summary.ByKind());
+  line.Key<"by_category">();
+  AppendTallies(line, summary.ByCategory());
+  line.Key<"by_country">();
+  AppendTallies(line, summary.ByCountry());
+  line.Key<"wagons">().Number(summary.Wagons()).Key<"axles">().Number(summary.Axles());
+  line.Key<"wagons_with_axles">().Number(summary.WagonsWithAxles());
+  line.Close().Close();
+  return out;
 }
 
 }  // namespace trevo
