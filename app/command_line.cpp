@@ -276,6 +276,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const std::strin
                    "plik wyniku zamiast standardowego wyjścia (-o - to standardowe wyjście)")
       ->type_name("PLIK");
   decode->add_option("--data", data, DataHelp(default_data))->type_name("KATALOG");
+  std::string keepers_file;
+  decode
+      ->add_option("--keepers", keepers_file,
+                   "wykaz oznaczeń dysponentów (.xls, .csv, .tsv) na ten jeden raz, zamiast "
+                   "zaimportowanego")
+      ->type_name("PLIK");
   decode
       ->add_option("PLIK|NUMER", command.decode.operands,
                    "numer wagonu albo plik z numerami; „-” to standardowe wejście")
@@ -374,6 +380,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const std::strin
   // "-" is standard output, as for the tools a pipeline is made of.
   if (!decode->get_option("--output")->empty() && output != "-")
     command.decode.output_file = output;
+  if (!decode->get_option("--keepers")->empty()) command.decode.keepers_file = keepers_file;
   return command;
 }
 

@@ -10,7 +10,9 @@ function(trevo_add_test_binary name)
   target_include_directories(${name} PRIVATE ${ARG_INCLUDES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} trevo_test_support GTest::gtest_main
                                         GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # No test may see a register of keeper markings the user of the machine imported.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/no-data-home")
 endfunction()
 
 # libFuzzer targets, for clang: the fuzz preset, or -DTREVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++.

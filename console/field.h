@@ -11,8 +11,8 @@ namespace trevo {
 
 // In the order of a sheet's columns: the number and what it is, the three groups every wagon
 // has, the series sheet's fields (in the order of the series files), the coach's, the tractive
-// unit's and the special vehicle's own, the serial number, the suggestion and the error; then
-// what is no column.
+// unit's and the special vehicle's own, the serial number, the painted keeper as the register of
+// keeper markings has it, the suggestion and the error; then what is no column.
 enum class Field : std::uint8_t {
   kNumber,
   kPainted,
@@ -48,6 +48,12 @@ enum class Field : std::uint8_t {
   kSpecialRunning,
   kSpecialKind,
   kSerial,
+  kKeeper,
+  kKeeperName,
+  kKeeperStatus,
+  kKeeperCountry,
+  kKeeperRegister,
+  kKeeperInRegister,
   kSuggestion,
   kError,
   // The series sheet as a whole: the key of its group, and of its one line when the data has
@@ -103,6 +109,12 @@ inline constexpr std::array<Names, kFieldCount> kNames = {{
     {"special_running", "special_running"},
     {"special_kind", "special_kind"},
     {"serial", "serial"},
+    {"keeper", "keeper"},
+    {"keeper_name", "keeper_name"},
+    {"keeper_status", "keeper_status"},
+    {"keeper_country", "keeper_country"},
+    {"keeper_register", "keeper_register"},
+    {"keeper_in_register", "keeper_in_register"},
     {"suggestion", "suggestion"},
     {"error", "error"},
     {"series", "series"},

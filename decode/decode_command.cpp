@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 #include "console/data_files.h"
@@ -13,6 +14,7 @@
 #include "decode/command_run.h"
 #include "decode/input/input_is_output.h"
 #include "decode/input/operands.h"
+#include "decode/outcome/keeper_view.h"
 #include "decode/outcome/outcome.h"
 #include "decode/outcome/status.h"
 #include "decode/process/fd_write.h"
@@ -120,6 +122,15 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
     TellUser(error_fd, *misuse);
     return StatusOf(Verdict::kMisused);
   }
+  // A register given for the run that cannot be read stops it before any output is touched.
+  RunRegister keepers([error_fd](std::string_view message) { TellUser(error_fd, message); },
+                      std::time(nullptr));
+  if (options.keepers_file) {
+    if (const std::string failure = keepers.ReadGiven(*options.keepers_file); !failure.empty()) {
+      TellUser(error_fd, failure);
+      return StatusOf(Verdict::kMisused);
+    }
+  }
   int caller_error = 0;
   const UniqueFd caller = OpenDirectoryHandle(AT_FDCWD, ".", caller_error);
   const int caller_fd = caller.Valid() ? caller.Get() : AT_FDCWD;
@@ -157,6 +168,7 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
   Session session(*writer, output_fd, error_fd,
                   options.summary || options.format == OutputFormat::kSummary);
   Interpreter interpreter(writer->ListsCompletions());
+  interpreter.CheckKeepersWith(keepers);
   try {
     DecodeOperands(session, interpreter, options, input_fd, caller_fd);
   } catch (const ReferenceDataFailure& failure) {

@@ -30,6 +30,9 @@ struct DecodeOptions {
   std::optional<std::string> column;
   // Where the output goes instead of standard output; required for a workbook.
   std::optional<std::string> output_file;
+  // The register of keeper markings for this run alone (a workbook, CSV or TSV), instead of
+  // the one the user imported.
+  std::optional<std::string> keepers_file;
   // The folder that holds bazy/; the current directory when not given.
   std::optional<std::string> data_directory;
   // Numbers and files, in order: "-" stands for standard input, none at all for it alone.

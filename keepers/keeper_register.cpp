@@ -1,11 +1,21 @@
 #include "keepers/keeper_register.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace trevo {
 
 namespace {
+
+constexpr std::array<std::pair<KeeperStatus, std::string_view>, 6> kStatusKeys{{
+    {KeeperStatus::kInUse, "in_use"},
+    {KeeperStatus::kRevoked, "revoked"},
+    {KeeperStatus::kBlocked, "blocked"},
+    {KeeperStatus::kCorrection, "correction"},
+    {KeeperStatus::kNotGiven, "none"},
+    {KeeperStatus::kOther, "other"},
+}};
 
 // Small ASCII letters for capitals, "i" for the dotless ı, one blank for each run of blanks,
 // none at either end.
@@ -32,6 +42,18 @@ std::string Folded(std::string_view cell) {
 
 }  // namespace
 
+std::string_view StatusKey(KeeperStatus status) {
+  for (const auto& [known, key] : kStatusKeys)
+    if (known == status) return key;
+  return "";
+}
+
+std::optional<KeeperStatus> StatusOfKey(std::string_view key) {
+  for (const auto& [status, known] : kStatusKeys)
+    if (known == key) return status;
+  return std::nullopt;
+}
+
 KeeperStatus StatusOfText(std::string_view cell) {
   const std::string folded = Folded(cell);
   if (folded.empty()) return KeeperStatus::kNotGiven;
@@ -56,8 +78,12 @@ std::string StatusText(KeeperStatus status, std::string_view written) {
 
 KeeperRegister::KeeperRegister(RegisterEdition edition, std::vector<KeeperEntry> entries)
     : edition_(std::move(edition)), entries_(std::move(entries)) {
-  std::stable_sort(entries_.begin(), entries_.end(),
-                   [](const KeeperEntry& a, const KeeperEntry& b) { return a.unique < b.unique; });
+  const auto by_unique = [](const KeeperEntry& a, const KeeperEntry& b) {
+    return a.unique < b.unique;
+  };
+  // A stored register comes in order already: every run that reads one would sort it anew.
+  if (!std::is_sorted(entries_.begin(), entries_.end(), by_unique))
+    std::stable_sort(entries_.begin(), entries_.end(), by_unique);
   for (std::size_t i = 0; i < entries_.size(); ++i)
     if (i == 0 || entries_[i].unique != entries_[i - 1].unique) ++markings_;
 }

@@ -2,6 +2,7 @@
 // The register of vehicle keeper markings as the program keeps it: every entry of the list
 // the user imported, found by the marking's unique form, and which list it was.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ KeeperStatus StatusOfText(std::string_view cell);
 // Polish, for messages and output: "w użyciu", "wycofane", "zablokowane", "korekta",
 // "bez statusu"; the list's own word for kOther.
 std::string StatusText(KeeperStatus status, std::string_view written);
+// The status as programs read it: "in_use", "revoked", "blocked", "correction", "none",
+// "other"; and back, nothing for a word that is none of them.
+std::string_view StatusKey(KeeperStatus status);
+std::optional<KeeperStatus> StatusOfKey(std::string_view key);
 // Revoked and blocked markings are no keeper's any more.
 constexpr bool StatusStands(KeeperStatus status) {
   return status != KeeperStatus::kRevoked && status != KeeperStatus::kBlocked;

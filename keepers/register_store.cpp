@@ -24,15 +24,6 @@ namespace {
 constexpr std::string_view kFirstLine = "trevolankusmirado keepers 1";
 constexpr std::size_t kEntryFields = 9;
 
-constexpr std::array<std::pair<KeeperStatus, std::string_view>, 6> kStatusWords{{
-    {KeeperStatus::kInUse, "in_use"},
-    {KeeperStatus::kRevoked, "revoked"},
-    {KeeperStatus::kBlocked, "blocked"},
-    {KeeperStatus::kCorrection, "correction"},
-    {KeeperStatus::kNotGiven, "none"},
-    {KeeperStatus::kOther, "other"},
-}};
-
 // A file name may hold a tab or a line end; cells are one line already but pass the same way.
 void AppendEscaped(std::string& out, std::string_view text) {
   for (const char c : text) {
@@ -63,14 +54,22 @@ std::string Unescaped(std::string_view text) {
   return out;
 }
 
-std::vector<std::string_view> Fields(std::string_view line) {
-  std::vector<std::string_view> fields;
+// The fields of a line, up to `N`; how many there are, or N + 1 for more.
+template <std::size_t N>
+std::size_t Fields(std::string_view line, std::array<std::string_view, N>& fields) {
+  std::size_t count = 0;
   for (;;) {
     const std::size_t tab = line.find('\t');
-    fields.push_back(line.substr(0, tab));
-    if (tab == std::string_view::npos) return fields;
+    if (count == N) return N + 1;
+    fields[count++] = line.substr(0, tab);
+    if (tab == std::string_view::npos) return count;
     line.remove_prefix(tab + 1);
   }
+}
+
+// A field as stored: most hold no escape and are taken as they are.
+std::string Field(std::string_view text) {
+  return text.find('\\') == std::string_view::npos ? std::string(text) : Unescaped(text);
 }
 
 void AppendLine(std::string& out, std::string_view key, std::string_view value) {
@@ -122,12 +121,10 @@ std::string StoredText(const KeeperRegister& keeper_register) {
   AppendLine(out, "acknowledgement", edition.acknowledgement);
   AppendLine(out, "entries", std::to_string(keeper_register.Entries().size()));
   for (const KeeperEntry& entry : keeper_register.Entries()) {
-    const auto status = std::ranges::find(kStatusWords, entry.status,
-                                          &std::pair<KeeperStatus, std::string_view>::first);
     for (const std::string_view field :
          {std::string_view(entry.unique), std::string_view(entry.painted),
-          std::string_view(entry.country), status->second, std::string_view(entry.status_written),
-          std::string_view(entry.otif ? "1" : "0")}) {
+          std::string_view(entry.country), StatusKey(entry.status),
+          std::string_view(entry.status_written), std::string_view(entry.otif ? "1" : "0")}) {
       AppendEscaped(out, field);
       out += '\t';
     }
@@ -146,51 +143,53 @@ std::variant<KeeperRegister, RegisterFailure> RegisterFromStoredText(std::string
   const RegisterFailure broken{"zapisany wykaz oznaczeń dysponentów „" + path +
                                "” jest uszkodzony; zaimportuj wykaz ponownie "
                                "(trevolankusmirado keepers import PLIK)"};
-  std::vector<std::string_view> lines;
-  for (std::size_t at = 0; at < text.size();) {
+  // Line by line, as they come: a register of thousands of entries is read on every run that
+  // checks a keeper.
+  std::size_t at = 0;
+  const auto next_line = [&](std::string_view& line) {
+    if (at >= text.size()) return false;
     const std::size_t end = text.find('\n', at);
-    if (end == std::string_view::npos) return broken;  // a file cut short
-    lines.push_back(text.substr(at, end - at));
+    if (end == std::string_view::npos) return false;  // a file cut short
+    line = text.substr(at, end - at);
     at = end + 1;
-  }
+    return true;
+  };
+  std::string_view line;
+  if (!next_line(line) || line != kFirstLine) return broken;
   constexpr std::array<std::string_view, 5> kKeys{"date", "source", "imported", "acknowledgement",
                                                   "entries"};
-  if (lines.size() < 1 + kKeys.size() || lines[0] != kFirstLine) return broken;
   std::array<std::string, kKeys.size()> values;
+  std::array<std::string_view, kEntryFields> fields;
   for (std::size_t i = 0; i < kKeys.size(); ++i) {
-    const std::vector<std::string_view> fields = Fields(lines[1 + i]);
-    if (fields.size() != 2 || fields[0] != kKeys[i]) return broken;
+    if (!next_line(line) || Fields(line, fields) != 2 || fields[0] != kKeys[i]) return broken;
     values[i] = Unescaped(fields[1]);
   }
   std::size_t count = 0;
-  const auto [end, error] =
+  const auto [count_end, count_error] =
       std::from_chars(values[4].data(), values[4].data() + values[4].size(), count);
-  if (error != std::errc() || end != values[4].data() + values[4].size() ||
-      count != lines.size() - 1 - kKeys.size())
-    return broken;
+  if (count_error != std::errc() || count_end != values[4].data() + values[4].size()) return broken;
 
   RegisterEdition edition{values[0], values[1], values[2], values[3]};
   std::vector<KeeperEntry> entries;
   entries.reserve(count);
-  for (std::size_t at = 1 + kKeys.size(); at < lines.size(); ++at) {
-    const std::vector<std::string_view> fields = Fields(lines[at]);
-    if (fields.size() != kEntryFields) return broken;
-    const auto status = std::ranges::find(kStatusWords, fields[3],
-                                          &std::pair<KeeperStatus, std::string_view>::second);
-    if (status == kStatusWords.end()) return broken;
+  while (at < text.size()) {
+    if (!next_line(line) || Fields(line, fields) != kEntryFields) return broken;
+    const std::optional<KeeperStatus> status = StatusOfKey(fields[3]);
+    if (!status || fields[0].empty()) return broken;
     KeeperEntry& entry = entries.emplace_back();
-    entry.unique = Unescaped(fields[0]);
-    entry.painted = Unescaped(fields[1]);
-    entry.country = Unescaped(fields[2]);
-    entry.status = status->first;
-    entry.status_written = Unescaped(fields[4]);
+    entry.unique = Field(fields[0]);
+    entry.painted = Field(fields[1]);
+    entry.country = Field(fields[2]);
+    entry.status = *status;
+    entry.status_written = Field(fields[4]);
     entry.otif = fields[5] == "1";
     const auto [row_end, row_error] =
         std::from_chars(fields[6].data(), fields[6].data() + fields[6].size(), entry.row);
-    if (row_error != std::errc() || entry.unique.empty()) return broken;
-    entry.name = Unescaped(fields[7]);
-    entry.web = Unescaped(fields[8]);
+    if (row_error != std::errc()) return broken;
+    entry.name = Field(fields[7]);
+    entry.web = Field(fields[8]);
   }
+  if (entries.size() != count) return broken;
   return KeeperRegister(std::move(edition), std::move(entries));
 }
 

@@ -1,6 +1,7 @@
 #include "marking/completions.h"
 
 #include "checkdigit/number_kind.h"
+#include "marking/coach_letters.h"
 #include "marking/consistency.h"
 
 namespace trevo {
@@ -41,6 +42,12 @@ std::vector<Completion> Complete(const WagonDigits& pattern, bool check_digit_gi
   if (last_worked_out) unknown.pop_back();
 
   const DigitAgreement agreement(parts);
+  // A reserved coach code agrees with any letters for want of a class to check them against;
+  // it confirms none, so letters painted leave it out of what they are searched by.
+  const auto confirms_letters = [&](const WagonDigits& number) {
+    return !parts.letters || KindOf(number) != NumberKind::kPassenger ||
+           !IsReservedCoachCode(index.CoachType(number));
+  };
   std::vector<Completion> found;
   WagonDigits digits = pattern;
   for (const std::size_t at : unknown) digits[at] = '0';
@@ -53,7 +60,7 @@ std::vector<Completion> Complete(const WagonDigits& pattern, bool check_digit_gi
       digits[solved] = static_cast<char>('0' + DigitOfTerm(position, term));
     }
     if ((check_digit_worked_out || last_worked_out || ComputeCheckDigit(digits).valid) &&
-        index.Known(digits) && agreement.Agrees(digits, index)) {
+        index.Known(digits) && agreement.Agrees(digits, index) && confirms_letters(digits)) {
       const bool freight = KindOf(digits) == NumberKind::kFreight;
       found.push_back({digits, freight ? index.SeriesOf(digits) : nullptr});
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "checkdigit/number_kind.h"
+#include "marking/coach_letters.h"
 #include "marking/letter_explanation.h"
 
 namespace trevo {
@@ -68,8 +69,17 @@ const SeriesLine* OwnSeriesLine(const WagonDigits& digits, const ReferenceIndex&
   return line != nullptr && !line->whole_category ? line : nullptr;
 }
 
+// Letters of a category that once had the code (rodz_t.txt's note) are checked by their
+// category alone: the code's series lines are those of the category it has now.
+bool OfFormerCategory(std::string_view marking, const WagonDigits& digits,
+                      const ReferenceIndex& index) {
+  return marking[0] != CategoryOfDigits(digits[4], digits[5]) &&
+         index.FormerCategory(digits, marking[0]);
+}
+
 bool LettersAgree(std::string_view marking, std::string_view key, const WagonDigits& digits,
                   const ReferenceIndex& index) {
+  if (OfFormerCategory(marking, digits, index)) return true;
   if (const SeriesLine* line = OwnSeriesLine(digits, index))
     return !key.empty() && line->letter_key == key;
   return CategoryOfDigits(digits[4], digits[5]) == marking[0];
@@ -80,6 +90,10 @@ DigitCheck LettersCheck(const LetterMarking& letters, const WagonDigits& digits,
   const std::string& marking = letters.international;
   const bool same = LettersAgree(marking, LetterGroupsKey(marking), digits, index);
   const std::string code = Digits(digits, 5, 8);
+  if (OfFormerCategory(marking, digits, index))
+    return {DigitCheck::Subject::kLetters, true, "5-6",
+            "kategoria " + std::string(1, marking[0]) + " (" +
+                std::string(index.FormerCategories(digits)) + "; liter nie sprawdzono)"};
   if (const SeriesLine* line = OwnSeriesLine(digits, index)) {
     return {DigitCheck::Subject::kLetters, same, "5-8",
             same ? "litery " + marking
@@ -91,6 +105,24 @@ DigitCheck LettersCheck(const LetterMarking& letters, const WagonDigits& digits,
                           : "litery " + marking + " (kategoria " + marking[0] + "), a cyfry 5-6 " +
                                 Digits(digits, 5, 6) + " to kategoria " + category;
   return {DigitCheck::Subject::kLetters, same, "5-6", std::move(text)};
+}
+
+// A coach's class and kind are digits 5-6, as the coach screen names them from typ.txt.
+DigitCheck CoachLettersCheck(const LetterMarking& letters, const WagonDigits& digits,
+                             const ReferenceIndex& index) {
+  const std::string& marking = letters.international;
+  const std::string_view type = index.CoachType(digits);
+  const std::string code = Digits(digits, 5, 6);
+  if (IsReservedCoachCode(type))
+    return {DigitCheck::Subject::kLetters, true, "5-6",
+            "kod " + code + " zarezerwowany w tabeli, liter " + marking + " nie sprawdzono"};
+  const CoachLetters read = ReadCoachLetters(marking);
+  if (CoachLettersFit(read, type))
+    return {DigitCheck::Subject::kLetters, true, "5-6", "litery " + marking};
+  const std::string places = CoachLettersPlaces(read);
+  return {DigitCheck::Subject::kLetters, false, "5-6",
+          "litery " + marking + (places.empty() ? "" : " (" + places + ")") + ", a cyfry 5-6 " +
+              code + " to " + std::string(type)};
 }
 
 bool DigitMeansBogies(const WagonDigits& digits) {
@@ -126,7 +158,8 @@ bool KeeperAgrees(const KeeperMarking& keeper, const WagonDigits& digits) {
 DigitCheck KeeperCheck(const KeeperMarking& keeper, const WagonDigits& digits) {
   const std::string code = Digits(digits, 3, 4);
   const Country& country = *keeper.country;
-  std::string text = "dysponent " + keeper.written;
+  // Only the country is told by the digits, not that the keeper exists.
+  std::string text = "kraj dysponenta " + keeper.written;
   if (const FormerCompanyCode* former = FormerCode(keeper, digits))
     text += " (dawny kod " + std::string(former->company) + ": " + code + ")";
   if (KeeperAgrees(keeper, digits))
@@ -198,6 +231,7 @@ std::string_view SubjectName(DigitCheck::Subject subject) {
     case DigitCheck::Subject::kLetters: return "letters";
     case DigitCheck::Subject::kAxles: return "axles";
     case DigitCheck::Subject::kKeeperCountry: return "keeper_country";
+    case DigitCheck::Subject::kKeeper: return "keeper";
     case DigitCheck::Subject::kMark: return "mark";
   }
   return "";
@@ -212,11 +246,13 @@ Consistency CheckAgainstDigits(const PaintedParts& parts, const WagonDigits& dig
   if (parts.letters && !IsVehicle(kind)) {
     const bool coach_number = kind == NumberKind::kPassenger;
     result.checks.push_back(KindCheck(*parts.letters, digits, coach_number));
-    const bool freight_letters = result.checks.back().agrees && !coach_number;
-    if (freight_letters) {
+    const bool kind_agrees = result.checks.back().agrees;
+    if (kind_agrees && !coach_number) {
       result.checks.push_back(LettersCheck(*parts.letters, digits, index));
       result.checks.push_back(AxlesCheck(*parts.letters, digits));
     }
+    if (kind_agrees && coach_number && !index.CoachType(digits).empty())
+      result.checks.push_back(CoachLettersCheck(*parts.letters, digits, index));
   }
   if (parts.keeper) result.checks.push_back(KeeperCheck(*parts.keeper, digits));
   for (const InteroperabilityMark* mark : parts.marks)
@@ -231,6 +267,7 @@ DigitAgreement::Settled::Settled(const PaintedParts& painted, bool coach_number)
   if (!parts.letters) return;
   letter_key = LetterGroupsKey(parts.letters->international);
   bogies = MarkingMeansBogies(parts.letters->international);
+  if (coach_number) coach_letters = ReadCoachLetters(parts.letters->international);
 }
 
 DigitAgreement::DigitAgreement(const PaintedParts& parts)
@@ -247,6 +284,8 @@ bool DigitAgreement::Agrees(const WagonDigits& digits, const ReferenceIndex& ind
     if (IsVehicle(kind) || !KindFits(letters, coach_number)) return false;
     if (!coach_number && (!LettersAgree(letters.international, settled.letter_key, digits, index) ||
                           settled.bogies != DigitMeansBogies(digits)))
+      return false;
+    if (coach_number && !CoachLettersFit(settled.coach_letters, index.CoachType(digits)))
       return false;
   }
   if (parts.keeper && !KeeperAgrees(*parts.keeper, digits)) return false;

@@ -1,19 +1,23 @@
 #pragma once
 // The painted words checked against the digits they stand beside: the letters against digits
-// 5-8 (the code's own marking in the series data) and the axle letters against digit 1, the
+// 5-8 (the code's own marking in the series data) and the axle letters against digit 1, a
+// coach's letters against digits 5-6 (its class and kind), the
 // keeper's country against digits 3-4, the interoperability marks against digits 1-2.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "checkdigit/check_digit.h"
+#include "marking/coach_letters.h"
 #include "marking/painted_word.h"
 #include "marking/reference_index.h"
 
 namespace trevo {
 
 struct DigitCheck {
-  enum class Subject : std::uint8_t { kKind, kLetters, kAxles, kKeeperCountry, kMark };
+  // kKeeper: the keeper marking against the register of keeper markings, which digits do not
+  // tell; a check only the command that has a register adds.
+  enum class Subject : std::uint8_t { kKind, kLetters, kAxles, kKeeperCountry, kMark, kKeeper };
   Subject subject = Subject::kLetters;
   bool agrees = false;
   std::string digits;  // the digits checked against: "5-8", "1", "3-4", "1-2"
@@ -48,8 +52,9 @@ class DigitAgreement {
   struct Settled {
     Settled(const PaintedParts& painted, bool coach_number);
     PaintedParts parts;
-    std::string letter_key;  // LetterGroupsKey of the letters
-    bool bogies = false;     // MarkingMeansBogies of the letters
+    std::string letter_key;      // LetterGroupsKey of the letters
+    bool bogies = false;         // MarkingMeansBogies of the letters
+    CoachLetters coach_letters;  // on a coach number
   };
   Settled freight_;
   Settled coach_;

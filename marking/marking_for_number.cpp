@@ -21,7 +21,7 @@ void Explain(PaintedView& view, bool coach_number) {
 
 PaintedView ReadPainted(const PaintedParts& painted, const WagonDigits& digits,
                         const ReferenceIndex& index) {
-  PaintedView view{painted, std::nullopt, {}};
+  PaintedView view{painted, std::nullopt, {}, std::nullopt};
   const bool coach_number = KindOf(digits) == NumberKind::kPassenger;
   SettleParts(view.parts, coach_number);
   Explain(view, coach_number);
@@ -30,7 +30,7 @@ PaintedView ReadPainted(const PaintedParts& painted, const WagonDigits& digits,
 }
 
 PaintedView ReadPaintedBesideUnknown(const PaintedParts& painted, const WagonDigits& pattern) {
-  PaintedView view{painted, std::nullopt, {}};
+  PaintedView view{painted, std::nullopt, {}, std::nullopt};
   const bool kind_known = pattern[0] != kUnknownDigit && pattern[1] != kUnknownDigit;
   bool coach_number = false;
   if (kind_known)

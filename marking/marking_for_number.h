@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "checkdigit/check_digit.h"
+#include "keepers/keeper_check.h"
 #include "marking/consistency.h"
 #include "marking/letter_explanation.h"
 #include "marking/painted_word.h"
@@ -17,6 +18,8 @@ struct PaintedView {
   PaintedParts parts;
   std::optional<LetterExplanation> letters;
   Consistency consistency;  // empty for digits that cannot all be read
+  // The painted keeper as the register of the run has it; none when no keeper is painted.
+  std::optional<KeeperFinding> keeper;
 
   bool Empty() const { return parts.Empty(); }
 };

@@ -174,8 +174,27 @@ bool LooksLikeWord(std::string_view piece) {
   return piece.size() > 1 && piece[0] == '-' && IsUpper(piece[1]);
 }
 
+namespace {
+
+// The Official Journal prints a coach's letters with blanks between their groups ("B10 tu"): a
+// word of small letters after a coach marking goes on with it when the two make one.
+bool JoinedToCoachLetters(PaintedParts& parts, std::string_view word) {
+  if (!parts.letters || parts.letters->form == LetterMarking::Form::kFreight ||
+      !parts.letters->national.empty() || !AllOf(word, IsLower))
+    return false;
+  const std::string joined = parts.letters->international + std::string(word);
+  if (!IsCoachForm(joined) || joined.size() > kLongestMarking) return false;
+  parts.letters->international = joined;
+  parts.letters->form =
+      IsFreightForm(joined) ? LetterMarking::Form::kEither : LetterMarking::Form::kCoach;
+  return true;
+}
+
+}  // namespace
+
 WordReading AddPaintedWord(PaintedParts& parts, std::string_view word) {
   if (word.find('?') != std::string_view::npos) return Fault(WordFault::kUnknownInLetters, word);
+  if (JoinedToCoachLetters(parts, word)) return {};
   const std::size_t hyphen = word.find('-');
   if (hyphen != std::string_view::npos) {
     const std::string_view before = word.substr(0, hyphen);

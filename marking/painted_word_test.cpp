@@ -70,6 +70,13 @@ const WordCase kWordCases[] = {
     {"NationalSuffix", {"Eaos-x"}, false, "letters Eaos national x freight; "},
     {"CoachLetters", {"WLABmee"}, true, "letters WLABmee coach; "},
     {"CompartmentCount", {"Bc9"}, true, "letters Bc9 coach; "},
+    // The Official Journal prints a coach's letters with a blank inside: one marking.
+    {"CoachLettersWithABlank", {"B10", "tu"}, true, "letters B10tu coach; "},
+    {"CoachLettersWithABlankBesideAKeeper",
+     {"B10", "tu", "F-SNCF"},
+     true,
+     "keeper F/SNCF; letters B10tu coach; "},
+    {"SmallLettersAfterFreightLetters", {"Eaos", "tu"}, false, "letter_case Tu"},
     {"CarCarrierIsEitherKind", {"Laeq"}, false, "letters Laeq either; "},
     {"KeeperWithTranslation", {"RUS-RZD/РЖД"}, false, "keeper RUS/RZD; "},
     {"KeeperWithDiacritics", {"CZ-ČD"}, false, "keeper CZ/ČD; "},

@@ -25,6 +25,18 @@ int TwoDigitKey(std::string_view key) {
   return (key[0] - '0') * 10 + (key[1] - '0');
 }
 
+// The note of rodz_t.txt on codes that other categories once had ("przed 1988 r. też wagony
+// T"), as it is written; "" when the line has none.
+std::string FormerCategoriesNote(std::string_view kind_text) {
+  constexpr std::string_view kAlso = "też wagony ";
+  const std::size_t also = kind_text.find(kAlso);
+  if (also == std::string_view::npos) return "";
+  const std::size_t start = kind_text.rfind("; ", also);
+  const std::size_t from = start == std::string_view::npos ? 0 : start + 2;
+  const std::size_t end = kind_text.find(';', also);
+  return std::string(kind_text.substr(from, end == std::string_view::npos ? end : end - from));
+}
+
 int CodeOf(char tens, char ones) {
   return (tens - '0') * 10 + (ones - '0');
 }
@@ -57,11 +69,13 @@ ReferenceIndex::ReferenceIndex() {
       const int key = TwoDigitKey(ReadField(reader));
       Text first;
       if (code_file.fields == 3) first = ReadField(reader);
-      ReadRestOfLine(reader);
+      const Text rest = ReadRestOfLine(reader);
       if (key < 0 || codes_[code_file.file][static_cast<std::size_t>(key)]) continue;
       codes_[code_file.file].set(static_cast<std::size_t>(key));
       if (code_file.file == kCoachType)
         coach_types_[static_cast<std::size_t>(key)] = Cp852ToUtf8(first);
+      if (code_file.file == kKind)
+        former_categories_[static_cast<std::size_t>(key)] = FormerCategoriesNote(Cp852ToUtf8(rest));
     }
     file.Close();
   }
@@ -114,6 +128,23 @@ const SeriesLine* ReferenceIndex::SeriesOfType(int type_number) const {
 
 std::string_view ReferenceIndex::CoachType(const WagonDigits& digits) const {
   return coach_types_[static_cast<std::size_t>(CodeOf(digits[4], digits[5]))];
+}
+
+std::string_view ReferenceIndex::FormerCategories(const WagonDigits& digits) const {
+  return former_categories_[static_cast<std::size_t>(CodeOf(digits[4], digits[5]))];
+}
+
+bool ReferenceIndex::FormerCategory(const WagonDigits& digits, char category) const {
+  const std::string_view note = FormerCategories(digits);
+  constexpr std::string_view kAlso = "też wagony ";
+  const std::size_t also = note.find(kAlso);
+  if (also == std::string_view::npos) return false;
+  for (std::size_t at = also + kAlso.size(); at < note.size(); ++at) {
+    const char c = note[at];
+    if (c == category) return true;
+    if (c != ',' && c != ' ' && (c < 'A' || c > 'Z')) break;
+  }
+  return false;
 }
 
 std::string ReferenceIndex::TypeLine(const WagonDigits& digits) const {

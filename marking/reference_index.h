@@ -44,6 +44,11 @@ class ReferenceIndex {
   const SeriesLine* SeriesOfType(int type_number) const;
   // The kind or class of a coach's digits 5-6 (the first item of typ.txt), UTF-8; "" unknown.
   std::string_view CoachType(const WagonDigits& digits) const;
+  // The note of rodz_t.txt on a freight number's digits 5-6 that another category once had
+  // ("przed 1988 r. też wagony T"); "" when there is none.
+  std::string_view FormerCategories(const WagonDigits& digits) const;
+  // Whether that note names `category` among those that once had the code.
+  bool FormerCategory(const WagonDigits& digits, char category) const;
   // What a person compares with the wagon's side: a freight wagon's letter marking and types
   // ("Eaos, węglarka zwykła"), a coach's kind or class; "" when the data does not say.
   std::string TypeLine(const WagonDigits& digits) const;
@@ -68,6 +73,7 @@ class ReferenceIndex {
 
   std::array<std::bitset<100>, kCodeFileCount> codes_;
   std::array<std::string, 100> coach_types_;
+  std::array<std::string, 100> former_categories_;
   // Of each category, the lines that answer a type number, in file order, and for each type
   // number the one of them that does.
   std::array<std::vector<SeriesLine>, 10> lines_;

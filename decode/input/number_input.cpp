@@ -228,6 +228,9 @@ std::string FaultMessage(const NumberInput& input) {
     case InputFault::kNoNumberInRow:
       return "w żadnej komórce wiersza nie ma numeru (kolumnę numeru wybiera --column)";
     case InputFault::kRowTooLong: return "wiersz arkusza ma ponad 1024 komórki albo ponad 64 KiB";
+    case InputFault::kOpenQuote:
+      return "cudzysłów otwarty w tym wierszu nie został zamknięty: wiersz zajął " +
+             PolishCount(input.row_lines, {"wiersz", "wiersze", "wierszy"}) + " pliku";
   }
   return "";
 }
@@ -246,6 +249,7 @@ std::string_view FaultName(const NumberInput& input) {
     case InputFault::kExponent: return "exponent";
     case InputFault::kNoNumberInRow: return "no_number_in_row";
     case InputFault::kRowTooLong: return "row_too_long";
+    case InputFault::kOpenQuote: return "open_quote";
   }
   return "";
 }

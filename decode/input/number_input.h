@@ -33,6 +33,7 @@ enum class InputFault {
   // beyond the bounds of a sheet's row.
   kNoNumberInRow,
   kRowTooLong,
+  kOpenQuote,  // a quote opened in the row and never closed
 };
 
 struct NumberInput {
@@ -47,6 +48,7 @@ struct NumberInput {
   // For the message: the digits counted, the character that does not belong, as shown (or the
   // exponent form as given), or the word.
   int digit_count = 0;
+  long long row_lines = 0;  // the lines of the file a row of kOpenQuote took
   std::string character;
   WordReading word;
 };

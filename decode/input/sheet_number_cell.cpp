@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "decode/input/number_input.h"
+#include "decode/input/operands.h"
 
 namespace trevo {
 
@@ -34,10 +35,14 @@ std::optional<std::size_t> SheetNumberCell::For(const SheetRow& row) {
   for (std::size_t i = 0; i < row.cells.size(); ++i) {
     if (ReadNumberInput(row.cells[i]).fault == InputFault::kNone) {
       column_ = i;
-      break;
+      return column_;
     }
   }
-  return column_;
+  // Before the column is known, a cell that may be meant as a number (a mistyped one) is this
+  // row's number, so that the row says what is wrong with it.
+  for (std::size_t i = 0; i < row.cells.size(); ++i)
+    if (!row.cells[i].empty() && MayBeMeantAsNumber(row.cells[i])) return i;
+  return std::nullopt;
 }
 
 }  // namespace trevo

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "decode/input/number_input.h"
+#include "decode/input/operands.h"
 
 namespace trevo {
 
@@ -52,6 +53,15 @@ bool HoldsNumber(const SheetRow& row) {
   });
 }
 
+// A header is words: a cell that may be meant as a number (a mistyped one among them) makes
+// the row a faulty data row rather than a header that takes it out of the count.
+bool MayBeHeader(const SheetRow& row) {
+  return !row.over_long && !row.open_quote &&
+         std::none_of(row.cells.begin(), row.cells.end(), [](const std::string& cell) {
+           return !cell.empty() && MayBeMeantAsNumber(cell);
+         });
+}
+
 bool IsBlank(const SheetRow& row) {
   return !row.over_long && std::all_of(row.cells.begin(), row.cells.end(),
                                        [](const std::string& cell) { return cell.empty(); });
@@ -91,12 +101,28 @@ void SheetReader::OnCell(void* chars, std::size_t size, void* reader) {
   row.cells.emplace_back(static_cast<const char*>(chars), size);
 }
 
+// libcsv's state inside a field that has begun (FIELD_BEGUN in its source): with a quote that
+// opened the field, no closing quote has come yet.
+constexpr int kFieldBegun = 2;
+
+bool SheetReader::InsideQuotes() const {
+  return parser_ready_ && parser_.quoted != 0 && parser_.pstate == kFieldBegun;
+}
+
+// The row of a quote never closed is one faulty row, however many lines it took.
+void SheetReader::EndRowInQuotes() {
+  building_.open_quote = true;
+  building_.over_long = false;
+  OnRowEnd(0, this);
+}
+
 void SheetReader::OnRowEnd(int, void* reader) {
   auto& self = *static_cast<SheetReader*>(reader);
   SheetRow& row = self.building_;
   row.line = self.row_line_;
-  if (row.over_long) row.cells.clear();
-  if (!IsBlank(row)) self.ready_.push_back(std::move(row));
+  row.lines = std::max(self.row_last_line_ - self.row_line_ + 1, 1LL);
+  if (row.over_long || row.open_quote) row.cells.clear();
+  if (!IsBlank(row) || row.open_quote) self.ready_.push_back(std::move(row));
   row = SheetRow{};
   self.building_bytes_ = 0;
   self.row_started_ = false;
@@ -109,12 +135,17 @@ void SheetReader::FeedSegment(std::string_view segment) {
     row_started_ = true;
     row_line_ = line_;
   }
+  row_last_line_ = line_;
   const std::size_t parsed =
       csv_parse(&parser_, segment.data(), segment.size(), OnCell, OnRowEnd, this);
   if (parsed < segment.size()) {
     // A cell beyond the bound: the row is given up, the parser starts again after this line.
-    building_.over_long = true;
-    OnRowEnd(0, this);
+    if (InsideQuotes()) {
+      EndRowInQuotes();
+    } else {
+      building_.over_long = true;
+      OnRowEnd(0, this);
+    }
     csv_free(&parser_);
     StartParser();
     skipping_line_ = segment.back() != '\n';
@@ -136,7 +167,10 @@ bool SheetReader::ReadRow(SheetRow& row) {
     const std::string_view ahead = blocks_.Ahead();
     if (ahead.empty()) {
       if (!parser_ready_) return false;
-      csv_fini(&parser_, OnCell, OnRowEnd, this);
+      if (InsideQuotes())
+        EndRowInQuotes();
+      else
+        csv_fini(&parser_, OnCell, OnRowEnd, this);
       csv_free(&parser_);
       parser_ready_ = false;
       if (ready_.empty()) return false;
@@ -156,8 +190,8 @@ bool SheetReader::ReadRow(SheetRow& row) {
   }
 }
 
-// The first row is a header when declared, or, when nothing is said, when it holds no number and
-// one of the few rows after it does.
+// The first row is a header when declared, or, when nothing is said, when it holds no number,
+// nor anything that may be meant as one, and one of the few rows after it holds one.
 void SheetReader::TellHeader() {
   constexpr std::size_t kRowsLookedAt = 3;
   header_told_ = true;
@@ -166,7 +200,7 @@ void SheetReader::TellHeader() {
   std::vector<SheetRow> next;
   SheetRow row;
   while (next.size() < kRowsLookedAt && ReadRow(row)) next.push_back(std::move(row));
-  const bool header = settings_.header.value_or(!HoldsNumber(first) &&
+  const bool header = settings_.header.value_or(MayBeHeader(first) && !HoldsNumber(first) &&
                                                 std::any_of(next.begin(), next.end(), HoldsNumber));
   if (header)
     header_ = std::move(first.cells);

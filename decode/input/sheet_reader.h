@@ -26,6 +26,10 @@ struct SheetRow {
   long long line = 0;  // the line of the file the row starts on, from 1
   std::vector<std::string> cells;
   bool over_long = false;  // beyond the bounds above; no cells then
+  // A quote opened in the row and not closed before the end of the input or the bounds: the
+  // row is faulty, no cells then, and `lines` says how many lines of the file it took.
+  bool open_quote = false;
+  long long lines = 1;
 };
 
 class SheetReader {
@@ -48,6 +52,8 @@ class SheetReader {
   void FeedSegment(std::string_view segment);
   bool ReadRow(SheetRow& row);
   void TellHeader();
+  bool InsideQuotes() const;
+  void EndRowInQuotes();
   static void OnCell(void* chars, std::size_t size, void* reader);
   static void OnRowEnd(int terminator, void* reader);
 
@@ -60,6 +66,7 @@ class SheetReader {
 
   long long line_ = 1;  // the line the next byte fed belongs to
   long long row_line_ = 0;
+  long long row_last_line_ = 0;
   bool row_started_ = false;
   // The rest of a line whose row was given up is no row of its own.
   bool skipping_line_ = false;

@@ -110,8 +110,9 @@ class SheetSource final : public Source {
     input = {{InputPlace::From::kLine, row_.line, file_},
              {},
              {&row_.cells, header.empty() ? nullptr : &header}};
-    if (row_.over_long) {
-      input.fault = InputFault::kRowTooLong;
+    if (row_.over_long || row_.open_quote) {
+      input.fault = row_.open_quote ? InputFault::kOpenQuote : InputFault::kRowTooLong;
+      input.row_lines = row_.lines;
       return true;
     }
     const std::optional<std::size_t> at = column_.For(row_);

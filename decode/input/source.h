@@ -42,6 +42,8 @@ struct Input {
   InputFault fault = InputFault::kNone;
   // The line was cut at kLongestNumberLine.
   bool over_long = false;
+  // The lines of the file a row with a quote never closed took.
+  long long row_lines = 0;
 };
 
 // Why a source ended before its end: it could not be read, or the command line asks of it

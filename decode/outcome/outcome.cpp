@@ -34,6 +34,7 @@ Outcome Interpreter::Interpret(const Input& in) {
     input = ReadNumberInput(in.given, in.over_long);
   else
     input.fault = in.fault;
+  input.row_lines = in.row_lines;
   if (input.fault != InputFault::kNone) {
     std::string message = FaultMessage(input);
     return FaultOutcome{std::move(input), std::move(message)};
@@ -51,12 +52,14 @@ Outcome Interpreter::Interpret(const Input& in) {
       return FaultOutcome{std::move(input), std::move(message)};
     }
     PaintedView view = ReadPaintedBesideUnknown(input.painted, input.digits);
+    if (keepers_ != nullptr) CheckPaintedKeeper(view, *keepers_);
     return CompletionOutcome{std::move(input), std::move(view), std::move(found), &index};
   }
   const bool wrong = input.check_digit_given && !ComputeCheckDigit(input.digits).valid;
   const bool painted = !input.painted.Empty();
   const ReferenceIndex* index = wrong || painted ? &Index() : nullptr;
   PaintedView view = painted ? ReadPainted(input.painted, input.digits, *index) : PaintedView{};
+  if (keepers_ != nullptr) CheckPaintedKeeper(view, *keepers_);
   std::optional<RankedSlips> slips;
   if (wrong) slips = RankSlips(input.digits, input.painted, *index);
   return Outcome(std::in_place_type<NumberOutcome>, in, std::move(input), std::move(view),

@@ -11,6 +11,7 @@
 
 #include "decode/input/number_input.h"
 #include "decode/input/source.h"
+#include "decode/outcome/keeper_view.h"
 #include "decode/outcome/number_report.h"
 #include "decoding/number_decoder.h"
 #include "marking/code_search.h"
@@ -76,6 +77,9 @@ class Interpreter {
   // Valid until the next input is interpreted. A termination noted meanwhile ends the run here.
   Outcome Interpret(const Input& input);
   MarkingOutcome InterpretMarking(std::string_view letters);
+  // Painted keepers are checked against this register from now on; none checks them against
+  // the digits alone.
+  void CheckKeepersWith(RunRegister& keepers) { keepers_ = &keepers; }
 
  private:
   const ReferenceIndex& Index();
@@ -83,6 +87,7 @@ class Interpreter {
   NumberDecoder decoder_;
   std::unique_ptr<ReferenceIndex> index_;
   bool completions_listed_;
+  RunRegister* keepers_ = nullptr;
 };
 
 // The writers' views of an outcome, for the input it came from.

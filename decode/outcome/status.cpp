@@ -24,8 +24,11 @@ Verdict VerdictOf(const Outcome& outcome) {
                           return Verdict::kSettled;
                         },
                         [](const CompletionOutcome& completion) {
-                          return completion.completions.size() == 1 ? Verdict::kSettled
-                                                                    : Verdict::kNotOneCompletion;
+                          if (completion.completions.size() != 1) return Verdict::kNotOneCompletion;
+                          // The register's verdict on the keeper holds whatever the digits.
+                          if (!completion.painted.consistency.Agrees())
+                            return Verdict::kPaintedDisagrees;
+                          return Verdict::kSettled;
                         },
                         [](const FaultOutcome&) { return Verdict::kNoNumber; },
                     },

@@ -9,12 +9,7 @@ namespace trevo {
 
 namespace {
 
-using json = nlohmann::ordered_json;
-
-// U+0085, U+2028 and U+2029 are line ends to some readers of JSON Lines (and to JavaScript
-// before ES2019): an input that holds one is written with it escaped, so that its object
-// stays one line for every reader. Outside strings JSON has no bytes above ASCII; a number's
-// own line holds no input that could carry one.
+// Outside strings JSON has no bytes above ASCII, so the escapes find only what strings hold.
 void EscapeLineEnds(std::string& out, std::size_t from) {
   constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kEscapes = {{
       {"\xC2\x85", "\\u0085"},
@@ -35,51 +30,61 @@ std::string_view CutInput(std::string_view given) {
 
 }  // namespace
 
-json PlaceJson(std::string_view type, const InputPlace& place, std::string_view given) {
-  json object = json::object();
-  // An ordered object is a vector of pairs with constant keys, which it copies whenever it
-  // grows.
-  object.get_ref<json::object_t&>().reserve(14);
-  object["type"] = std::string(type);
-  object["version"] = kJsonLinesVersion;
-  if (!place.file.empty()) object["file"] = std::string(place.file);
-  object[place.from == InputPlace::From::kLine ? "line" : "argument"] = place.number;
-  object["input"] = std::string(given);
-  return object;
+JsonLine& JsonLine::TextKey(std::string_view key) {
+  BeforeMember();
+  AppendJsonString(out_, key);
+  out_ += ':';
+  after_key_ = true;
+  return *this;
 }
 
-void AppendJsonLine(std::string& out, const json& object) {
-  const std::size_t from = out.size();
-  out += object.dump(-1, ' ', false, json::error_handler_t::replace);
-  out += '\n';
-  EscapeLineEnds(out, from);
+JsonLine& JsonLine::Strings(const std::vector<std::string>& texts) {
+  OpenArray();
+  for (const std::string& text : texts) String(text);
+  return Close();
 }
 
-// A list of lines that are no number is an error object a line: written as text, the strings
-// escaped as nlohmann escapes them, with the keys PlaceJson gives.
+JsonLine& JsonLine::Raw(std::initializer_list<std::string_view> json) {
+  BeforeValue();
+  for (const std::string_view piece : json) out_ += piece;
+  return *this;
+}
+
+JsonLine& JsonLine::Place(std::string_view type, const InputPlace& place, std::string_view given) {
+  Key<"type">().Plain([type](std::string& out) { out += type; });
+  Key<"version">().Number(kJsonLinesVersion);
+  if (!place.file.empty()) Key<"file">().String(place.file);
+  if (place.from == InputPlace::From::kLine)
+    Key<"line">();
+  else
+    Key<"argument">();
+  Number(place.number);
+  return Key<"input">().String(given);
+}
+
+void JsonLine::End() {
+  out_ += '\n';
+  EscapeLineEnds(out_, from_);
+}
+
+void JsonLine::EndNumberLine() {
+  out_ += '\n';
+}
+
 void AppendFaultJson(std::string& out, const FaultyInput& fault) {
   // A line over the limit is known only as far as it: what is echoed says it was cut.
   const bool cut = fault.given.size() > kLongestNumberLine;
-  const std::size_t from = out.size();
-  out += "{\"type\":\"error\",\"version\":";
-  out += std::to_string(kJsonLinesVersion);
-  out += ',';
-  if (!fault.place.file.empty()) {
-    out += "\"file\":";
-    AppendJsonString(out, fault.place.file);
-    out += ',';
-  }
-  out += fault.place.from == InputPlace::From::kLine ? "\"line\":" : "\"argument\":";
-  out += std::to_string(fault.place.number);
-  out += ",\"input\":";
-  AppendJsonString(out, cut ? CutInput(fault.given) : fault.given);
-  if (cut) out += ",\"input_cut\":true";
-  out += ",\"error\":{\"fault\":";
-  AppendJsonString(out, FaultName(fault.input));
-  out += ",\"message\":";
-  AppendJsonString(out, FaultMessage(fault.input));
-  out += "}}\n";
-  EscapeLineEnds(out, from);
+  JsonLine line(out);
+  line.Open().Place("error", fault.place, cut ? CutInput(fault.given) : fault.given);
+  if (cut) line.Key<"input_cut">().Bool(true);
+  line.Key<"error">()
+      .Open()
+      .Key<"fault">()
+      .String(FaultName(fault.input))
+      .Key<"message">()
+      .String(FaultMessage(fault.input))
+      .Close();
+  line.Close().End();
 }
 
 }  // namespace trevo

@@ -1,7 +1,7 @@
 #pragma once
-// A JSON string written into text that is being made by hand around nlohmann's: as nlohmann
-// writes it (no ASCII escapes of what needs none, UTF-8 as it is, invalid bytes replaced),
-// cheaply for the texts that need no escaping, which are nearly all.
+// A JSON string as nlohmann-json writes it (no ASCII escapes of what needs none, UTF-8 as it
+// is, invalid bytes replaced), cheaply for the texts that need no escaping, which are nearly
+// all: the strings of JsonLine (decode/output/json_line.h), which writes every JSON line.
 #include <string>
 #include <string_view>
 

@@ -17,26 +17,19 @@ namespace trevo {
 
 namespace {
 
-using json = nlohmann::ordered_json;
-
 // A line that shows no value has the meaning "", though the screen prints a unit after it,
 // which the line gives apart: whether the data knows the group is the group's "known".
-void AppendLineObject(std::string& out, const ItemLine& line) {
-  out += R"({"key":)";
-  AppendJsonString(out, FieldName(line.field));
-  out += R"(,"label":)";
-  AppendJsonString(out, PlainLabel(line.label));
-  out += R"(,"meaning":)";
-  AppendJsonString(out, MeaningOf(line));
-  if (const std::string unit = UnitOf(line); !unit.empty()) {
-    out += R"(,"unit":)";
-    AppendJsonString(out, unit);
-  }
-  if (line.names_field) {
-    out += R"(,"field":)";
-    AppendJsonString(out, FieldOwnName(line.field));
-  }
-  out += '}';
+void AppendLineObject(JsonLine& json, const ItemLine& line) {
+  json.Open()
+      .Key<"key">()
+      .String(FieldName(line.field))
+      .Key<"label">()
+      .String(PlainLabel(line.label))
+      .Key<"meaning">()
+      .String(MeaningOf(line));
+  if (const std::string unit = UnitOf(line); !unit.empty()) json.Key<"unit">().String(unit);
+  if (line.names_field) json.Key<"field">().String(FieldOwnName(line.field));
+  json.Close();
 }
 
 // The key of a group: that of its first line, "series" for a series sheet.
@@ -49,29 +42,30 @@ std::string_view GroupKey(const DecodedItem& item) {
 
 // The group of an item with its "digits" empty, which the number fills: an item may answer
 // for many values of its digits (a series sheet for all the type numbers of its line).
-// Written as text, as nlohmann would write it: a list of random type numbers makes the groups
+// Kept as text: a list of random type numbers makes the groups
 // of a few thousand sheets, some of them more than once within the budget below.
 std::string GroupText(const DecodedItem& item) {
-  std::string group = R"({"key":)";
-  AppendJsonString(group, GroupKey(item));
-  group += R"(,"digits":"","known":)";
-  group += item.known ? "true" : "false";
-  group += R"(,"lines":[)";
-  for (std::size_t i = 0; i < item.lines.size(); ++i) {
-    if (i > 0) group += ',';
-    AppendLineObject(group, item.lines[i].Line());
-  }
-  group += "]}";
+  std::string group;
+  JsonLine json(group);
+  json.Open()
+      .Key<"key">()
+      .String(GroupKey(item))
+      .Key<"digits">()
+      .String("")
+      .Key<"known">()
+      .Bool(item.known);
+  json.Key<"lines">().OpenArray();
+  for (const DecodedLine& line : item.lines) AppendLineObject(json, line.Line());
+  json.Close().Close();
   return group;
 }
 
 // The group with the number's digits in it.
-void AppendGroup(std::string& out, const std::string& group, std::string_view digits) {
+void AppendGroup(JsonLine& json, const std::string& group, std::string_view digits) {
   constexpr std::string_view kDigits = R"("digits":")";
   const std::size_t at = group.find(kDigits) + kDigits.size();
-  out.append(group, 0, at);
-  out += digits;
-  out.append(group, at, std::string::npos);
+  const std::string_view text = group;
+  json.Raw({text.substr(0, at), digits, text.substr(at)});
 }
 
 // The groups as text beside the decoder's memory of the items: together they stay well under
@@ -96,67 +90,44 @@ const std::string& JsonWriter::Group(const DecodedItem& item) {
 JsonWriter::JsonWriter(bool all) : all_(all) {}
 JsonWriter::~JsonWriter() = default;
 
-// A number's line is written as text, as nlohmann would write its object: it is the line a
-// list is made of, and a tree built and written for each number was a quarter of a list's
-// time. The groups repeat from number to number, each made once.
+// A number's line is the line a list is made of: written as it is made, no tree built (a tree
+// built and written for each number was a quarter of a list's time). The groups repeat from
+// number to number, each made once.
 void JsonWriter::AppendNumber(std::string& out, const DecodedNumber& number) {
-  const InputPlace place = number.place;
   const NumberInput& input = number.input;
   const KindLayout& layout = number.layout;
-  out += R"({"type":"number","version":)";
-  out += std::to_string(kJsonLinesVersion);
-  out += ',';
-  if (!place.file.empty()) {
-    out += R"("file":)";
-    AppendJsonString(out, place.file);
-    out += ',';
-  }
-  out += place.from == InputPlace::From::kLine ? R"("line":)" : R"("argument":)";
-  out += std::to_string(place.number);
-  out += R"(,"input":)";
-  AppendJsonString(out, number.given);
+  JsonLine line(out);
+  line.Open().Place("number", number.place, number.given);
   // The digits, their groupings and the kind's name are ASCII with nothing to escape.
-  out += R"(,"number":")";
-  out.append(input.digits.begin(), input.digits.end());
-  out += R"(","kind":")";
-  out += layout.json_name;
-  out += R"(","grouped":")";
-  AppendGroupedNumber(out, layout, input.digits);
-  out += R"(","painted":")";
-  out += PaintedNumber(input.digits);
+  line.Key<"number">().Plain(
+      [&](std::string& o) { o.append(input.digits.begin(), input.digits.end()); });
+  line.Key<"kind">().Plain([&](std::string& o) { o += layout.json_name; });
+  line.Key<"grouped">().Plain(
+      [&](std::string& o) { AppendGroupedNumber(o, layout, input.digits); });
+  line.Key<"painted">().Plain([&](std::string& o) { o += PaintedNumber(input.digits); });
   const CheckDigitResult& result = number.check_digit;
-  out += R"(","check_digit":{"given":)";
+  line.Key<"check_digit">().Open().Key<"given">();
   if (input.check_digit_given)
-    out += input.digits[11];
+    line.Raw({std::string_view(&input.digits[11], 1)});
   else
-    out += "null";
-  out += R"(,"computed":)";
-  out += std::to_string(result.correct_digit);
-  out += R"(,"valid":)";
-  out += result.valid ? "true" : "false";
-  out += R"(,"terms":[)";
-  for (std::size_t i = 0; i < result.terms.size(); ++i) {
-    if (i > 0) out += ',';
-    out += std::to_string(result.terms[i]);
-  }
-  out += R"(],"sum":)";
-  out += std::to_string(result.sum);
-  out += R"(,"total":)";
-  out += std::to_string(result.total);
-  out += R"(},"suggestions":)";
+    line.Null();
+  line.Key<"computed">().Number(result.correct_digit).Key<"valid">().Bool(result.valid);
+  line.Key<"terms">().OpenArray();
+  for (const auto term : result.terms) line.Number(term);
+  line.Close().Key<"sum">().Number(result.sum).Key<"total">().Number(result.total).Close();
+  line.Key<"suggestions">();
   if (number.slips != nullptr)
-    AppendSlipsJson(out, *number.slips, *number.index);
+    AppendSlipsJson(line, *number.slips, *number.index);
   else
-    out += "[]";
+    line.OpenArray().Close();
   // JSON has every slip.
-  out += R"(,"more_suggestions":0,)";
+  line.Key<"more_suggestions">().Number(0);
   // What was painted stands before the groups, only where something was.
   if (!number.painted.Empty()) {
-    out += "\"marking\":";
-    out += PaintedJson(number.painted).dump(-1, ' ', false, json::error_handler_t::replace);
-    out += ',';
+    line.Key<"marking">();
+    AppendPaintedJson(line, number.painted);
   }
-  out += "\"groups\":[";
+  line.Key<"groups">().OpenArray();
   // The items the kept groups were made of are gone, and their addresses may come again; or
   // the groups, as many again as the items' own memory, have had their share.
   if (number.memory_generation != groups_generation_ || groups_bytes_ > kKeptGroupsBudget) {
@@ -165,37 +136,36 @@ void JsonWriter::AppendNumber(std::string& out, const DecodedNumber& number) {
     groups_generation_ = number.memory_generation;
   }
   for (std::size_t i = 0; i < number.item_count; ++i) {
-    if (i > 0) out += ',';
     const DigitSpan span = layout.items[i].digits;
     const std::string_view digits(input.digits.data() + span.first - 1,
                                   static_cast<std::size_t>(span.last - span.first + 1));
-    AppendGroup(out, Group(*number.items[i]), digits);
+    AppendGroup(line, Group(*number.items[i]), digits);
   }
-  out += "]}\n";
+  line.Close().Close().EndNumberLine();
 }
 
 void JsonWriter::AppendFault(std::string& out, const FaultyInput& fault) {
   AppendFaultJson(out, fault);
 }
 
-void JsonWriter::AppendCompletions(std::string& out, const CompletedLine& line) {
-  json object = PlaceJson("pattern", line.place, line.given);
-  const WagonDigits& pattern = line.input.digits;
-  object["pattern"] = std::string(pattern.begin(), pattern.end());
-  object["unknown_digits"] = line.input.unknown_count;
-  if (!line.painted.Empty()) object["marking"] = PaintedJson(line.painted);
-  object["count"] = line.completions.size();
+void JsonWriter::AppendCompletions(std::string& out, const CompletedLine& completed) {
+  JsonLine line(out);
+  line.Open().Place("pattern", completed.place, completed.given);
+  const WagonDigits& pattern = completed.input.digits;
+  line.Key<"pattern">().String(std::string_view(pattern.data(), pattern.size()));
+  line.Key<"unknown_digits">().Number(completed.input.unknown_count);
+  if (!completed.painted.Empty()) {
+    line.Key<"marking">();
+    AppendPaintedJson(line, completed.painted);
+  }
+  line.Key<"count">().Number(completed.completions.size());
   // As many as the text shows: a line of "?" alone would otherwise write tens of kilobytes.
-  const std::size_t shown =
-      all_ ? line.completions.size() : std::min(line.completions.size(), kMostCompletions);
-  AppendJsonLine(out, object);
-  // The object reopened: its completions, the last keys, follow as text.
-  out.resize(out.size() - 2);
-  out += ",\"completions\":";
-  AppendCompletionsJson(out, line, shown);
-  out += ",\"more_completions\":";
-  out += std::to_string(line.completions.size() - shown);
-  out += "}\n";
+  const std::size_t shown = all_ ? completed.completions.size()
+                                 : std::min(completed.completions.size(), kMostCompletions);
+  line.Key<"completions">();
+  AppendCompletionsJson(line, completed, shown);
+  line.Key<"more_completions">().Number(completed.completions.size() - shown);
+  line.Close().End();
 }
 
 std::optional<std::string> JsonWriter::Finish(std::string& out, const TrainSummary* summary) {

@@ -1,7 +1,6 @@
 #pragma once
 // The decoding of one input line as one JSON object, for JSON Lines: the lines the text gives,
 // as labels and meanings, with the check digit's sum and the suggestions.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,7 +29,7 @@ class JsonWriter final : public Writer {
 
  private:
   bool all_;
-  // The group of an item as nlohmann writes it, made once like the item itself.
+  // The group of an item as JSON, made once like the item itself.
   const std::string& Group(const DecodedItem& item);
 
   std::unordered_map<const DecodedItem*, std::string> groups_;

@@ -1,14 +1,12 @@
 #include "decode/output/marking_json.h"
 
 #include "checkdigit/number_kind.h"
-#include "decode/output/json_text.h"
+#include "decode/output/json_line.h"
 #include "decoding/layouts.h"
 
 namespace trevo {
 
 namespace {
-
-using json = nlohmann::ordered_json;
 
 std::string_view SourceName(LetterMeaning::Source source) {
   switch (source) {
@@ -22,122 +20,188 @@ std::string_view SourceName(LetterMeaning::Source source) {
   return "";
 }
 
-// A number's object up to its closing brace: the keys a slip and a completion share.
-void OpenNumberJson(std::string& out, const WagonDigits& digits, const ReferenceIndex& index) {
+// A number's object, still open: the keys a slip and a completion share.
+void OpenNumberJson(JsonLine& line, const WagonDigits& digits, const ReferenceIndex& index) {
   const KindLayout& layout = LayoutOf(KindOf(digits));
-  out += "{\"number\":";
-  AppendJsonString(out, std::string_view(digits.data(), digits.size()));
-  out += ",\"grouped\":";
-  AppendJsonString(out, GroupedNumber(layout, digits));
-  out += ",\"kind\":";
-  AppendJsonString(out, layout.json_name);
-  out += ",\"type\":";
-  AppendJsonString(out, index.TypeLine(digits));
-}
-
-void AppendField(std::string& out, std::string_view key, std::string_view value) {
-  out += ",\"";
-  out += key;
-  out += "\":";
-  out += value;
+  line.Open()
+      .Key<"number">()
+      .String(std::string_view(digits.data(), digits.size()))
+      .Key<"grouped">()
+      .String(GroupedNumber(layout, digits))
+      .Key<"kind">()
+      .String(layout.json_name)
+      .Key<"type">()
+      .String(index.TypeLine(digits));
 }
 
 // The object of a slip, keys in the order of the README's table.
-void AppendSlipJson(std::string& out, const Slip& slip, const ReferenceIndex& index,
+void AppendSlipJson(JsonLine& line, const Slip& slip, const ReferenceIndex& index,
                     bool check_digit_only) {
-  OpenNumberJson(out, slip.digits, index);
-  AppendField(out, "change", slip.change == Slip::Change::kSwap ? "\"swap\"" : "\"digit\"");
-  AppendField(out, "position", std::to_string(slip.position));
-  out += ",\"description\":";
-  AppendJsonString(out, ChangeText(slip));
-  AppendField(out, "check_digit_only", check_digit_only ? "true" : "false");
-  AppendField(out, "known", slip.known ? "true" : "false");
-  AppendField(out, "same_kind", slip.same_kind ? "true" : "false");
-  AppendField(out, "consistent", slip.consistent ? "true" : "false");
-  out += '}';
+  OpenNumberJson(line, slip.digits, index);
+  line.Key<"change">()
+      .Plain([&](std::string& o) { o += slip.change == Slip::Change::kSwap ? "swap" : "digit"; })
+      .Key<"position">()
+      .Number(slip.position)
+      .Key<"description">()
+      .String(ChangeText(slip))
+      .Key<"check_digit_only">()
+      .Bool(check_digit_only)
+      .Key<"known">()
+      .Bool(slip.known)
+      .Key<"same_kind">()
+      .Bool(slip.same_kind)
+      .Key<"consistent">()
+      .Bool(slip.consistent)
+      .Close();
 }
 
 }  // namespace
 
-json LettersJson(const LetterMarking& letters, const LetterExplanation& explanation) {
-  json meanings = json::array();
-  for (const LetterMeaning& meaning : explanation.letters)
-    meanings.push_back({{"letters", meaning.letters},
-                        {"source", SourceName(meaning.source)},
-                        {"meaning", meaning.meaning},
-                        {"footnotes", meaning.footnotes}});
-  return {{"written", letters.national.empty() ? letters.international
-                                               : letters.international + "-" + letters.national},
-          {"international", letters.international},
-          {"national", letters.national.empty() ? json(nullptr) : json(letters.national)},
-          {"coach", explanation.coach},
-          {"units", explanation.units},
-          {"explanation", std::move(meanings)}};
+void AppendLettersJson(JsonLine& line, const LetterMarking& letters,
+                       const LetterExplanation& explanation) {
+  line.Key<"written">().String(letters.national.empty()
+                                   ? letters.international
+                                   : letters.international + "-" + letters.national);
+  line.Key<"international">().String(letters.international);
+  line.Key<"national">();
+  if (letters.national.empty())
+    line.Null();
+  else
+    line.String(letters.national);
+  line.Key<"coach">().Bool(explanation.coach).Key<"units">().Bool(explanation.units);
+  line.Key<"explanation">().OpenArray();
+  for (const LetterMeaning& meaning : explanation.letters) {
+    line.Open()
+        .Key<"letters">()
+        .String(meaning.letters)
+        .Key<"source">()
+        .String(SourceName(meaning.source))
+        .Key<"meaning">()
+        .String(meaning.meaning)
+        .Key<"footnotes">()
+        .Strings(meaning.footnotes)
+        .Close();
+  }
+  line.Close();
 }
 
-json PaintedJson(const PaintedView& painted) {
+namespace {
+
+// A text, or null where there is none.
+void AppendTextOrNull(JsonLine& line, bool given, std::string_view text) {
+  if (given)
+    line.String(text);
+  else
+    line.Null();
+}
+
+// The painted keeper, and the register's entry for it: `register` is the list's date ("" for a
+// list without one), null when no register was loaded; `in_register` whether the marking
+// stands for the painted country; the entry's `name`, `status` and `registered_country`.
+void AppendKeeperJson(JsonLine& line, const KeeperMarking& keeper,
+                      const std::optional<KeeperFinding>& finding) {
+  line.Open()
+      .Key<"marking">()
+      .String(keeper.written)
+      .Key<"country">()
+      .String(keeper.country->code)
+      .Key<"country_name">()
+      .String(keeper.country->name)
+      .Key<"keeper">()
+      .String(keeper.keeper);
+  const bool loaded = finding && finding->verdict != KeeperFinding::Verdict::kNoRegister;
+  const KeeperEntry* entry = loaded ? finding->entry : nullptr;
+  line.Key<"register">();
+  AppendTextOrNull(line, loaded, loaded ? std::string_view(finding->register_date) : "");
+  line.Key<"in_register">();
+  if (loaded)
+    line.Bool(!finding->Disagrees());
+  else
+    line.Null();
+  line.Key<"name">();
+  AppendTextOrNull(line, entry != nullptr, entry ? std::string_view(entry->name) : "");
+  line.Key<"status">();
+  AppendTextOrNull(line, entry != nullptr, entry ? StatusKey(entry->status) : "");
+  line.Key<"registered_country">();
+  AppendTextOrNull(line, entry != nullptr, entry ? std::string_view(entry->country) : "");
+  line.Close();
+}
+
+}  // namespace
+
+void AppendPaintedJson(JsonLine& line, const PaintedView& painted) {
   const PaintedParts& parts = painted.parts;
-  json object = json::object();
-  object["letters"] = parts.letters && painted.letters
-                          ? LettersJson(*parts.letters, *painted.letters)
-                          : json(nullptr);
-  object["keeper"] = parts.keeper ? json{{"marking", parts.keeper->written},
-                                         {"country", parts.keeper->country->code},
-                                         {"country_name", parts.keeper->country->name},
-                                         {"keeper", parts.keeper->keeper}}
-                                  : json(nullptr);
-  json marks = json::array();
+  line.Open().Key<"letters">();
+  if (parts.letters && painted.letters) {
+    line.Open();
+    AppendLettersJson(line, *parts.letters, *painted.letters);
+    line.Close();
+  } else {
+    line.Null();
+  }
+  line.Key<"keeper">();
+  if (parts.keeper)
+    AppendKeeperJson(line, *parts.keeper, painted.keeper);
+  else
+    line.Null();
+  line.Key<"marks">().OpenArray();
   for (const InteroperabilityMark* mark : parts.marks)
-    marks.push_back({{"mark", mark->mark}, {"meaning", mark->meaning}});
-  object["marks"] = std::move(marks);
-  json states = json::array();
-  for (const Country* state : parts.authorising_states) states.push_back(state->code);
-  object["authorised_in"] = std::move(states);
-  json checks = json::array();
-  for (const DigitCheck& check : painted.consistency.checks)
-    checks.push_back({{"check", SubjectName(check.subject)},
-                      {"digits", check.digits},
-                      {"agrees", check.agrees},
-                      {"text", check.text}});
-  object["checks"] = std::move(checks);
-  object["agrees"] = painted.consistency.Agrees();
-  return object;
-}
-
-// A wrong number's line holds a dozen slips or more; writing them as text, their strings
-// escaped as nlohmann escapes them, spares the tree nlohmann would build and walk for each.
-void AppendSlipsJson(std::string& out, const RankedSlips& slips, const ReferenceIndex& index) {
-  out += '[';
-  AppendSlipJson(out, slips.check_digit_fix, index, true);
-  for (const std::vector<Slip>* list : {&slips.ranked, &slips.left_out}) {
-    for (const Slip& slip : *list) {
-      out += ',';
-      AppendSlipJson(out, slip, index, false);
-    }
+    line.Open().Key<"mark">().String(mark->mark).Key<"meaning">().String(mark->meaning).Close();
+  line.Close();
+  line.Key<"authorised_in">().OpenArray();
+  for (const Country* state : parts.authorising_states) line.String(state->code);
+  line.Close();
+  line.Key<"checks">().OpenArray();
+  for (const DigitCheck& check : painted.consistency.checks) {
+    line.Open()
+        .Key<"check">()
+        .String(SubjectName(check.subject))
+        .Key<"digits">()
+        .String(check.digits)
+        .Key<"agrees">()
+        .Bool(check.agrees)
+        .Key<"text">()
+        .String(check.text)
+        .Close();
   }
-  out += ']';
+  line.Close();
+  line.Key<"agrees">().Bool(painted.consistency.Agrees()).Close();
 }
 
-// Four unknown digits may fit a thousand numbers: as text, like the slips.
-void AppendCompletionsJson(std::string& out, const CompletedLine& line, std::size_t shown) {
-  out += '[';
-  for (std::size_t i = 0; i < shown && i < line.completions.size(); ++i) {
-    if (i > 0) out += ',';
-    OpenNumberJson(out, line.completions[i].digits, line.index);
-    out += '}';
+void AppendSlipsJson(JsonLine& line, const RankedSlips& slips, const ReferenceIndex& index) {
+  line.OpenArray();
+  AppendSlipJson(line, slips.check_digit_fix, index, true);
+  for (const std::vector<Slip>* list : {&slips.ranked, &slips.left_out})
+    for (const Slip& slip : *list) AppendSlipJson(line, slip, index, false);
+  line.Close();
+}
+
+void AppendCompletionsJson(JsonLine& line, const CompletedLine& completed, std::size_t shown) {
+  line.OpenArray();
+  for (std::size_t i = 0; i < shown && i < completed.completions.size(); ++i) {
+    OpenNumberJson(line, completed.completions[i].digits, completed.index);
+    line.Close();
   }
-  out += ']';
+  line.Close();
 }
 
-json CodesJson(const CodeSearch& codes) {
-  json list = json::array();
-  for (const CodeRange& range : codes.ranges)
-    list.push_back({{"from", CodeDigits(range.low)},
-                    {"to", CodeDigits(range.high)},
-                    {"marking", range.marking},
-                    {"types", range.types},
-                    {"extra_letters", range.extra_letters}});
-  return list;
+void AppendCodesJson(JsonLine& line, const CodeSearch& codes) {
+  line.OpenArray();
+  for (const CodeRange& range : codes.ranges) {
+    line.Open()
+        .Key<"from">()
+        .String(CodeDigits(range.low))
+        .Key<"to">()
+        .String(CodeDigits(range.high))
+        .Key<"marking">()
+        .String(range.marking)
+        .Key<"types">()
+        .String(range.types)
+        .Key<"extra_letters">()
+        .Number(range.extra_letters)
+        .Close();
+  }
+  line.Close();
 }
 
 }  // namespace trevo

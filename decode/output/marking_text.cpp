@@ -72,6 +72,18 @@ void AppendSlip(std::string& out, const Slip& slip, const ReferenceIndex& index,
 
 }  // namespace
 
+std::string KeeperText(const PaintedView& painted) {
+  const KeeperMarking& keeper = *painted.parts.keeper;
+  const std::string country = " (" + std::string(keeper.country->name) + ")";
+  if (!painted.keeper || painted.keeper->verdict == KeeperFinding::Verdict::kNoRegister)
+    return keeper.written + country +
+           "; nie wczytano wykazu oznaczeń dysponentów, sprawdzono tylko kraj";
+  const KeeperEntry* entry = painted.keeper->entry;
+  if (entry == nullptr) return keeper.written + country;
+  return keeper.written + " — " + (entry->name.empty() ? "(bez nazwy)" : entry->name) + ", " +
+         StatusText(entry->status, entry->status_written) + " (" + ListText(*painted.keeper) + ")";
+}
+
 void AppendLettersText(std::string& out, const LetterMarking& letters,
                        const LetterExplanation& explanation, TextStyle style) {
   AppendLabelled(out, "Oznaczenie literowe",
@@ -90,10 +102,7 @@ void AppendPaintedText(std::string& out, const PaintedView& painted, TextStyle s
   const PaintedParts& parts = painted.parts;
   if (parts.letters && painted.letters)
     AppendLettersText(out, *parts.letters, *painted.letters, style);
-  if (parts.keeper)
-    AppendLabelled(out, "Dysponent",
-                   parts.keeper->written + " (" + std::string(parts.keeper->country->name) + ")",
-                   style);
+  if (parts.keeper) AppendLabelled(out, "Dysponent", KeeperText(painted), style);
   for (const InteroperabilityMark* mark : parts.marks)
     AppendLabelled(out, "Znak " + std::string(mark->mark), mark->meaning, style);
   if (!parts.authorising_states.empty()) {
@@ -115,7 +124,10 @@ void AppendPaintedText(std::string& out, const PaintedView& painted, TextStyle s
                 (check.digits.find('-') == std::string::npos ? " (cyfra " : " (cyfry ") +
                 check.digits + ")";
     } else {
-      AppendLabelled(out, "Niezgodne z cyframi", check.text, style, kDisagrees);
+      AppendLabelled(out,
+                     check.subject == DigitCheck::Subject::kKeeper ? "Niezgodne z wykazem"
+                                                                   : "Niezgodne z cyframi",
+                     check.text, style, kDisagrees);
     }
   }
   if (!agreed.empty()) AppendLabelled(out, "Zgodne z cyframi", agreed, style, kAgrees);

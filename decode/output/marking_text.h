@@ -21,6 +21,10 @@ struct TextStyle {
 
 void AppendLettersText(std::string& out, const LetterMarking& letters,
                        const LetterExplanation& explanation, TextStyle style);
+// The painted keeper as the register has it, with its status and the list; without a register,
+// what was checked and that no more was.
+std::string KeeperText(const PaintedView& painted);
+
 void AppendPaintedText(std::string& out, const PaintedView& painted, TextStyle style);
 void AppendSlipsText(std::string& out, const RankedSlips& slips, const ReferenceIndex& index,
                      TextStyle style);

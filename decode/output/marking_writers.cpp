@@ -26,11 +26,12 @@ class MarkingTextWriter final : public MarkingWriter {
 class MarkingJsonWriter final : public MarkingWriter {
  public:
   void AppendAnswer(std::string& out, const MarkingAnswer& answer) override {
-    nlohmann::ordered_json object = PlaceJson("marking", answer.place, answer.given);
-    object.update(LettersJson(answer.letters, answer.explanation));
-    object["exact"] = answer.codes.exact;
-    object["codes"] = CodesJson(answer.codes);
-    AppendJsonLine(out, object);
+    JsonLine line(out);
+    line.Open().Place("marking", answer.place, answer.given);
+    AppendLettersJson(line, answer.letters, answer.explanation);
+    line.Key<"exact">().Bool(answer.codes.exact).Key<"codes">();
+    AppendCodesJson(line, answer.codes);
+    line.Close().End();
   }
   void AppendFault(std::string& out, const FaultyInput& fault) override {
     AppendFaultJson(out, fault);

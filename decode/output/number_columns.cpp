@@ -22,6 +22,28 @@ void ColumnValues::AppendCells(std::vector<std::string_view>& cells) const {
   cells.insert(cells.end(), cells_.begin(), cells_.end());
 }
 
+namespace {
+
+// The painted keeper and, with a register, its entry: "brak w wykazie" for none, the status of
+// a revoked or blocked one, the entry's own country where it is another.
+void FillKeeperColumns(ColumnValues& values, const PaintedView& painted) {
+  if (!painted.parts.keeper) return;
+  values[Field::kKeeper] = painted.parts.keeper->written;
+  if (!painted.keeper || painted.keeper->verdict == KeeperFinding::Verdict::kNoRegister) return;
+  const KeeperFinding& finding = *painted.keeper;
+  values[Field::kKeeperRegister] = finding.register_date;
+  values[Field::kKeeperInRegister] = finding.Disagrees() ? "false" : "true";
+  if (const KeeperEntry* entry = finding.entry) {
+    values[Field::kKeeperName] = entry->name;
+    values[Field::kKeeperStatus] = StatusText(entry->status, entry->status_written);
+    values[Field::kKeeperCountry] = entry->country;
+  } else {
+    values[Field::kKeeperStatus] = "brak w wykazie";
+  }
+}
+
+}  // namespace
+
 const ColumnFiller::ItemCells& ColumnFiller::CellsOf(const DecodedItem& item) {
   ItemCells* cells = &unkept_;
   if (item.kept) {
@@ -53,6 +75,7 @@ void ColumnFiller::Fill(ColumnValues& values, const DecodedNumber& number) {
   values[Field::kKind] = number.layout.json_name;
   for (const DecodedItem* item : number.Items())
     for (const auto& [field, value] : CellsOf(*item)) values[field] = value;
+  FillKeeperColumns(values, number.painted);
   // The best of the slips, the check digit's own fix when there is no other.
   if (const RankedSlips* slips = number.slips)
     values[Field::kSuggestion] = PaintedNumber(

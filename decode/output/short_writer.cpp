@@ -1,5 +1,6 @@
 #include "decode/output/short_writer.h"
 
+#include "decode/output/marking_text.h"
 #include "decode/output/number_columns.h"
 #include "decode/output/train_summary.h"
 
@@ -13,6 +14,14 @@ void AppendPart(std::string& out, const std::string& part) {
   if (part.empty()) return;
   out += kGap;
   out += part;
+}
+
+// The keeper, and what the register says against it.
+std::string KeeperPart(const PaintedView& painted) {
+  if (painted.keeper && painted.keeper->Disagrees())
+    return "dysponent niezgodny z wykazem: " +
+           DisagreementText(*painted.keeper, painted.parts.keeper->written);
+  return "dysponent " + KeeperText(painted);
 }
 
 class ShortWriter final : public Writer {
@@ -32,6 +41,7 @@ class ShortWriter final : public Writer {
     const std::string& type = columns_[Field::kWagonTypes];
     AppendPart(out, type.empty() ? columns_[Field::kCategory] : type);
     AppendPart(out, columns_[Field::kCountry]);
+    if (number.painted.parts.keeper) AppendPart(out, KeeperPart(number.painted));
     out += '\n';
     written_ = true;
   }

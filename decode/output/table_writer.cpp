@@ -31,7 +31,9 @@ class TableWriter : public Writer {
  public:
   void AppendNumber(std::string& out, const DecodedNumber& number) override {
     filler_.Fill(columns_, number);
-    Write(out, number.given, number.sheet, number.check_digit_wrong);
+    // A keeper the register does not have for its country is as wrong a row as a wrong digit.
+    const bool keeper_wrong = number.painted.keeper && number.painted.keeper->Disagrees();
+    Write(out, number.given, number.sheet, number.check_digit_wrong || keeper_wrong);
   }
   void AppendFault(std::string& out, const FaultyInput& fault) override {
     FillFaultColumns(columns_, fault.message);
@@ -153,6 +155,9 @@ class WorkbookWriter final : public TableWriter {
     workbook_.CountRow("numery", "poprawne", summary.Right());
     workbook_.CountRow("numery", "z błędną cyfrą samokontroli", summary.Wrong());
     workbook_.CountRow("numery", "nie numery", summary.NotNumbers());
+    if (summary.KeepersDisagreeing() > 0)
+      workbook_.CountRow("numery", "z dysponentem niezgodnym z wykazem",
+                         summary.KeepersDisagreeing());
     Tallies("rodzaj", summary.ByKind(), true);
     Tallies("kategoria", summary.ByCategory(), false);
     Tallies("zarząd", summary.ByCountry(), false);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <nlohmann/json.hpp>
 
 #include "decode/output/json_line.h"
 #include "decode/output/others_count.h"
@@ -36,6 +35,10 @@ void TrainSummary::AddFault(const InputPlace& place) {
 
 void TrainSummary::Add(const InputPlace& place, bool check_digit_wrong,
                        const ColumnValues& columns) {
+  if (columns[Field::kKeeperInRegister] == "false") {
+    ++keepers_disagreeing_;
+    Keep(keeper_places_, place);
+  }
   if (check_digit_wrong) {
     ++wrong_;
     Keep(wrong_places_, place);
@@ -98,10 +101,10 @@ void AppendTallies(std::string& out, std::string_view title,
   }
 }
 
-nlohmann::ordered_json TallyObject(const std::vector<TrainSummary::Tally>& tallies) {
-  nlohmann::ordered_json object = nlohmann::ordered_json::object();
-  for (const TrainSummary::Tally& tally : tallies) object[tally.name] = tally.count;
-  return object;
+void AppendTallies(JsonLine& line, const std::vector<TrainSummary::Tally>& tallies) {
+  line.Open();
+  for (const TrainSummary::Tally& tally : tallies) line.TextKey(tally.name).Number(tally.count);
+  line.Close();
 }
 
 }  // namespace
@@ -116,6 +119,11 @@ void AppendSummaryText(std::string& out, const TrainSummary& summary) {
   out += " ■ Nie numery: " + std::to_string(summary.NotNumbers());
   AppendPlaces(out, summary.NotNumberPlaces(), summary.NotNumbers());
   out += '\n';
+  if (summary.KeepersDisagreeing() > 0) {
+    out += " ■ Dysponenci niezgodni z wykazem: " + std::to_string(summary.KeepersDisagreeing());
+    AppendPlaces(out, summary.KeeperPlaces(), summary.KeepersDisagreeing());
+    out += '\n';
+  }
   AppendTallies(out, " ■ Poprawne numery według rodzaju:", summary.ByKind(), true);
   AppendTallies(out, " ■ Według kategorii:", summary.ByCategory(), false);
   AppendTallies(out, " ■ Według zarządu:", summary.ByCountry(), false);
@@ -129,22 +137,26 @@ void AppendSummaryText(std::string& out, const TrainSummary& summary) {
 }
 
 std::string SummaryJson(const TrainSummary& summary) {
-  nlohmann::ordered_json object;
-  object["read"] = summary.Read();
-  object["right"] = summary.Right();
-  object["wrong"] = summary.Wrong();
-  object["wrong_places"] = summary.WrongPlaces();
-  object["not_numbers"] = summary.NotNumbers();
-  object["not_number_places"] = summary.NotNumberPlaces();
-  object["by_kind"] = TallyObject(summary.ByKind());
-  object["by_category"] = TallyObject(summary.ByCategory());
-  object["by_country"] = TallyObject(summary.ByCountry());
-  object["wagons"] = summary.Wagons();
-  object["axles"] = summary.Axles();
-  object["wagons_with_axles"] = summary.WagonsWithAxles();
-  return nlohmann::ordered_json{
-      {"type", "summary"}, {"version", kJsonLinesVersion}, {"summary", object}}
-      .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  std::string out;
+  JsonLine line(out);
+  line.Open().Key<"type">().String("summary").Key<"version">().Number(kJsonLinesVersion);
+  line.Key<"summary">().Open();
+  line.Key<"read">().Number(summary.Read()).Key<"right">().Number(summary.Right());
+  line.Key<"wrong">().Number(summary.Wrong()).Key<"wrong_places">().Strings(summary.WrongPlaces());
+  line.Key<"not_numbers">().Number(summary.NotNumbers());
+  line.Key<"not_number_places">().Strings(summary.NotNumberPlaces());
+  line.Key<"keepers_disagreeing">().Number(summary.KeepersDisagreeing());
+  line.Key<"keeper_places">().Strings(summary.KeeperPlaces());
+  line.Key<"by_kind">();
+  AppendTallies(line, summary.ByKind());
+  line.Key<"by_category">();
+  AppendTallies(line, summary.ByCategory());
+  line.Key<"by_country">();
+  AppendTallies(line, summary.ByCountry());
+  line.Key<"wagons">().Number(summary.Wagons()).Key<"axles">().Number(summary.Axles());
+  line.Key<"wagons_with_axles">().Number(summary.WagonsWithAxles());
+  line.Close().Close();
+  return out;
 }
 
 }  // namespace trevo

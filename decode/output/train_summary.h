@@ -31,6 +31,10 @@ class TrainSummary {
   // The places of the first kPlacesKept wrong numbers and of the first inputs that were none.
   const std::vector<std::string>& WrongPlaces() const { return wrong_places_; }
   const std::vector<std::string>& NotNumberPlaces() const { return not_number_places_; }
+  // Numbers whose painted keeper the register of keeper markings does not have for the
+  // country painted (or has revoked or blocked), and the first places of them.
+  long long KeepersDisagreeing() const { return keepers_disagreeing_; }
+  const std::vector<std::string>& KeeperPlaces() const { return keeper_places_; }
   // Most first, then by name.
   std::vector<Tally> ByKind() const { return Sorted(kinds_); }
   std::vector<Tally> ByCategory() const { return Sorted(categories_); }
@@ -49,6 +53,8 @@ class TrainSummary {
   long long not_numbers_ = 0;
   std::vector<std::string> wrong_places_;
   std::vector<std::string> not_number_places_;
+  long long keepers_disagreeing_ = 0;
+  std::vector<std::string> keeper_places_;
   std::map<std::string, long long> kinds_;
   std::map<std::string, long long> categories_;
   std::map<std::string, long long> countries_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "decode/outcome/outcome.h"
+#include "decode/output/json_line.h"
 #include "decode/output/marking_writers.h"
 #include "decode/output/number_columns.h"
 #include "decode/output/writer.h"
@@ -177,6 +178,43 @@ TEST_F(Writers, MarkingAnswersAndFaultsAsJson) {
   EXPECT_TRUE(first["codes"].is_array());
   EXPECT_EQ(second["argument"], 2);
   EXPECT_EQ(second["error"]["message"], std::get<FaultOutcome>(fault).message);
+}
+
+// The streaming writer against nlohmann-json's own writing of the same tree: nesting, empty
+// containers, every kind of value, strings that need escapes and bytes that are not UTF-8.
+TEST(JsonLine, WritesWhatNlohmannWritesForTheSameTree) {
+  using json = nlohmann::ordered_json;
+  const std::string tricky = "a\"b\\c\x01\n\xC5\x82\xFF\xE2\x80\xA8";
+  const std::vector<std::string> words = {"", tricky, "Gdańsk"};
+  const json tree = {
+      {"place", 3},
+      {"empty", json::object()},
+      {"none", json::array()},
+      {"nested", {{"list", {json::object(), json::array(), 1, -2}}, {"no", nullptr}}},
+      {"words", words},
+      {"yes", true},
+      {"tricky", tricky}};
+  std::string streamed;
+  JsonLine line(streamed);
+  line.Open()
+      .Key<"place">()
+      .Number(3)
+      .Key<"empty">()
+      .Open()
+      .Close()
+      .Key<"none">()
+      .OpenArray()
+      .Close();
+  line.Key<"nested">().Open().Key<"list">().OpenArray().Open().Close().OpenArray().Close();
+  line.Number(1).Number(-2).Close().Key<"no">().Null().Close();
+  line.Key<"words">().Strings(words).Key<"yes">().Bool(true).Key<"tricky">().String(tricky).Close();
+  line.End();
+  std::string dumped = tree.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+  // What other readers take for a line end is escaped in a line.
+  const std::string separator = "\xE2\x80\xA8";
+  for (std::size_t at; (at = dumped.find(separator)) != std::string::npos;)
+    dumped.replace(at, separator.size(), "\\u2028");
+  EXPECT_EQ(streamed, dumped);
 }
 
 }  // namespace

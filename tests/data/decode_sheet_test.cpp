@@ -111,7 +111,22 @@ const SheetCase kSheetCases[] = {
      "numer;x\n315153001237;\"" + std::string(40000, 'a') + "\n" + std::string(40000, 'b') +
          "\n508036810408;c\n",
      {},
-     {"|||wiersz", "508036810408|c|508036810408|"}},
+     {"|||cudzysłów", "508036810408|c|508036810408|"}},
+    // A quote still open at the end takes the rest of the sheet into one faulty row.
+    {"QuoteNeverClosedToTheEnd",
+     "o.csv",
+     "numer;stacja\n315153001237;A\n315153001237;\"Gdynia;oops\n508036810408;B\n"
+     "508036810408;C\n",
+     {},
+     {"315153001237|A|315153001237|", "|||cudzysłów"}},
+    // A first row is a header only when nothing in it may be meant as a number: a mistyped
+    // first number is a data row with its error.
+    {"MistypedFirstNumberIsNoHeader",
+     "p.csv",
+     "3151530012;Gdynia;pusty\n315153001237;Tczew;pelny\n",
+     {},
+     {"3151530012|Gdynia|pusty||10", "315153001237|Tczew|pelny|315153001237|"}},
+
     // A cell holds what is painted on the wagon, read as a list line or an argument is.
     {"PaintedLineInACell",
      "l.csv",
@@ -176,6 +191,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, DecodeSheet, ::testing::ValuesIn(kSheetCases),
                          [](const ::testing::TestParamInfo<SheetCase>& p) {
                            return std::string(p.param.name);
                          });
+
+// Rows that are faulty as a whole: their message says where the row starts and, for a quote
+// never closed, how many lines it took; the run ends as for a row that is no number, and the
+// rows before it are decoded.
+TEST(DecodeSheetFaultyRows, AreToldAndCountedAsOneRowEach) {
+  std::string quote_open = "numer;stacja\n";
+  for (int i = 0; i < 5; ++i) quote_open += "315153001237;Gdynia\n";
+  quote_open += "315153001237;\"Gdynia;oops\n";
+  for (int i = 0; i < 194; ++i) quote_open += "315153001237;Tczew\n";
+  const struct {
+    const char* file;
+    std::string bytes;
+    std::string told;
+    std::size_t decoded;
+  } cases[] = {
+      {"r.csv", quote_open,
+       "r.csv:7: cudzysłów otwarty w tym wierszu nie został zamknięty: wiersz zajął 195 wierszy "
+       "pliku",
+       5},
+      // An over-long first row is no header either.
+      {"s.csv", "stacja;" + std::string(70000, 'a') + "\n315153001237;Tczew\n",
+       "s.csv:1: wiersz arkusza ma ponad 1024 komórki albo ponad 64 KiB", 1},
+  };
+  for (const auto& c : cases) {
+    testing::BundledDataDir data;
+    WriteHere(c.file, c.bytes);
+    DecodeOptions options;
+    options.format = OutputFormat::kShort;
+    options.operands = {c.file};
+    const testing::DecodeRun run = testing::RunDecodeOn("", options);
+    EXPECT_EQ(run.status, kSomeNumbersWrong) << c.file;
+    EXPECT_EQ(run.err, "trevolankusmirado: " + c.told + "\n");
+    EXPECT_EQ(testing::LinesOf(run.out).size(), c.decoded) << run.out;
+  }
+}
 
 // Every line the JSON gives a meaning has its cell in the CSV row, under the JSON's key: a line
 // whose key no column takes would leave the sheet without it.

@@ -124,8 +124,10 @@ TEST(MarkingTables, LettersOfTheHelpsExampleAsTheHelpExplainsThem) {
       {"E", "węglarka zwykła"}, {"a", "4 osie"}, {"n", "60 t"}, {"o", "bez wywrotu czołowego"}};
   for (const auto& [letters, words] : kSaid) {
     ASSERT_NE(said.find(words), std::string::npos) << "the help no longer says " << words;
-    const auto meaning = std::find_if(explanation.letters.begin(), explanation.letters.end(),
-                                      [&](const LetterMeaning& m) { return m.letters == letters; });
+    const std::string_view group = letters;
+    const auto meaning =
+        std::find_if(explanation.letters.begin(), explanation.letters.end(),
+                     [group](const LetterMeaning& m) { return m.letters == group; });
     ASSERT_NE(meaning, explanation.letters.end()) << letters;
     EXPECT_NE(meaning->meaning.find(words), std::string::npos)
         << letters << ": '" << meaning->meaning << "', the help: " << said;

@@ -9,6 +9,7 @@
 
 #include "checkdigit/number_kind.h"
 #include "decoding/number_decoder.h"
+#include "marking/coach_letters.h"
 #include "marking/completions.h"
 #include "marking/consistency.h"
 #include "marking/reference_index.h"
@@ -118,6 +119,16 @@ TEST_F(NumberSearch, LettersLeaveTheOneNumberThatFits) {
   EXPECT_EQ(NumberOf(found[0].digits), "338078291238");
   EXPECT_EQ(found[0].series->marking, "Zacns");
   EXPECT_GT(Complete(DigitsOf("338078??1238"), true, {}, *index_).size(), 1u);
+}
+
+TEST_F(NumberSearch, CoachLettersLeaveTheCodesOfTheirClass) {
+  // 61 51 ??-90 001-0 with Bmnu: second class seats, or a code that names no class.
+  PaintedParts parts;
+  AddPaintedWord(parts, "Bmnu");
+  std::vector<std::string> found;
+  for (const Completion& c : Complete(DigitsOf("6151??900010"), true, parts, *index_))
+    found.push_back(NumberOf(c.digits));
+  EXPECT_EQ(found, (std::vector<std::string>{"615129900010", "615186900010"}));
 }
 
 TEST_F(NumberSearch, CheckDigitUnknownOrNotGivenIsWorkedOut) {
@@ -243,6 +254,8 @@ TEST_F(NumberSearch, CompletionsAreEveryCombinationThatPassesTheChecks) {
       {"?1?053001237", {"D-DB"}},
       {"3180?3?7?23?", {"D-DB"}},
       {"5?51??7?0123", {"WLABmee", "RIC"}},
+      {"6151??900010", {"Bmnu"}},
+      {"6151??900010", {}},
       {"????53001237", {}},
   };
   for (const Case& c : cases) {
@@ -263,8 +276,12 @@ TEST_F(NumberSearch, CompletionsAreEveryCombinationThatPassesTheChecks) {
         digits[*at] = static_cast<char>('0' + rest % 10);
       PaintedParts settled = parts;
       SettleParts(settled, KindOf(digits) == NumberKind::kPassenger);
+      // A reserved coach code confirms no letters painted.
+      const bool reserved_under_letters = settled.letters &&
+                                          KindOf(digits) == NumberKind::kPassenger &&
+                                          IsReservedCoachCode(index_->CoachType(digits));
       if (ComputeCheckDigit(digits).valid && index_->Known(digits) &&
-          CheckAgainstDigits(settled, digits, *index_).Agrees())
+          CheckAgainstDigits(settled, digits, *index_).Agrees() && !reserved_under_letters)
         tried.push_back(NumberOf(digits));
     }
     std::vector<std::string> completed;

@@ -1,7 +1,7 @@
 // Painted words beside real numbers, checked against the digits with the bundled data: the
 // right letters, letters of another code or category, a national suffix, a keeper of another
-// country, a coach marking on a freight number, letters on a vehicle, axles and marks that the
-// first digit denies.
+// country, a coach marking on a freight number, a coach's class and kind against digits 5-6,
+// letters on a vehicle, axles and marks that the first digit denies.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -78,7 +78,7 @@ const PaintedCase kPaintedCases[] = {
     {"KeeperOfAnotherCountry",
      "31515300123",
      {"D-DB"},
-     "dysponent D-DB (Niemcy, kod 80), a cyfry 3-4 51 to Polska\n"},
+     "kraj dysponenta D-DB (Niemcy, kod 80), a cyfry 3-4 51 to Polska\n"},
     {"FormerCompanyCode", "31635300123", {"CH-BLS"}, ""},
     {"CoachMarkingOnAFreightNumber",
      "31515300123",
@@ -98,6 +98,52 @@ const PaintedCase kPaintedCases[] = {
      {"WLABmee"},
      "litery WLABmee to oznaczenie wagonu pasażerskiego, a cyfry 1-2 91 to pojazd trakcyjny\n"},
     {"CoachMarkingOnACoach", "61807141874", {"WLABmee", "D-DB"}, ""},
+    // A coach's class and kind are digits 5-6, as typ.txt names them.
+    {"CoachClassOfTheCode", "61512990001", {"Bmnu"}, ""},
+    {"CoachClassOfAnotherCode",
+     "61511990001",
+     {"Bmnu"},
+     "litery Bmnu (miejsca 2 klasy), a cyfry 5-6 19 to miejsca 1 klasy\n"},
+    {"FirstOrMixedClassCode", "61513090001", {"ABm"}, ""},
+    {"SecondClassOnAFirstOrMixedCode",
+     "61513090001",
+     {"Bm"},
+     "litery Bm (miejsca 2 klasy), a cyfry 5-6 30 to miejsca 1 lub 1/2 klasy\n"},
+    {"CouchettesOfTheCode", "61515290001", {"Bcm"}, ""},
+    {"SeatsOnACouchetteCode",
+     "61515290001",
+     {"Bm"},
+     "litery Bm (miejsca 2 klasy), a cyfry 5-6 52 to kuszetki 2 klasy\n"},
+    {"CouchettesOfAnotherClass",
+     "61514090001",
+     {"Bc"},
+     "litery Bc (kuszetki 2 klasy), a cyfry 5-6 40 to kuszetki 1/2 klasy\n"},
+    {"SleeperLettersOnASeatsCode",
+     "61512090001",
+     {"WLAB"},
+     "litery WLAB (wagon sypialny), a cyfry 5-6 20 to miejsca 2 klasy\n"},
+    {"SeatsOnASleeperCode",
+     "61517190001",
+     {"Bm"},
+     "litery Bm (miejsca 2 klasy), a cyfry 5-6 71 to wagon sypialny\n"},
+    {"BaggageLettersOnASeatsCode",
+     "61512090001",
+     {"Dm"},
+     "litery Dm, a cyfry 5-6 20 to miejsca 2 klasy\n"},
+    {"BaggageLettersOnABaggageCode", "61519290001", {"Dm"}, ""},
+    {"ClassLettersOnABaggageCode",
+     "61519290001",
+     {"Bm"},
+     "litery Bm (miejsca 2 klasy), a cyfry 5-6 92 to wagon bagażowy\n"},
+    {"AnyClassOnADrivingTrailer", "61518090001", {"ABf"}, ""},
+    // A reserved code has no class to check the letters against.
+    {"LettersOnAReservedCode", "61510390001", {"Bmnu"}, ""},
+    // rodz_t.txt: before 1988 digits 5-6 56 and 57 were T wagons' too.
+    {"FormerCategoryOfTheCode", "21515649028", {"Tikkm-x"}, ""},
+    {"FormerCategoryNotOfThisCode",
+     "21515300123",
+     {"Tikkm"},
+     "litery Tikkm, a cyfry 5-8 5300 to Eaos\n"},
     {"BogieLettersOnAnAxleNumber",
      "21515300123",
      {"Eaos"},

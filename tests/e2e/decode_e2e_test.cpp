@@ -118,7 +118,10 @@ TEST_F(InstalledDecode, PaintedLine) {
       << run.out;
   EXPECT_NE(run.out.find("     -x: znaczenie krajowe (ustala państwo)\n"), std::string::npos)
       << run.out;
-  EXPECT_NE(run.out.find(" ■ Dysponent: PL-PKPC (Polska)\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(" ■ Dysponent: PL-PKPC (Polska); nie wczytano wykazu oznaczeń "
+                         "dysponentów, sprawdzono tylko kraj\n"),
+            std::string::npos)
+      << run.out;
   EXPECT_NE(run.out.find(" ■ Zgodne z cyframi: litery Eaos (cyfry 5-8)"), std::string::npos)
       << run.out;
 

@@ -86,6 +86,28 @@ TEST(JsonSchema, SummariesFilesAndMarkingsAreValid) {
   EXPECT_NE(marked.out.find("4 lines, 0 not valid"), std::string::npos) << marked.out;
 }
 
+// The painted keeper with a register (found, unknown, revoked), the summary that counts them, and
+// a keeper without a register.
+TEST(JsonSchema, KeepersWithAndWithoutARegisterAreValid) {
+  const testing::ScratchDir scratch;
+  const std::string program = ProgramPath().string();
+  const std::string data = StageDir().string();
+  const std::string keepers = (kSource / "keepers/testdata/vkm-register.xls").string();
+  const std::string numbers =
+      " '31 51 5300 123-7 PL-PKPC' '31 51 5300 123-7 PL-XYZQ' '31 51 5300 12?-? PL-OLDK'";
+  const ShellRun with = RunInShell("'" + program + "' decode --data '" + data + "' --keepers '" +
+                                       keepers + "' --json --summary" + numbers,
+                                   scratch.Path());
+  ASSERT_EQ(with.status, 1) << with.err;
+  const ShellRun without =
+      RunInShell("XDG_DATA_HOME=. '" + program + "' decode --data '" + data + "' --json" + numbers,
+                 scratch.Path());
+  const ShellRun validated = Validated(with.out + without.out, "decode-line.schema.json", scratch);
+  SKIP_WITHOUT_VALIDATOR(validated);
+  EXPECT_EQ(validated.status, 0) << validated.out << validated.err;
+  EXPECT_NE(validated.out.find("7 lines, 0 not valid"), std::string::npos) << validated.out;
+}
+
 // The schema holds: a line that does not say what it is, or says a version to come, is refused.
 TEST(JsonSchema, RefusesLinesOutsideTheContract) {
   const testing::ScratchDir scratch;
