@@ -76,10 +76,7 @@ void Session::Take(const SourceFailure& failure) {
 void Session::TakeNumber(const Input& input, const NumberOutcome& outcome) {
   writer_.AppendNumber(output_.Buffer(), outcome.number);
   output_.EndRecord();
-  if (summary_wanted_) {
-    filler_.Fill(columns_, outcome.number);
-    summary_.Add(input.place, outcome.number.check_digit_wrong, columns_);
-  }
+  if (summary_wanted_) summary_.Add(input.place, outcome.number.check_digit_wrong, outcome.number);
 }
 
 void Session::TakeCompletion(const Input& input, const CompletionOutcome& outcome) {

@@ -6,7 +6,6 @@
 
 #include "decode/input/source.h"
 #include "decode/outcome/outcome.h"
-#include "decode/output/number_columns.h"
 #include "decode/output/train_summary.h"
 #include "decode/output/writer.h"
 #include "decode/process/exit_status.h"
@@ -53,8 +52,6 @@ class Session {
   std::string pending_;
   bool summary_wanted_;
   TrainSummary summary_;
-  ColumnValues columns_;
-  ColumnFiller filler_;
   int status_ = kAllNumbersRight;
 };
 

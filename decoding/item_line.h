@@ -37,6 +37,8 @@ inline constexpr auto kNotInData = " brak w bazie"_cp852;
 
 // The parts of a line in print order, the unused ones empty.
 using ItemLineParts = std::array<LinePart, 4>;
+// Where the value stands among a shown line's parts: after the label and the blank.
+inline constexpr std::size_t kValuePart = 2;
 ItemLineParts LinePartsOf(const ItemLine& line);
 
 // The label without blanks, mark and colon ("Zarząd"), as UTF-8.

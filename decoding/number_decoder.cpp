@@ -1,29 +1,27 @@
 #include "decoding/number_decoder.h"
 
+#include <charconv>
+
+#include "console/cp852_utf8.h"
 #include "series/series_index.h"
 
 namespace trevo {
 
 namespace {
 
-// The items of a few thousand values, text and JSON (which keeps as much again). With the
-// series files read once, a sheet is kept by its series line: every sheet of the bundled
-// files and every other item together take 3.3 MB, so a list through all of them (random type
-// numbers) never starts afresh; larger reference files would.
-constexpr std::size_t kMemoBudget = std::size_t{4} << 20;
-
-std::size_t SpanValue(DigitSpan span, const WagonDigits& digits) {
-  std::size_t value = 0;
+std::uint32_t SpanValue(DigitSpan span, const WagonDigits& digits) {
+  std::uint32_t value = 0;
   for (int k = span.first; k <= span.last; ++k)
-    value = value * 10 + static_cast<std::size_t>(digits[static_cast<std::size_t>(k - 1)] - '0');
+    value = value * 10 + static_cast<std::uint32_t>(digits[static_cast<std::size_t>(k - 1)] - '0');
   return value;
 }
 
-// What an item holds, near enough to keep the memory within its budget.
-std::size_t BytesOf(const DecodedItem& item) {
-  std::size_t bytes =
-      sizeof item + item.plain.capacity() + item.lines.capacity() * sizeof(DecodedLine);
-  for (const DecodedLine& kept : item.lines) {
+// What a group holds, near enough to keep the memory within its bound.
+std::size_t BytesOf(const Group& group) {
+  std::size_t bytes = sizeof group + group.text.capacity() +
+                      group.lines.capacity() * sizeof(DecodedLine) +
+                      group.cells.capacity() * sizeof(Group::Cell);
+  for (const DecodedLine& kept : group.lines) {
     const ItemLine line = kept.Line();
     bytes += line.label.size() + line.value.size() + line.unit.size() + line.note.size();
   }
@@ -36,11 +34,13 @@ std::size_t PowerOfTen(std::size_t exponent) {
   return value;
 }
 
-// Takes the lines and keeps none, for an item asked only whether it is known.
-class DiscardingSink final : public ItemSink {
- public:
-  void Line(const ItemLine&) override {}
-};
+std::optional<long long> WholeNumber(std::string_view text) {
+  long long value = 0;
+  const char* end = text.data() + text.size();
+  const auto read = std::from_chars(text.data(), end, value);
+  if (text.empty() || read.ec != std::errc{} || read.ptr != end || value < 0) return std::nullopt;
+  return value;
+}
 
 // Keeps each line as the item hands it on.
 class RecordingSink final : public ItemSink {
@@ -52,81 +52,99 @@ class RecordingSink final : public ItemSink {
   std::vector<DecodedLine>& lines_;
 };
 
-}  // namespace
-
-NumberDecoder::NumberDecoder() {
-  for (std::size_t kind = 0; kind < kNumberKindCount; ++kind) {
-    // An item made anew every time has one slot of its own.
-    for (const LayoutItem& item : LayoutOf(static_cast<NumberKind>(kind)).Items())
-      memos_[kind].emplace_back(item.kept_by == KeptBy::kNone ? 1
-                                                              : PowerOfTen(item.digits.Width()));
+std::shared_ptr<Group> MakeGroup(GroupId id, const LayoutItem& item, const WagonDigits& digits) {
+  auto group = std::make_shared<Group>();
+  group->id = id;
+  group->key = item.group;
+  RecordingSink sink(group->lines);
+  group->known = item.decode(sink, digits);
+  std::string& text = group->text;
+  for (const DecodedLine& kept : group->lines) {
+    const ItemLine line = kept.Line();
+    const ItemLineParts parts = LinePartsOf(line);
+    // The text of the parts as AppendPartsText writes it, the value's place noted on the way.
+    std::size_t value_at = 0;
+    std::size_t value_end = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      if (i == kValuePart) value_at = text.size();
+      AppendCp852AsUtf8(text, parts[i].text);
+      if (i == kValuePart) value_end = text.size();
+    }
+    text += '\n';
+    if (line.missing || static_cast<std::size_t>(line.field) >= kColumnCount) continue;
+    group->cells.push_back({line.field, static_cast<std::uint16_t>(value_at),
+                            static_cast<std::uint16_t>(value_end - value_at)});
+    group->cell_at[static_cast<std::size_t>(line.field)] =
+        static_cast<std::uint8_t>(group->cells.size());
+    if (line.field == Field::kAxleCount)
+      group->axles = WholeNumber(group->Value(group->cells.back()));
   }
+  group->lines.shrink_to_fit();
+  group->text.shrink_to_fit();
+  group->cells.shrink_to_fit();
+  return group;
 }
 
-std::unique_ptr<DecodedItem>& NumberDecoder::Slot(NumberKind kind, std::size_t index,
-                                                  const WagonDigits& digits) {
+}  // namespace
+
+NumberDecoder::NumberDecoder(std::size_t bound) : bound_(bound) {
+  for (std::size_t kind = 0; kind < kNumberKindCount; ++kind)
+    for (const LayoutItem& item : LayoutOf(static_cast<NumberKind>(kind)).Items())
+      memos_[kind].emplace_back(item.kept_by == KeptBy::kNone ? 0
+                                                              : PowerOfTen(item.digits.Width()));
+}
+
+SharedGroup NumberDecoder::GroupOf(NumberKind kind, std::size_t index, const WagonDigits& digits) {
   const LayoutItem& item = LayoutOf(kind).items[index];
-  const DigitSpan span = item.digits;
-  const bool memoised = item.kept_by != KeptBy::kNone;
+  const std::uint32_t value = SpanValue(item.digits, digits);
+  GroupId id{kind, static_cast<std::uint8_t>(index), value};
+  if (item.kept_by == KeptBy::kNone) return MakeGroup(id, item, digits);
+
+  SharedGroup* slot = &memos_[static_cast<std::size_t>(kind)][index][value];
   SeriesIndex* series = SeriesIndexInUse();
-  const char category_digit = digits[static_cast<std::size_t>(span.first - 1)];
+  const char category_digit = digits[static_cast<std::size_t>(item.digits.first - 1)];
   if (series != nullptr && item.kept_by == KeptBy::kSeriesLine && category_digit >= '0' &&
       category_digit <= '9') {
     const int category = category_digit - '0';
-    ItemMemo& sheets = sheets_[static_cast<std::size_t>(category)];
+    GroupMemo& sheets = sheets_[static_cast<std::size_t>(category)];
     if (sheets.empty()) sheets.resize(series->LineCount(category) + 1);
-    return sheets[series->LineOf(category, static_cast<std::int32_t>(SpanValue(span, digits)))];
+    const std::size_t line = series->LineOf(category, static_cast<std::int32_t>(value));
+    id.value = GroupId::kSeriesLineMark | static_cast<std::uint32_t>(category) << 24 |
+               static_cast<std::uint32_t>(line);
+    slot = &sheets[line];
   }
-  return memos_[static_cast<std::size_t>(kind)][index][memoised ? SpanValue(span, digits) : 0];
-}
-
-const DecodedItem& NumberDecoder::Item(NumberKind kind, std::size_t index,
-                                       const WagonDigits& digits) {
-  const LayoutItem& layout_item = LayoutOf(kind).items[index];
-  const bool memoised = layout_item.kept_by != KeptBy::kNone;
-  std::unique_ptr<DecodedItem>& slot = Slot(kind, index, digits);
-  if (slot && memoised) return *slot;
-
-  auto item = std::make_unique<DecodedItem>();
-  item->kept = memoised;
-  RecordingSink sink(item->lines);
-  item->known = layout_item.decode(sink, digits);
-  for (const DecodedLine& line : item->lines) {
-    const ItemLineParts parts = LinePartsOf(line.Line());
-    AppendPartsText(item->plain, parts, false);
-    item->plain += '\n';
+  if (*slot == nullptr) {
+    *slot = MakeGroup(id, item, digits);
+    held_bytes_ += BytesOf(**slot);
   }
-  item->lines.shrink_to_fit();
-  item->plain.shrink_to_fit();
-  if (memoised) memo_bytes_ += BytesOf(*item);
-  slot = std::move(item);
   return *slot;
 }
 
-void NumberDecoder::KeepWithinBudget() {
-  if (memo_bytes_ <= kMemoBudget) return;
-  for (std::vector<ItemMemo>& kind : memos_)
-    for (ItemMemo& memo : kind)
-      for (std::unique_ptr<DecodedItem>& item : memo) item.reset();
-  for (ItemMemo& sheets : sheets_)
-    for (std::unique_ptr<DecodedItem>& item : sheets) item.reset();
-  memo_bytes_ = 0;
-  ++generation_;
+void NumberDecoder::KeepWithinBound() {
+  if (held_bytes_ <= bound_) return;
+  for (std::vector<GroupMemo>& kind : memos_)
+    for (GroupMemo& memo : kind)
+      for (SharedGroup& group : memo) group.reset();
+  for (GroupMemo& sheets : sheets_)
+    for (SharedGroup& group : sheets) group.reset();
+  held_bytes_ = 0;
+  ++times_forgotten_;
+}
+
+DecodedNumber NumberDecoder::Decode(const WagonDigits& digits) {
+  KeepWithinBound();
+  const NumberKind kind = KindOf(digits);
+  const KindLayout& layout = LayoutOf(kind);
+  DecodedNumber number(digits);
+  for (std::size_t i = 0; i < layout.item_count; ++i) number.AddGroup(GroupOf(kind, i, digits));
+  return number;
 }
 
 bool NumberDecoder::FullyKnown(const WagonDigits& digits) {
+  KeepWithinBound();
   const NumberKind kind = KindOf(digits);
-  const KindLayout& layout = LayoutOf(kind);
-  for (std::size_t i = 0; i < layout.item_count; ++i) {
-    // An item run anew each time is asked apart from its slot, which a number being reported
-    // may still show.
-    const LayoutItem& item = layout.items[i];
-    const bool known = item.kept_by != KeptBy::kNone ? Item(kind, i, digits).known : [&] {
-      DiscardingSink sink;
-      return item.decode(sink, digits);
-    }();
-    if (!known) return false;
-  }
+  for (std::size_t i = 0; i < LayoutOf(kind).item_count; ++i)
+    if (!GroupOf(kind, i, digits)->known) return false;
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The screens' way of showing a decoded line: laid on the console as the item hands it on.
 #include "console/console.h"
+#include "decoding/check_line.h"
 #include "decoding/item_line.h"
 
 namespace trevo {
@@ -10,6 +11,12 @@ inline void LayLine(Console& console, const ItemLine& line) {
   LayParts(console, LinePartsOf(line));
   console.NewLine();
   console.SetForeground(kLightGray);
+}
+
+// The check-digit line on one row from the cursor, with no line end.
+inline void LayCheckDigit(Console& console, const WagonDigits& digits) {
+  const CheckDigitLine line(digits);
+  LayParts(console, line.Parts());
 }
 
 // Each line laid on the console as it comes.

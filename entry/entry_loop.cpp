@@ -56,7 +56,7 @@ void ShowCompletedNumber(Console& console, const EntryTable& table, EntryState& 
   ClearWorkArea(console);
   HideCursor(console);
   LayItems(console, table, slots, kLastTypingCount);
-  ShowCheckDigit(console, slots.All());
+  LayCheckDigit(console, slots.All());
   state.LastKey = ReadCompletedKey(console);
   if (state.LastKey != kBackspaceKey) return;
   ShowCursor(console);

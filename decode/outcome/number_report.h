@@ -21,18 +21,12 @@
 
 namespace trevo {
 
-struct DecodedNumber {
+// A number as the writers are handed it: the decoded value and what came with its input.
+struct ReportedNumber {
   InputPlace place;
   std::string_view given;  // the input as it came
   const NumberInput& input;
-  NumberKind kind;
-  const KindLayout& layout;
-  // The items of the layout in print order; each stays valid until the decoder's memory
-  // starts afresh, in `memory_generation` no more.
-  std::array<const DecodedItem*, kMostItems> items{};
-  unsigned memory_generation = 0;
-  std::size_t item_count = 0;
-  CheckDigitResult check_digit;
+  DecodedNumber decoded;
   // A check digit was given, and it is wrong.
   bool check_digit_wrong = false;
   // What the number most likely was, when its check digit is wrong; null otherwise.
@@ -41,14 +35,12 @@ struct DecodedNumber {
   // The reference data in memory, for the slips; null when there are none.
   const ReferenceIndex* index;
   SheetCells sheet;
-
-  std::span<const DecodedItem* const> Items() const { return {items.data(), item_count}; }
 };
 
 // Every item of the number, from the decoder's memory where it can.
-DecodedNumber DecodeNumber(NumberDecoder& decoder, InputPlace place, std::string_view given,
-                           const NumberInput& input, const RankedSlips* slips,
-                           const PaintedView& painted, const ReferenceIndex* index);
+ReportedNumber DecodeNumber(NumberDecoder& decoder, InputPlace place, std::string_view given,
+                            const NumberInput& input, const RankedSlips* slips,
+                            const PaintedView& painted, const ReferenceIndex* index);
 
 // A line with digits that cannot be read: the numbers that fit it.
 struct CompletedLine {

@@ -28,7 +28,6 @@ const ReferenceIndex& Interpreter::Index() {
 Outcome Interpreter::Interpret(const Input& in) {
   // A termination noted while the last number was decoded: no other is started.
   EndIfTerminating();
-  decoder_.KeepWithinBudget();
   NumberInput input;
   if (in.fault == InputFault::kNone)
     input = ReadNumberInput(in.given, in.over_long);

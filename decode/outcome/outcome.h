@@ -34,7 +34,7 @@ struct NumberOutcome {
   NumberInput input;
   PaintedView painted;
   std::optional<RankedSlips> slips;  // when the check digit is wrong
-  DecodedNumber number;
+  ReportedNumber number;
 };
 
 // Digits some of which cannot be read, and the numbers that fit them.

@@ -32,57 +32,48 @@ void AppendLineObject(JsonLine& json, const ItemLine& line) {
   json.Close();
 }
 
-// The key of a group: that of its first line, "series" for a series sheet.
-std::string_view GroupKey(const DecodedItem& item) {
-  if (item.lines.empty()) return "";
-  const ItemLine first = item.lines.front().Line();
-  if (first.names_field || first.field == Field::kSeries) return FieldName(Field::kSeries);
-  return FieldName(first.field);
-}
-
-// The group of an item with its "digits" empty, which the number fills: an item may answer
-// for many values of its digits (a series sheet for all the type numbers of its line).
-// Kept as text: a list of random type numbers makes the groups
-// of a few thousand sheets, some of them more than once within the budget below.
-std::string GroupText(const DecodedItem& item) {
-  std::string group;
-  JsonLine json(group);
-  json.Open()
-      .Key<"key">()
-      .String(GroupKey(item))
-      .Key<"digits">()
-      .String("")
-      .Key<"known">()
-      .Bool(item.known);
+// The group with "digits" left empty, and where they go, which the number's digits fill: a
+// group may answer for many values of its digits (a series sheet for all the type numbers of
+// its line). Kept as text: a list of random type numbers makes the groups of a few thousand
+// sheets, some of them more than once within the bound below.
+JsonWriter::GroupJson GroupText(const Group& group) {
+  JsonWriter::GroupJson made;
+  JsonLine json(made.text);
+  json.Open().Key<"key">().String(FieldName(group.key)).Key<"digits">();
+  made.digits_at = made.text.size() + 1;  // within the quotes of ""
+  json.String("").Key<"known">().Bool(group.known);
   json.Key<"lines">().OpenArray();
-  for (const DecodedLine& line : item.lines) AppendLineObject(json, line.Line());
+  for (const DecodedLine& line : group.lines) AppendLineObject(json, line.Line());
   json.Close().Close();
-  return group;
+  return made;
 }
 
 // The group with the number's digits in it.
-void AppendGroup(JsonLine& json, const std::string& group, std::string_view digits) {
-  constexpr std::string_view kDigits = R"("digits":")";
-  const std::size_t at = group.find(kDigits) + kDigits.size();
-  const std::string_view text = group;
-  json.Raw({text.substr(0, at), digits, text.substr(at)});
+void AppendGroup(JsonLine& json, const JsonWriter::GroupJson& group, std::string_view digits) {
+  const std::string_view text = group.text;
+  json.Raw({text.substr(0, group.digits_at), digits, text.substr(group.digits_at)});
 }
 
-// The groups as text beside the decoder's memory of the items: together they stay well under
+// The groups as text beside the decoder's memory of them: together they stay well under
 // 16 MiB of address space for any list. A list of 100 000 random numbers peaked at 15.1 MiB
 // with 2 MiB here, too near the limit its test runs under; at 1 MiB it peaks at 14.1 MiB and
 // takes a twentieth longer, the groups of the sheets made again more often.
-constexpr std::size_t kKeptGroupsBudget = std::size_t{1} << 20;
+constexpr std::size_t kKeptGroupsBound = std::size_t{1} << 20;
 
 }  // namespace
 
-const std::string& JsonWriter::Group(const DecodedItem& item) {
-  // An item made for one number alone is not kept: its address may come again for another.
-  if (!item.kept) return unkept_group_ = GroupText(item);
-  auto [at, made] = groups_.try_emplace(&item);
+const JsonWriter::GroupJson& JsonWriter::Group(const trevo::Group& group, bool kept) {
+  // A group made for one number alone (a tractive unit's block) would make the cache grow with
+  // the list.
+  if (!kept) return unkept_group_ = GroupText(group);
+  if (groups_bytes_ > kKeptGroupsBound) {
+    groups_.clear();
+    groups_bytes_ = 0;
+  }
+  auto [at, made] = groups_.try_emplace(group.id);
   if (made) {
-    at->second = GroupText(item);
-    groups_bytes_ += at->second.capacity() + sizeof *at;
+    at->second = GroupText(group);
+    groups_bytes_ += at->second.text.capacity() + sizeof *at;
   }
   return at->second;
 }
@@ -93,9 +84,10 @@ JsonWriter::~JsonWriter() = default;
 // A number's line is the line a list is made of: written as it is made, no tree built (a tree
 // built and written for each number was a quarter of a list's time). The groups repeat from
 // number to number, each made once.
-void JsonWriter::AppendNumber(std::string& out, const DecodedNumber& number) {
+void JsonWriter::AppendNumber(std::string& out, const ReportedNumber& number) {
   const NumberInput& input = number.input;
-  const KindLayout& layout = number.layout;
+  const DecodedNumber& decoded = number.decoded;
+  const KindLayout& layout = decoded.Layout();
   JsonLine line(out);
   line.Open().Place("number", number.place, number.given);
   // The digits, their groupings and the kind's name are ASCII with nothing to escape.
@@ -105,7 +97,7 @@ void JsonWriter::AppendNumber(std::string& out, const DecodedNumber& number) {
   line.Key<"grouped">().Plain(
       [&](std::string& o) { AppendGroupedNumber(o, layout, input.digits); });
   line.Key<"painted">().Plain([&](std::string& o) { o += PaintedNumber(input.digits); });
-  const CheckDigitResult& result = number.check_digit;
+  const CheckDigitResult& result = decoded.Check();
   line.Key<"check_digit">().Open().Key<"given">();
   if (input.check_digit_given)
     line.Raw({std::string_view(&input.digits[11], 1)});
@@ -128,18 +120,11 @@ void JsonWriter::AppendNumber(std::string& out, const DecodedNumber& number) {
     AppendPaintedJson(line, number.painted);
   }
   line.Key<"groups">().OpenArray();
-  // The items the kept groups were made of are gone, and their addresses may come again; or
-  // the groups, as many again as the items' own memory, have had their share.
-  if (number.memory_generation != groups_generation_ || groups_bytes_ > kKeptGroupsBudget) {
-    groups_.clear();
-    groups_bytes_ = 0;
-    groups_generation_ = number.memory_generation;
-  }
-  for (std::size_t i = 0; i < number.item_count; ++i) {
-    const DigitSpan span = layout.items[i].digits;
-    const std::string_view digits(input.digits.data() + span.first - 1,
-                                  static_cast<std::size_t>(span.last - span.first + 1));
-    AppendGroup(line, Group(*number.items[i]), digits);
+  const std::span<const SharedGroup> groups = decoded.Groups();
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    const LayoutItem& item = layout.items[i];
+    const std::string_view digits(input.digits.data() + item.digits.first - 1, item.digits.Width());
+    AppendGroup(line, Group(*groups[i], item.kept_by != KeptBy::kNone), digits);
   }
   line.Close().Close().EndNumberLine();
 }

@@ -18,7 +18,7 @@ class JsonWriter final : public Writer {
   JsonWriter& operator=(const JsonWriter&) = delete;
 
   // The line of a number, "groups" last; the groups are written once per item.
-  void AppendNumber(std::string& out, const DecodedNumber& number) override;
+  void AppendNumber(std::string& out, const ReportedNumber& number) override;
   // The line of an input that is no number: where it came from and what is wrong with it.
   void AppendFault(std::string& out, const FaultyInput& fault) override;
   // The line of digits that cannot all be read: the numbers that fit, each with its type.
@@ -27,15 +27,20 @@ class JsonWriter final : public Writer {
   // The summary as one more line, an object of its own.
   std::optional<std::string> Finish(std::string& out, const TrainSummary* summary) override;
 
+  // A group's object but its digits, which every number with the group fills in.
+  struct GroupJson {
+    std::string text;
+    std::size_t digits_at = 0;
+  };
+
  private:
   bool all_;
-  // The group of an item as JSON, made once like the item itself.
-  const std::string& Group(const DecodedItem& item);
+  // A group as JSON, made once for each group the decoder keeps.
+  const GroupJson& Group(const trevo::Group& group, bool kept);
 
-  std::unordered_map<const DecodedItem*, std::string> groups_;
-  unsigned groups_generation_ = 0;
+  std::unordered_map<GroupId, GroupJson, GroupIdHash> groups_;
   std::size_t groups_bytes_ = 0;
-  std::string unkept_group_;  // the group of an item that is not kept, for one number
+  GroupJson unkept_group_;  // the group of an item that is not kept, for one number
 };
 
 }  // namespace trevo

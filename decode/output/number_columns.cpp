@@ -1,6 +1,5 @@
 #include "decode/output/number_columns.h"
 
-#include "console/cp852_utf8.h"
 #include "decode/outcome/number_as_painted.h"
 
 namespace trevo {
@@ -14,77 +13,62 @@ std::span<const std::string_view> ColumnNames() {
   return kNames;
 }
 
-void ColumnValues::Clear() {
-  for (std::string& value : cells_) value.clear();
+bool KeeperDisagreesWithRegister(const PaintedView& painted) {
+  return painted.parts.keeper && painted.keeper &&
+         painted.keeper->verdict != KeeperFinding::Verdict::kNoRegister &&
+         painted.keeper->Disagrees();
 }
 
-void ColumnValues::AppendCells(std::vector<std::string_view>& cells) const {
-  cells.insert(cells.end(), cells_.begin(), cells_.end());
-}
-
-namespace {
-
-// The painted keeper and, with a register, its entry: "brak w wykazie" for none, the status of
-// a revoked or blocked one, the entry's own country where it is another.
-void FillKeeperColumns(ColumnValues& values, const PaintedView& painted) {
+void NumberCells::FillKeeper(const PaintedView& painted) {
+  keeper_status_.clear();
   if (!painted.parts.keeper) return;
-  values[Field::kKeeper] = painted.parts.keeper->written;
+  Set(Field::kKeeper, painted.parts.keeper->written);
   if (!painted.keeper || painted.keeper->verdict == KeeperFinding::Verdict::kNoRegister) return;
   const KeeperFinding& finding = *painted.keeper;
-  values[Field::kKeeperRegister] = finding.register_date;
-  values[Field::kKeeperInRegister] = finding.Disagrees() ? "false" : "true";
+  Set(Field::kKeeperRegister, finding.register_date);
+  Set(Field::kKeeperInRegister, finding.Disagrees() ? "false" : "true");
   if (const KeeperEntry* entry = finding.entry) {
-    values[Field::kKeeperName] = entry->name;
-    values[Field::kKeeperStatus] = StatusText(entry->status, entry->status_written);
-    values[Field::kKeeperCountry] = entry->country;
+    Set(Field::kKeeperName, entry->name);
+    keeper_status_ = StatusText(entry->status, entry->status_written);
+    Set(Field::kKeeperStatus, keeper_status_);
+    Set(Field::kKeeperCountry, entry->country);
   } else {
-    values[Field::kKeeperStatus] = "brak w wykazie";
+    Set(Field::kKeeperStatus, "brak w wykazie");
   }
 }
 
-}  // namespace
-
-const ColumnFiller::ItemCells& ColumnFiller::CellsOf(const DecodedItem& item) {
-  ItemCells* cells = &unkept_;
-  if (item.kept) {
-    auto [at, made] = items_.try_emplace(&item);
-    if (!made) return at->second;
-    cells = &at->second;
-  }
-  cells->clear();
-  for (const DecodedLine& kept : item.lines) {
-    const ItemLine line = kept.Line();
-    if (line.missing || static_cast<std::size_t>(line.field) >= kColumnCount) continue;
-    cells->emplace_back(line.field, Cp852ToUtf8(line.value));
-  }
-  return *cells;
-}
-
-void ColumnFiller::Fill(ColumnValues& values, const DecodedNumber& number) {
-  // The items kept before are gone, and their addresses may come again.
-  if (number.memory_generation != generation_) {
-    items_.clear();
-    generation_ = number.memory_generation;
-  }
-  values.Clear();
-  const WagonDigits& digits = number.input.digits;
-  values[Field::kNumber].assign(digits.begin(), digits.end());
-  values[Field::kPainted] = PaintedNumber(digits);
-  values[Field::kValid] = number.check_digit.valid ? "true" : "false";
-  values[Field::kCheckDigit] = std::to_string(number.check_digit.correct_digit);
-  values[Field::kKind] = number.layout.json_name;
-  for (const DecodedItem* item : number.Items())
-    for (const auto& [field, value] : CellsOf(*item)) values[field] = value;
-  FillKeeperColumns(values, number.painted);
+void NumberCells::Fill(const ReportedNumber& number) {
+  const DecodedNumber& decoded = number.decoded;
+  // Every group's cells in one pass, the later group's winning as Cell() has it.
+  cells_ = {};
+  for (const SharedGroup& group : decoded.Groups())
+    for (const Group::Cell& cell : group->cells)
+      cells_[static_cast<std::size_t>(cell.field)] = group->Value(cell);
+  const WagonDigits& digits = decoded.Digits();
+  number_.assign(digits.begin(), digits.end());
+  painted_ = PaintedNumber(digits);
+  check_digit_ = std::to_string(decoded.Check().correct_digit);
+  suggestion_.clear();
   // The best of the slips, the check digit's own fix when there is no other.
   if (const RankedSlips* slips = number.slips)
-    values[Field::kSuggestion] = PaintedNumber(
-        slips->ranked.empty() ? slips->check_digit_fix.digits : slips->ranked.front().digits);
+    suggestion_ = PaintedNumber(slips->ranked.empty() ? slips->check_digit_fix.digits
+                                                      : slips->ranked.front().digits);
+  cells_[static_cast<std::size_t>(Field::kNumber)] = number_;
+  cells_[static_cast<std::size_t>(Field::kPainted)] = painted_;
+  cells_[static_cast<std::size_t>(Field::kValid)] = decoded.Check().valid ? "true" : "false";
+  cells_[static_cast<std::size_t>(Field::kCheckDigit)] = check_digit_;
+  cells_[static_cast<std::size_t>(Field::kKind)] = decoded.Layout().json_name;
+  cells_[static_cast<std::size_t>(Field::kSuggestion)] = suggestion_;
+  FillKeeper(number.painted);
 }
 
-void FillFaultColumns(ColumnValues& values, std::string_view message) {
-  values.Clear();
-  values[Field::kError] = message;
+void NumberCells::FillFault(std::string_view message) {
+  cells_ = {};
+  cells_[static_cast<std::size_t>(Field::kError)] = message;
+}
+
+void NumberCells::AppendCells(std::vector<std::string_view>& cells) const {
+  cells.insert(cells.end(), cells_.begin(), cells_.end());
 }
 
 }  // namespace trevo

@@ -6,8 +6,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "console/field.h"
@@ -18,37 +16,33 @@ namespace trevo {
 // Every column name in the order of a row: FieldName of kNumber to kError.
 std::span<const std::string_view> ColumnNames();
 
-class ColumnValues {
+// A keeper is painted, a register was given, and the register disagrees with it.
+bool KeeperDisagreesWithRegister(const PaintedView& painted);
+
+// The cells of one row in the order of ColumnNames(): the decoded columns are views into the
+// number, which owns its groups; the others are made here for the row.
+class NumberCells {
  public:
-  std::string& operator[](Field field) { return cells_[static_cast<std::size_t>(field)]; }
-  const std::string& operator[](Field field) const {
-    return cells_[static_cast<std::size_t>(field)];
-  }
-  // Every cell emptied, its room kept for the next row.
-  void Clear();
-  // The cells in the order of ColumnNames().
+  // A number's: what it is, its decoded values without labels or units, and its suggestion.
+  void Fill(const ReportedNumber& number);
+  // An input that is no number: its error alone.
+  void FillFault(std::string_view message);
+
+  std::string_view operator[](Field field) const { return cells_[static_cast<std::size_t>(field)]; }
   void AppendCells(std::vector<std::string_view>& cells) const;
 
  private:
-  std::array<std::string, kColumnCount> cells_;
+  // The painted keeper and, with a register, its entry: "brak w wykazie" for none, the status
+  // of a revoked or blocked one, the entry's own country where it is another.
+  void FillKeeper(const PaintedView& painted);
+  void Set(Field field, std::string_view value) { cells_[static_cast<std::size_t>(field)] = value; }
+
+  std::array<std::string_view, kColumnCount> cells_{};
+  std::string number_;
+  std::string painted_;
+  std::string check_digit_;
+  std::string suggestion_;
+  std::string keeper_status_;
 };
-
-// The cells of numbers: their meanings as the items give them, without labels or units. What an
-// item gives is worked out once and kept while the decoder keeps the item.
-class ColumnFiller {
- public:
-  void Fill(ColumnValues& values, const DecodedNumber& number);
-
- private:
-  // An item's values by their columns.
-  using ItemCells = std::vector<std::pair<Field, std::string>>;
-  const ItemCells& CellsOf(const DecodedItem& item);
-
-  std::unordered_map<const DecodedItem*, ItemCells> items_;
-  unsigned generation_ = 0;
-  ItemCells unkept_;
-};
-// The cells of an input that is no number: its error alone.
-void FillFaultColumns(ColumnValues& values, std::string_view message);
 
 }  // namespace trevo

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kGap = "  ";
 
-void AppendPart(std::string& out, const std::string& part) {
+void AppendPart(std::string& out, std::string_view part) {
   if (part.empty()) return;
   out += kGap;
   out += part;
@@ -26,21 +26,25 @@ std::string KeeperPart(const PaintedView& painted) {
 
 class ShortWriter final : public Writer {
  public:
-  void AppendNumber(std::string& out, const DecodedNumber& number) override {
-    filler_.Fill(columns_, number);
-    out += columns_[Field::kPainted];
+  void AppendNumber(std::string& out, const ReportedNumber& number) override {
+    cells_.Fill(number);
+    out += cells_[Field::kPainted];
     out += kGap;
     if (number.check_digit_wrong) {
-      out += "niepoprawny: cyfra samokontroli " + columns_[Field::kCheckDigit];
-      if (!columns_[Field::kSuggestion].empty()) out += ", może " + columns_[Field::kSuggestion];
+      out += "niepoprawny: cyfra samokontroli ";
+      out += cells_[Field::kCheckDigit];
+      if (!cells_[Field::kSuggestion].empty()) {
+        out += ", może ";
+        out += cells_[Field::kSuggestion];
+      }
     } else {
       out += number.input.check_digit_given ? "poprawny" : "cyfra samokontroli obliczona";
     }
-    AppendPart(out, columns_[Field::kLetterCode]);
+    AppendPart(out, cells_[Field::kLetterCode]);
     // A coach says what it is by its kind or class, a wagon by its type.
-    const std::string& type = columns_[Field::kWagonTypes];
-    AppendPart(out, type.empty() ? columns_[Field::kCategory] : type);
-    AppendPart(out, columns_[Field::kCountry]);
+    const std::string_view type = cells_[Field::kWagonTypes];
+    AppendPart(out, type.empty() ? cells_[Field::kCategory] : type);
+    AppendPart(out, cells_[Field::kCountry]);
     if (number.painted.parts.keeper) AppendPart(out, KeeperPart(number.painted));
     out += '\n';
     written_ = true;
@@ -55,14 +59,13 @@ class ShortWriter final : public Writer {
   }
 
  private:
-  ColumnValues columns_;
-  ColumnFiller filler_;
+  NumberCells cells_;
   bool written_ = false;
 };
 
 class SummaryWriter final : public Writer {
  public:
-  void AppendNumber(std::string&, const DecodedNumber&) override {}
+  void AppendNumber(std::string&, const ReportedNumber&) override {}
   void AppendFault(std::string&, const FaultyInput&) override {}
   std::optional<std::string> Finish(std::string& out, const TrainSummary* summary) override {
     if (summary != nullptr) AppendSummaryText(out, *summary);

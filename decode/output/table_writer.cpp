@@ -29,14 +29,14 @@ namespace {
 // The rows of the table: the header before the first, then each row as cells.
 class TableWriter : public Writer {
  public:
-  void AppendNumber(std::string& out, const DecodedNumber& number) override {
-    filler_.Fill(columns_, number);
+  void AppendNumber(std::string& out, const ReportedNumber& number) override {
+    cells_of_number_.Fill(number);
     // A keeper the register does not have for its country is as wrong a row as a wrong digit.
     const bool keeper_wrong = number.painted.keeper && number.painted.keeper->Disagrees();
     Write(out, number.given, number.sheet, number.check_digit_wrong || keeper_wrong);
   }
   void AppendFault(std::string& out, const FaultyInput& fault) override {
-    FillFaultColumns(columns_, fault.message);
+    cells_of_number_.FillFault(fault.message);
     Write(out, fault.given, fault.sheet, true);
   }
 
@@ -80,7 +80,7 @@ class TableWriter : public Writer {
     beyond_.assign(cells_.begin() + static_cast<std::ptrdiff_t>(std::min(end, own_width_)),
                    cells_.begin() + static_cast<std::ptrdiff_t>(end));
     cells_.resize(own_width_);
-    columns_.AppendCells(cells_);
+    cells_of_number_.AppendCells(cells_);
     cells_.insert(cells_.end(), beyond_.begin(), beyond_.end());
     WriteRow(out, cells_, marked);
   }
@@ -90,8 +90,7 @@ class TableWriter : public Writer {
   std::vector<std::string> own_names_;
   std::vector<std::string_view> cells_;
   std::vector<std::string_view> beyond_;  // a long row's cells past the first row's
-  ColumnValues columns_;
-  ColumnFiller filler_;
+  NumberCells cells_of_number_;
 };
 
 class DelimitedWriter final : public TableWriter {

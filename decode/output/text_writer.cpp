@@ -1,6 +1,7 @@
 #include "decode/output/text_writer.h"
 
 #include "decode/output/train_summary.h"
+#include "decoding/check_line.h"
 
 namespace trevo {
 
@@ -9,21 +10,21 @@ void TextWriter::StartBlock(std::string& out) {
   first_ = false;
 }
 
-void TextWriter::AppendNumber(std::string& out, const DecodedNumber& number) {
+void TextWriter::AppendNumber(std::string& out, const ReportedNumber& number) {
   StartBlock(out);
   const NumberInput& input = number.input;
   const bool coloured = style_.coloured;
   if (coloured) out += ColourCode(kWhite);
-  AppendGroupedNumber(out, number.layout, input.digits);
+  AppendGroupedNumber(out, number.decoded.Layout(), input.digits);
   if (coloured) out += kColourReset;
   if (!input.check_digit_given) out += "  (cyfra samokontroli obliczona)";
   out += '\n';
-  for (const DecodedItem* item : number.Items()) {
+  for (const SharedGroup& group : number.decoded.Groups()) {
     if (!coloured) {
-      out += item->plain;
+      out += group->text;
       continue;
     }
-    for (const DecodedLine& line : item->lines) {
+    for (const DecodedLine& line : group->lines) {
       AppendPartsText(out, LinePartsOf(line.Line()), true);
       out += '\n';
     }

@@ -13,7 +13,7 @@ namespace trevo {
 class TextWriter final : public Writer {
  public:
   explicit TextWriter(TextStyle style) : style_(style) {}
-  void AppendNumber(std::string& out, const DecodedNumber& number) override;
+  void AppendNumber(std::string& out, const ReportedNumber& number) override;
   // A line that is no number has only its message, on standard error.
   void AppendFault(std::string&, const FaultyInput&) override {}
   bool ListsCompletions() const override { return true; }

@@ -1,9 +1,9 @@
 #include "decode/output/train_summary.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "decode/output/json_line.h"
+#include "decode/output/number_columns.h"
 #include "decode/output/others_count.h"
 
 namespace trevo {
@@ -12,14 +12,8 @@ namespace {
 
 // The kind of wagon is "E - węglarka zwykła; s lub ss, zwykle 4 osie": the letter and its name
 // come before the first ";".
-std::string CategoryName(const std::string& category) {
-  return category.substr(0, category.find(';'));
-}
-
-bool WholeNumber(const std::string& text, long long& value) {
-  const char* end = text.data() + text.size();
-  const auto read = std::from_chars(text.data(), end, value);
-  return !text.empty() && read.ec == std::errc{} && read.ptr == end && value >= 0;
+std::string CategoryName(std::string_view category) {
+  return std::string(category.substr(0, category.find(';')));
 }
 
 void Keep(std::vector<std::string>& places, const InputPlace& place) {
@@ -34,8 +28,9 @@ void TrainSummary::AddFault(const InputPlace& place) {
 }
 
 void TrainSummary::Add(const InputPlace& place, bool check_digit_wrong,
-                       const ColumnValues& columns) {
-  if (columns[Field::kKeeperInRegister] == "false") {
+                       const ReportedNumber& reported) {
+  const DecodedNumber& number = reported.decoded;
+  if (KeeperDisagreesWithRegister(reported.painted)) {
     ++keepers_disagreeing_;
     Keep(keeper_places_, place);
   }
@@ -45,17 +40,26 @@ void TrainSummary::Add(const InputPlace& place, bool check_digit_wrong,
     return;
   }
   ++right_;
-  ++kinds_[columns[Field::kKind]];
-  if (!columns[Field::kCategory].empty()) ++categories_[CategoryName(columns[Field::kCategory])];
-  if (!columns[Field::kCountry].empty()) ++countries_[columns[Field::kCountry]];
-  const std::string& kind = columns[Field::kKind];
-  if (kind != "freight" && kind != "passenger") return;
+  ++kinds_[static_cast<std::size_t>(number.Kind())];
+  const std::string_view category = number.Cell(Field::kCategory);
+  if (!category.empty()) ++categories_[CategoryName(category)];
+  const std::string_view country = number.Cell(Field::kCountry);
+  if (!country.empty()) ++countries_[std::string(country)];
+  if (IsVehicle(number.Kind())) return;
   ++wagons_;
-  long long axles = 0;
-  if (WholeNumber(columns[Field::kAxleCount], axles)) {
-    axles_ += axles;
+  if (const std::optional<long long> axles = number.Axles()) {
+    axles_ += *axles;
     ++wagons_with_axles_;
   }
+}
+
+std::vector<TrainSummary::Tally> TrainSummary::ByKind() const {
+  // By name, as the other tallies come.
+  std::map<std::string, long long> counts;
+  for (std::size_t kind = 0; kind < kNumberKindCount; ++kind)
+    if (kinds_[kind] > 0)
+      counts[std::string(LayoutOf(static_cast<NumberKind>(kind)).json_name)] = kinds_[kind];
+  return Sorted(counts);
 }
 
 std::vector<TrainSummary::Tally> TrainSummary::Sorted(

@@ -3,11 +3,12 @@
 // are), how many inputs were no numbers; the right numbers by kind, by category and by country;
 // the wagons and their axles where the series data gives them. In bounded memory: the places of
 // the wrong numbers are kept up to a limit, the tallies have one entry per meaning of the data.
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "decode/output/number_columns.h"
+#include "decode/outcome/number_report.h"
 
 namespace trevo {
 
@@ -15,8 +16,9 @@ class TrainSummary {
  public:
   static constexpr std::size_t kPlacesKept = 100;
 
-  // A number, by its columns; a wrong one counts only by its place.
-  void Add(const InputPlace& place, bool check_digit_wrong, const ColumnValues& columns);
+  // A number, by its kind, category, country and axles; a wrong one counts only by its place.
+  // A painted keeper the register disagrees with is counted by its place besides.
+  void Add(const InputPlace& place, bool check_digit_wrong, const ReportedNumber& reported);
   void AddFault(const InputPlace& place);
 
   struct Tally {
@@ -36,7 +38,7 @@ class TrainSummary {
   long long KeepersDisagreeing() const { return keepers_disagreeing_; }
   const std::vector<std::string>& KeeperPlaces() const { return keeper_places_; }
   // Most first, then by name.
-  std::vector<Tally> ByKind() const { return Sorted(kinds_); }
+  std::vector<Tally> ByKind() const;
   std::vector<Tally> ByCategory() const { return Sorted(categories_); }
   std::vector<Tally> ByCountry() const { return Sorted(countries_); }
   // Right numbers of freight and passenger wagons; the axles of those whose series gives a
@@ -55,7 +57,7 @@ class TrainSummary {
   std::vector<std::string> not_number_places_;
   long long keepers_disagreeing_ = 0;
   std::vector<std::string> keeper_places_;
-  std::map<std::string, long long> kinds_;
+  std::array<long long, kNumberKindCount> kinds_{};
   std::map<std::string, long long> categories_;
   std::map<std::string, long long> countries_;
   long long wagons_ = 0;

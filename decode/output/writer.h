@@ -17,7 +17,7 @@ class Writer {
  public:
   virtual ~Writer() = default;
   // Appends what the format writes for a number.
-  virtual void AppendNumber(std::string& out, const DecodedNumber& number) = 0;
+  virtual void AppendNumber(std::string& out, const ReportedNumber& number) = 0;
   // Appends what the format writes for a line that is no number; the message to standard
   // error is the command's.
   virtual void AppendFault(std::string& out, const FaultyInput& fault) = 0;

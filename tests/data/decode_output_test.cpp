@@ -201,13 +201,8 @@ TEST(DecodeMemory, ListBeyondTheMemoryDecodesAsShortLists) {
     lines.push_back("3151" + std::to_string(series) + std::to_string(100 + series % 900) +
                     (series % 7 == 0 ? std::to_string(series % 10) : ""));
   NumberDecoder decoder;
-  for (const std::string& line : lines) {
-    decoder.KeepWithinBudget();
-    const NumberInput input = ReadNumberInput(line);
-    for (std::size_t i = 0; i < LayoutOf(KindOf(input.digits)).item_count; ++i)
-      decoder.Item(KindOf(input.digits), i, input.digits);
-  }
-  ASSERT_GT(decoder.Generation(), 0u) << "the list stays within the memory";
+  for (const std::string& line : lines) decoder.Decode(ReadNumberInput(line).digits);
+  ASSERT_GT(decoder.TimesForgotten(), 0u) << "the list stays within the memory";
 
   constexpr std::size_t kShort = 300;
   for (const bool json : {false, true}) {
