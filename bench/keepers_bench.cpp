@@ -35,8 +35,12 @@ std::string MadeUpRegisterCsv() {
     std::string unique;
     for (int n = i, letters = 2 + i % 4; letters > 0; --letters, n /= 26)
       unique += static_cast<char>('A' + n % 26);
-    csv += unique + "," + unique + ",Przykładowy Dysponent Wagonów numer " + std::to_string(i) +
-           " Sp. z o.o.,PL," + (i % 50 == 0 ? "Revoked" : "In use") + ",www.example.pl,Yes\n";
+    csv += unique;
+    csv += ",";
+    csv += unique;
+    csv += ",Przykładowy Dysponent Wagonów numer " + std::to_string(i) + " Sp. z o.o.,PL,";
+    csv += i % 50 == 0 ? "Revoked" : "In use";
+    csv += ",www.example.pl,Yes\n";
   }
   return csv;
 }
@@ -83,7 +87,7 @@ BENCHMARK(BM_RegisterImportFromCsv)->Unit(benchmark::kMillisecond);
 void BM_KeeperChecked(benchmark::State& state) {
   const Fixture& fixture = Register();
   const auto loaded = LoadRegister(fixture.store);
-  const KeeperRegister& keepers = std::get<KeeperRegister>(loaded);
+  const auto& keepers = std::get<KeeperRegister>(loaded);
   for (auto _ : state) benchmark::DoNotOptimize(CheckKeeper(&keepers, "PL", "ČBA"));
 }
 BENCHMARK(BM_KeeperChecked);
@@ -94,10 +98,12 @@ void RunProgram(const std::string& data_home, const std::string& line) {
   const std::string data = StagedProgram().parent_path().string();
   std::vector<std::string> args = {program, "decode", "--data", data, line};
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
   std::vector<std::string> env_strings = {"XDG_DATA_HOME=" + data_home, "LC_ALL=C.UTF-8"};
   std::vector<char*> envp;
+  envp.reserve(env_strings.size() + 1);
   for (std::string& entry : env_strings) envp.push_back(entry.data());
   envp.push_back(nullptr);
   posix_spawn_file_actions_t actions;

@@ -40,7 +40,7 @@ int RunMarking(const MarkingOptions& options, int output_fd, int error_fd) {
         output.EndRecord();
         continue;
       }
-      const FaultOutcome& fault = std::get<FaultOutcome>(outcome);
+      const auto& fault = std::get<FaultOutcome>(outcome);
       writer->AppendFault(output.Buffer(), FaultyInputOf(input, fault));
       output.EndRecord();
       TellUser(error_fd, PlaceText(input.place) + ": " + fault.message);

@@ -89,8 +89,15 @@ KeeperRegister::KeeperRegister(RegisterEdition edition, std::vector<KeeperEntry>
 }
 
 std::span<const KeeperEntry> KeeperRegister::Find(std::string_view unique) const {
-  const auto by_unique = [](const KeeperEntry& entry) -> std::string_view { return entry.unique; };
-  const auto [first, last] = std::ranges::equal_range(entries_, unique, {}, by_unique);
+  struct ByUnique {
+    bool operator()(const KeeperEntry& entry, std::string_view key) const {
+      return entry.unique < key;
+    }
+    bool operator()(std::string_view key, const KeeperEntry& entry) const {
+      return key < entry.unique;
+    }
+  };
+  const auto [first, last] = std::equal_range(entries_.begin(), entries_.end(), unique, ByUnique{});
   return {first, last};
 }
 

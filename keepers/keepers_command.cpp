@@ -65,7 +65,7 @@ std::optional<std::string> UniqueOfArgument(std::string_view argument) {
   return unique;
 }
 
-KeepersAnswer Failed(std::string message, int status) {
+KeepersAnswer Failed(const std::string& message, int status) {
   return {"", std::string(kProgram) + message + "\n", status};
 }
 

@@ -74,14 +74,14 @@ const FileForm kForms[] = {
     // No cell of the fixture holds a comma, so the delimiter can be swapped as text.
     {"SemicolonsCrLfAndByteOrderMark",
      [](const std::string& dir) {
-       const std::string path = dir + "/vkm.csv";
+       std::string path = dir + "/vkm.csv";
        const std::string csv = FileBytes(kTestData + "/vkm-register.csv");
        WriteBytes(path, "\xEF\xBB\xBF" + Replaced(Replaced(csv, ",", ";"), "\n", "\r\n"));
        return path;
      }},
     {"TabsInUtf16",
      [](const std::string& dir) {
-       const std::string path = dir + "/vkm.txt";
+       std::string path = dir + "/vkm.txt";
        WriteBytes(path,
                   Utf16Little(Replaced(FileBytes(kTestData + "/vkm-register.csv"), ",", "\t")));
        return path;

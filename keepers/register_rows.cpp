@@ -195,7 +195,7 @@ std::variant<KeeperRegister, RegisterFailure> RegisterFromTable(const RegisterTa
                    std::string(kColumnLabels[static_cast<std::size_t>(required)]);
     if (!missing.empty())
       return RegisterFailure{in_file + ", wiersz " + std::to_string(sheet[header].row) +
-                             ": w nagłówku wykazu brak kolumn: " + missing};
+                                 ": w nagłówku wykazu brak kolumn: " += missing};
 
     RegisterEdition edition;
     for (std::size_t above = 0; above < header && edition.date.empty(); ++above)

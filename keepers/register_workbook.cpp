@@ -60,10 +60,11 @@ std::variant<RegisterTable, RegisterFailure> ReadWorkbookTable(const std::string
   if (freexl_get_info(workbook.Handle(), FREEXL_BIFF_SHEET_COUNT, &sheet_count) != FREEXL_OK)
     return RegisterFailure{unreadable};
   RegisterTable table;
-  for (unsigned short sheet = 0; sheet < sheet_count; ++sheet) {
+  for (unsigned int sheet = 0; sheet < sheet_count; ++sheet) {
     unsigned int rows = 0;
     unsigned short columns = 0;
-    if (freexl_select_active_worksheet(workbook.Handle(), sheet) != FREEXL_OK ||
+    if (freexl_select_active_worksheet(workbook.Handle(), static_cast<unsigned short>(sheet)) !=
+            FREEXL_OK ||
         freexl_worksheet_dimensions(workbook.Handle(), &rows, &columns) != FREEXL_OK)
       return RegisterFailure{unreadable};
     SheetRows& sheet_rows = table.sheets.emplace_back();

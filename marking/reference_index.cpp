@@ -41,77 +41,89 @@ int CodeOf(char tens, char ones) {
   return (tens - '0') * 10 + (ones - '0');
 }
 
+struct CodeFileName {
+  std::string_view name;
+  int fields;
+  std::uint16_t segment;
+};
+
+// In the order of ReferenceIndex::CodeFile.
+constexpr CodeFileName kCodeFiles[] = {
+    {"swm_t.txt", 2, places::kReferenceLookup}, {"swm_p.txt", 2, places::kReferenceLookup},
+    {"zarz.txt", 2, places::kReferenceLookup},  {"rodz_t.txt", 2, places::kReferenceLookup},
+    {"typ.txt", 3, places::kPairLookup},        {"pr_og_p.txt", 3, places::kPairLookup},
+    {"psp_6.txt", 2, places::kReferenceLookup}, {"psp_78.txt", 2, places::kReferenceLookup},
+};
+
 }  // namespace
 
-ReferenceIndex::ReferenceIndex() {
-  struct CodeFileName {
-    CodeFile file;
-    std::string_view name;
-    int fields;
-    std::uint16_t segment;
-  };
-  constexpr CodeFileName kCodeFiles[] = {
-      {kFreightExchange, "swm_t.txt", 2, places::kReferenceLookup},
-      {kCoachExchange, "swm_p.txt", 2, places::kReferenceLookup},
-      {kAdministration, "zarz.txt", 2, places::kReferenceLookup},
-      {kKind, "rodz_t.txt", 2, places::kReferenceLookup},
-      {kCoachType, "typ.txt", 3, places::kPairLookup},
-      {kCoachSpeed, "pr_og_p.txt", 3, places::kPairLookup},
-      {kSpecialRunning, "psp_6.txt", 2, places::kReferenceLookup},
-      {kSpecialKind, "psp_78.txt", 2, places::kReferenceLookup},
-  };
-  for (const CodeFileName& code_file : kCodeFiles) {
-    ReferenceFile file(code_file.name, code_file.segment);
-    TextFile& reader = file.Reader();
-    // Field by field as a lookup reads them, so that a line without its ";" runs on alike; the
-    // first line of a key is the one a lookup finds.
-    while (!reader.AtEndOfData()) {
-      const int key = TwoDigitKey(ReadField(reader));
-      Text first;
-      if (code_file.fields == 3) first = ReadField(reader);
-      const Text rest = ReadRestOfLine(reader);
-      if (key < 0 || codes_[code_file.file][static_cast<std::size_t>(key)]) continue;
-      codes_[code_file.file].set(static_cast<std::size_t>(key));
-      if (code_file.file == kCoachType)
-        coach_types_[static_cast<std::size_t>(key)] = Cp852ToUtf8(first);
-      if (code_file.file == kKind)
-        former_categories_[static_cast<std::size_t>(key)] = FormerCategoriesNote(Cp852ToUtf8(rest));
-    }
-    file.Close();
-  }
+ReferenceIndex::ReferenceIndex(Reading reading)
+    : series_(SeriesIndexInUse() != nullptr ? SeriesIndexInUse() : &own_series_) {
+  if (reading == Reading::kWhenAsked) return;
+  for (std::size_t file = 0; file < kCodeFileCount; ++file)
+    ReadCodeFile(static_cast<CodeFile>(file));
+  for (std::size_t category = 0; category < lines_.size(); ++category) ReadCategory(category);
+}
 
-  // The series files as the run's index holds them, read once for the sheets and for this.
-  SeriesIndex own_series;
-  SeriesIndex& series = SeriesIndexInUse() != nullptr ? *SeriesIndexInUse() : own_series;
-  for (std::size_t category = 0; category < lines_.size(); ++category) {
-    covering_[category].fill(kNoLine);
-    const int file = static_cast<int>(category);
-    const auto first = static_cast<std::int32_t>(category) * kTypesPerCategory;
-    std::vector<std::size_t> file_lines;  // the file's line of each line kept
-    series.ForEachAnswer(file, [&](std::size_t file_line, const SeriesRecord& record) {
-      const std::string_view code = record.LetterCode;
-      SeriesLine line;
-      line.low = record.RangeLow;
-      line.high = record.RangeHigh;
-      line.marking = std::string(code.substr(0, code.find(' ')));
-      line.types = Cp852ToUtf8(record.WagonTypes);
-      line.whole_category = line.low <= first && line.high >= first + kTypesPerCategory - 1;
-      if (line.whole_category) line.marking.clear();
-      line.letter_key = LetterGroupsKey(line.marking);
-      lines_[category].push_back(std::move(line));
-      file_lines.push_back(file_line);
-    });
-    for (std::int32_t type = 0; type < kTypesPerCategory; ++type) {
-      const std::size_t answer = series.LineOf(file, first + type);
-      const auto kept = std::lower_bound(file_lines.begin(), file_lines.end(), answer);
-      if (kept != file_lines.end() && *kept == answer)
-        covering_[category][static_cast<std::size_t>(type)] =
-            static_cast<std::int32_t>(kept - file_lines.begin());
+void ReferenceIndex::ReadCodeFile(CodeFile code) const {
+  const CodeFileName& code_file = kCodeFiles[code];
+  ReferenceFile file(code_file.name, code_file.segment);
+  TextFile& reader = file.Reader();
+  // Field by field as a lookup reads them, so that a line without its ";" runs on alike; the
+  // first line of a key is the one a lookup finds.
+  while (!reader.AtEndOfData()) {
+    const int key = TwoDigitKey(ReadField(reader));
+    Text first;
+    if (code_file.fields == 3) first = ReadField(reader);
+    const Text rest = ReadRestOfLine(reader);
+    if (key < 0 || codes_[code][static_cast<std::size_t>(key)]) continue;
+    codes_[code].set(static_cast<std::size_t>(key));
+    if (code == kCoachType) coach_types_[static_cast<std::size_t>(key)] = Cp852ToUtf8(first);
+    if (code == kFreightExchange) {
+      const std::string note = Cp852ToUtf8(rest);
+      unusable_exchange_[static_cast<std::size_t>(key)] =
+          note.find("nie do użycia") != std::string::npos;
+      category_i_exchange_[static_cast<std::size_t>(key)] =
+          note.find("tylko kat. I") != std::string::npos;
     }
+    if (code == kKind)
+      former_categories_[static_cast<std::size_t>(key)] = FormerCategoriesNote(Cp852ToUtf8(rest));
   }
+  file.Close();
+  code_file_read_[code] = true;
+}
+
+// The series file as the run's index holds it, read once for the sheets and for this.
+void ReferenceIndex::ReadCategory(std::size_t category) const {
+  covering_[category].fill(kNoLine);
+  const int file = static_cast<int>(category);
+  const auto first = static_cast<std::int32_t>(category) * kTypesPerCategory;
+  std::vector<std::size_t> file_lines;  // the file's line of each line kept
+  series_->ForEachAnswer(file, [&](std::size_t file_line, const SeriesRecord& record) {
+    const std::string_view code = record.LetterCode;
+    SeriesLine line;
+    line.low = record.RangeLow;
+    line.high = record.RangeHigh;
+    line.marking = std::string(code.substr(0, code.find(' ')));
+    line.types = Cp852ToUtf8(record.WagonTypes);
+    line.whole_category = line.low <= first && line.high >= first + kTypesPerCategory - 1;
+    if (line.whole_category) line.marking.clear();
+    line.letter_key = LetterGroupsKey(line.marking);
+    lines_[category].push_back(std::move(line));
+    file_lines.push_back(file_line);
+  });
+  for (std::int32_t type = 0; type < kTypesPerCategory; ++type) {
+    const std::size_t answer = series_->LineOf(file, first + type);
+    const auto kept = std::lower_bound(file_lines.begin(), file_lines.end(), answer);
+    if (kept != file_lines.end() && *kept == answer)
+      covering_[category][static_cast<std::size_t>(type)] =
+          static_cast<std::int32_t>(kept - file_lines.begin());
+  }
+  category_read_[category] = true;
 }
 
 bool ReferenceIndex::Carries(CodeFile file, char tens, char ones) const {
+  if (!code_file_read_[file]) ReadCodeFile(file);
   return codes_[file][static_cast<std::size_t>(CodeOf(tens, ones))];
 }
 
@@ -122,15 +134,18 @@ const SeriesLine* ReferenceIndex::SeriesOf(const WagonDigits& digits) const {
 const SeriesLine* ReferenceIndex::SeriesOfType(int type_number) const {
   const auto category = static_cast<std::size_t>(type_number / kTypesPerCategory);
   const auto type = static_cast<std::size_t>(type_number % kTypesPerCategory);
+  if (!category_read_[category]) ReadCategory(category);
   const std::int32_t index = covering_[category][type];
   return index == kNoLine ? nullptr : &lines_[category][static_cast<std::size_t>(index)];
 }
 
 std::string_view ReferenceIndex::CoachType(const WagonDigits& digits) const {
+  if (!code_file_read_[kCoachType]) ReadCodeFile(kCoachType);
   return coach_types_[static_cast<std::size_t>(CodeOf(digits[4], digits[5]))];
 }
 
 std::string_view ReferenceIndex::FormerCategories(const WagonDigits& digits) const {
+  if (!code_file_read_[kKind]) ReadCodeFile(kKind);
   return former_categories_[static_cast<std::size_t>(CodeOf(digits[4], digits[5]))];
 }
 
@@ -145,6 +160,13 @@ bool ReferenceIndex::FormerCategory(const WagonDigits& digits, char category) co
     if (c != ',' && c != ' ' && (c < 'A' || c > 'Z')) break;
   }
   return false;
+}
+
+bool ReferenceIndex::ExchangeFitsCategory(const WagonDigits& digits) const {
+  if (!code_file_read_[kFreightExchange]) ReadCodeFile(kFreightExchange);
+  const auto code = static_cast<std::size_t>(CodeOf(digits[0], digits[1]));
+  if (!codes_[kFreightExchange][code] || unusable_exchange_[code]) return false;
+  return !category_i_exchange_[code] || CategoryOfDigits(digits[4], digits[5]) == 'I';
 }
 
 std::string ReferenceIndex::TypeLine(const WagonDigits& digits) const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "checkdigit/check_digit.h"
+#include "series/series_index.h"
 
 namespace trevo {
 
@@ -27,10 +28,15 @@ struct SeriesLine {
 
 class ReferenceIndex {
  public:
-  // Reads bazy/ of the current directory, the series files through the SeriesIndex in use when
-  // a run has one (else through one of its own); a file that cannot be read ends the program as
-  // a lookup's would.
-  ReferenceIndex();
+  // Reads the files of bazy/ in the data folder the first time a question needs each (a wrong
+  // number's slips ask a few of them, a completion of its type digits every series file), or
+  // with kAtOnce all of them now; the series files through the SeriesIndex in use when a run has
+  // one (else through one of its own). A file that cannot be read ends the program as a
+  // lookup's would.
+  enum class Reading { kWhenAsked, kAtOnce };
+  explicit ReferenceIndex(Reading reading = Reading::kWhenAsked);
+  ReferenceIndex(const ReferenceIndex&) = delete;
+  ReferenceIndex& operator=(const ReferenceIndex&) = delete;
 
   // Every group of the number is known to the data, as the screens' items tell it: digits 1-2,
   // the administration, and a series line of its own (freight), both coach codes, or both
@@ -49,6 +55,10 @@ class ReferenceIndex {
   std::string_view FormerCategories(const WagonDigits& digits) const;
   // Whether that note names `category` among those that once had the code.
   bool FormerCategory(const WagonDigits& digits, char category) const;
+  // Whether a freight number's digits 1-2 may stand before its digits 5-6 as swm_t.txt tells
+  // it: a code the file has, not one "nie do użycia", and one "dla nowych wagonów tylko kat. I"
+  // only before category I.
+  bool ExchangeFitsCategory(const WagonDigits& digits) const;
   // What a person compares with the wagon's side: a freight wagon's letter marking and types
   // ("Eaos, węglarka zwykła"), a coach's kind or class; "" when the data does not say.
   std::string TypeLine(const WagonDigits& digits) const;
@@ -70,14 +80,23 @@ class ReferenceIndex {
   static constexpr int kTypesPerCategory = 1000;
 
   bool Carries(CodeFile file, char tens, char ones) const;
+  void ReadCodeFile(CodeFile file) const;
+  void ReadCategory(std::size_t category) const;
 
-  std::array<std::bitset<100>, kCodeFileCount> codes_;
-  std::array<std::string, 100> coach_types_;
-  std::array<std::string, 100> former_categories_;
+  // Filled as the questions come: const to those who ask.
+  mutable std::array<bool, kCodeFileCount> code_file_read_{};
+  mutable std::array<std::bitset<100>, kCodeFileCount> codes_;
+  mutable std::array<std::string, 100> coach_types_;
+  mutable std::array<std::string, 100> former_categories_;
+  mutable std::bitset<100> unusable_exchange_;
+  mutable std::bitset<100> category_i_exchange_;
   // Of each category, the lines that answer a type number, in file order, and for each type
   // number the one of them that does.
-  std::array<std::vector<SeriesLine>, 10> lines_;
-  std::array<std::array<std::int32_t, kTypesPerCategory>, 10> covering_{};
+  mutable std::array<bool, 10> category_read_{};
+  mutable std::array<std::vector<SeriesLine>, 10> lines_;
+  mutable std::array<std::array<std::int32_t, kTypesPerCategory>, 10> covering_{};
+  SeriesIndex own_series_;
+  SeriesIndex* series_;
 };
 
 }  // namespace trevo

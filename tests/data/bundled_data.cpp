@@ -86,7 +86,7 @@ std::string ValueAfter(const TextPage& page, std::string_view label) {
 const ReferenceIndex& BundledReferenceIndex() {
   static const ReferenceIndex index = [] {
     const BundledDataDir dir;
-    return ReferenceIndex();
+    return ReferenceIndex(ReferenceIndex::Reading::kAtOnce);
   }();
   return index;
 }

@@ -219,8 +219,8 @@ TEST(DecodeKeepersStored, TheSummaryCountsTheKeepersTheRegisterDenies) {
   const testing::BundledDataDir data;
   const DataHome home;
   DecodeOptions options = WithRegister(OutputFormat::kSummary, "31 51 5300 123-7 PL-PKPC");
-  options.operands.push_back("31 51 5300 123-7 PL-XYZQ");
-  options.operands.push_back("31 51 5300 123-7 PL-OLDK");
+  options.operands.emplace_back("31 51 5300 123-7 PL-XYZQ");
+  options.operands.emplace_back("31 51 5300 123-7 PL-OLDK");
   const testing::DecodeRun run = testing::RunDecodeOn("", options);
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.out.find(" ■ Dysponenci niezgodni z wykazem: 2 (argument 2, argument 3)\n"),
