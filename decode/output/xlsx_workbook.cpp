@@ -18,6 +18,22 @@ std::size_t Width(std::string_view text) {
   }));
 }
 
+// The library's failures a user can act on, in Polish; its own English text for the rest.
+struct KnownFailure {
+  lxw_error error;
+  const char* told;
+};
+constexpr KnownFailure kKnownFailures[] = {
+    {LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED,
+     "komórka ma ponad 32 767 znaków, więcej niż arkusz Excela mieści (zapisz wynik jako CSV)"},
+    {LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE,
+     "ponad 1 048 576 wierszy albo 16 384 kolumn, więcej niż arkusz Excela mieści (zapisz wynik "
+     "jako CSV albo podziel wejście)"},
+    {LXW_ERROR_CREATING_TMPFILE, "nie można utworzyć pliku tymczasowego obok skoroszytu"},
+    {LXW_ERROR_CREATING_XLSX_FILE, "nie można utworzyć pliku skoroszytu"},
+    {LXW_ERROR_MEMORY_MALLOC_FAILED, "brak pamięci"},
+};
+
 }  // namespace
 
 XlsxWorkbook::XlsxWorkbook(const std::string& path)
@@ -130,7 +146,9 @@ std::optional<std::string> XlsxWorkbook::Close() {
     if (error == LXW_NO_ERROR) error = closed;
   }
   if (error == LXW_NO_ERROR) return std::nullopt;
-  return std::string(lib_->lxw_strerror(error));
+  for (const KnownFailure& known : kKnownFailures)
+    if (known.error == error) return std::string(known.told);
+  return "błąd biblioteki libxlsxwriter: " + std::string(lib_->lxw_strerror(error));
 }
 
 }  // namespace trevo

@@ -211,6 +211,14 @@ const StatusCase kStatusCases[] = {
      "m2.xlsx m2.csv 315153001237" +
          kKeptStatus + "; ls -A | grep -c m2.xlsx" + kKeptStatusExit,
      2, "arkusz m2.csv i 315153001237 nie zmieszczą się w jednej tabeli", "0\n"},
+    // Beyond a sheet's limits the workbook is not written, the user's file is kept, and the
+    // limit is said.
+    {"WorkbookCellBeyondItsLimit",
+     "echo keep >m3.xlsx && { printf 'numer;uwagi\\n315153001237;'; head -c 40000 /dev/zero | "
+     "tr '\\0' a; echo; } >m3.csv && PROG decode --format xlsx -o m3.xlsx m3.csv" +
+         kKeptStatus + "; cat m3.xlsx; ls -A | grep -c '^\\.m3'" + kKeptStatusExit,
+     101, "trevolankusmirado: nie można zapisać skoroszytu m3.xlsx: komórka ma ponad 32 767 znaków",
+     "keep\n0\n"},
     {"InputThatIsADirectory", "PROG decode <.", 4, "standardowe wejście to katalog"},
     {"InputClosed", "PROG decode <&-", 4, "Bad file descriptor"},
     {"OutputFull", "PROG decode 315153001237 >/dev/full", 101, kNoRoom + "No space left on device"},
