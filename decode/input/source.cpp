@@ -165,7 +165,8 @@ bool ReadAsSheet(const SourceOptions& options, std::string_view file) {
 
 std::string PlaceText(const InputPlace& place) {
   if (place.from == InputPlace::From::kArgument) return "argument " + std::to_string(place.number);
-  if (place.file.empty()) return "wiersz " + std::to_string(place.number);
+  // As grep names it, so that an editor's "file:line:" reader takes it too.
+  if (place.file.empty()) return "(standardowe wejście):" + std::to_string(place.number);
   return std::string(place.file) + ":" + std::to_string(place.number);
 }
 

@@ -22,7 +22,8 @@ struct InputPlace {
   std::string_view file;  // the file a line is of, as named; empty for standard input
 };
 
-// "lista.csv:3", "wiersz 3", "argument 2": how messages and the summary name a place.
+// "lista.csv:3", "(standardowe wejście):3", "argument 2": how messages and the summary name a
+// place.
 std::string PlaceText(const InputPlace& place);
 
 // The row of a sheet an input came from: its own cells, and the sheet's header when it has

@@ -45,7 +45,7 @@ void PrintTo(const InputCase& c, std::ostream* os) {
 }
 
 std::string Line(int number, const std::string& message) {
-  return "trevolankusmirado: wiersz " + std::to_string(number) + ": " + message;
+  return "trevolankusmirado: (standardowe wejście):" + std::to_string(number) + ": " + message;
 }
 
 const InputCase kInputCases[] = {

@@ -344,7 +344,7 @@ TEST(DecodeShort, OneLineANumberWithTheRightDigitForAWrongOne) {
                 "Fals  węglarka specjalna  Austria; dawniej zarząd ÖBB",
                 "50 80 36-81 040-8  poprawny  miejsca 1 lub 1/2 klasy  Niemcy; dawniej zarząd DB",
                 "92 51 0042 037-9  poprawny  Polska; dawniej zarząd PKP"}));
-  EXPECT_NE(run.err.find("wiersz 5: „xx”"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("(standardowe wejście):5: „xx”"), std::string::npos) << run.err;
 }
 
 TEST(DecodeSummary, CountsTheTrain) {
@@ -356,8 +356,8 @@ TEST(DecodeSummary, CountsTheTrain) {
             "Podsumowanie\n"
             " ■ Numery przeczytane: 5\n"
             " ■ Poprawne: 3\n"
-            " ■ Z błędną cyfrą samokontroli: 1 (wiersz 2)\n"
-            " ■ Nie numery: 1 (wiersz 5)\n"
+            " ■ Z błędną cyfrą samokontroli: 1 ((standardowe wejście):2)\n"
+            " ■ Nie numery: 1 ((standardowe wejście):5)\n"
             " ■ Poprawne numery według rodzaju:\n"
             "     wagon towarowy: 1\n"
             "     wagon pasażerski: 1\n"
@@ -395,7 +395,7 @@ TEST(DecodeSummary, CountsUnreadableDigitsAlikeInEveryFormat) {
   options.format = OutputFormat::kSummary;
   const std::string alone = testing::RunDecodeOn(list, options).out;
   EXPECT_NE(alone.find(" ■ Numery przeczytane: 2\n"), std::string::npos) << alone;
-  EXPECT_NE(alone.find(" ■ Nie numery: 1 (wiersz 2)\n"), std::string::npos) << alone;
+  EXPECT_NE(alone.find(" ■ Nie numery: 1 ((standardowe wejście):2)\n"), std::string::npos) << alone;
   options.format = OutputFormat::kText;
   options.summary = true;
   const std::string text = testing::RunDecodeOn(list, options).out;

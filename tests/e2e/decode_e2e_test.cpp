@@ -83,7 +83,8 @@ TEST_F(InstalledDecode, JsonLines) {
       Run("printf '315153001237\\nabc\\n' | LAUNCHER decode --json - 50-80-36-81-040");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,
-            "trevolankusmirado: wiersz 2: „abc” to ani część numeru, ani znak obok niego (RIV, "
+            "trevolankusmirado: (standardowe wejście):2: „abc” to ani część numeru, ani znak obok "
+            "niego (RIV, "
             "TEN, PPV, PPW, PGW, RIC albo kod państwa), ani oznaczenie dysponenta (kod kraju i "
             "dysponent, np. PL-PKPC), ani oznaczenie literowe (np. Eaos)\n");
   std::istringstream lines(run.out);

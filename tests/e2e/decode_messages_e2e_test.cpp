@@ -15,8 +15,9 @@ namespace {
 
 constexpr const char* kList = R"(printf '315153001237\nx\n315153001237\n3151\n' | )";
 constexpr const char* kFirst = "31 51 5300 123-7  poprawny";
-constexpr const char* kSecond = "trevolankusmirado: wiersz 2: „x” to ani część numeru";
-constexpr const char* kFourth = "trevolankusmirado: wiersz 4: 4 cyfry";
+constexpr const char* kSecond =
+    "trevolankusmirado: (standardowe wejście):2: „x” to ani część numeru";
+constexpr const char* kFourth = "trevolankusmirado: (standardowe wejście):4: 4 cyfry";
 
 struct MessageCase {
   const char* name;

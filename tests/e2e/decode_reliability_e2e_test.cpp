@@ -110,7 +110,8 @@ const StatusCase kStatusCases[] = {
     // One meaning per status.
     {"AllRight", "PROG decode 315153001237", 0, "", "31 51 530 0 123 - 7\n"},
     {"WrongCheckDigit", "PROG decode 315153001238", 1, "", "niepoprawna(7)"},
-    {"LineThatIsNoNumber", "echo x | PROG decode", 1, "trevolankusmirado: wiersz 1: „x” to ani"},
+    {"LineThatIsNoNumber", "echo x | PROG decode", 1,
+     "trevolankusmirado: (standardowe wejście):1: „x” to ani"},
     {"UnknownOption", "PROG decode --bogus 315153001237", 2,
      "trevolankusmirado: nieznana opcja „--bogus”\n"},
     {"NumbersWithoutTheCommand", "PROG 31 51", 2, "zbędne argumenty „31”, „51”"},
