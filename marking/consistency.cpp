@@ -125,10 +125,6 @@ DigitCheck CoachLettersCheck(const LetterMarking& letters, const WagonDigits& di
               code + " to " + std::string(type)};
 }
 
-bool DigitMeansBogies(const WagonDigits& digits) {
-  return digits[0] == '1' || digits[0] == '3' || digits[0] == '8';
-}
-
 DigitCheck AxlesCheck(const LetterMarking& letters, const WagonDigits& digits) {
   const bool bogies = MarkingMeansBogies(letters.international);
   const bool digit_bogies = DigitMeansBogies(digits);
@@ -219,6 +215,10 @@ bool MarkingMeansBogies(std::string_view marking) {
   const std::vector<std::string> groups = IndexLetterGroups(marking.substr(1));
   return std::any_of(groups.begin(), groups.end(),
                      [](const std::string& group) { return group == "a" || group == "aa"; });
+}
+
+bool DigitMeansBogies(const WagonDigits& digits) {
+  return digits[0] == '1' || digits[0] == '3' || digits[0] == '8';
 }
 
 bool SameLetters(std::string_view a, std::string_view b) {

@@ -63,6 +63,9 @@ class DigitAgreement {
 // Whether the letter marking means a wagon on bogies rather than on single axles.
 bool MarkingMeansBogies(std::string_view marking);
 
+// Whether digit 1 of a freight number means a wagon on bogies.
+bool DigitMeansBogies(const WagonDigits& digits);
+
 // The groups of two freight markings are the same, in whatever order they were written.
 bool SameLetters(std::string_view a, std::string_view b);
 

@@ -79,6 +79,13 @@ void ReferenceIndex::ReadCodeFile(CodeFile code) const {
     if (key < 0 || codes_[code][static_cast<std::size_t>(key)]) continue;
     codes_[code].set(static_cast<std::size_t>(key));
     if (code == kCoachType) coach_types_[static_cast<std::size_t>(key)] = Cp852ToUtf8(first);
+    if (code == kFreightExchange) {
+      const std::string note = Cp852ToUtf8(rest);
+      unusable_exchange_[static_cast<std::size_t>(key)] =
+          note.find("nie do użycia") != std::string::npos;
+      category_i_exchange_[static_cast<std::size_t>(key)] =
+          note.find("tylko kat. I") != std::string::npos;
+    }
     if (code == kKind)
       former_categories_[static_cast<std::size_t>(key)] = FormerCategoriesNote(Cp852ToUtf8(rest));
   }
@@ -153,6 +160,13 @@ bool ReferenceIndex::FormerCategory(const WagonDigits& digits, char category) co
     if (c != ',' && c != ' ' && (c < 'A' || c > 'Z')) break;
   }
   return false;
+}
+
+bool ReferenceIndex::ExchangeFitsCategory(const WagonDigits& digits) const {
+  if (!code_file_read_[kFreightExchange]) ReadCodeFile(kFreightExchange);
+  const auto code = static_cast<std::size_t>(CodeOf(digits[0], digits[1]));
+  if (!codes_[kFreightExchange][code] || unusable_exchange_[code]) return false;
+  return !category_i_exchange_[code] || CategoryOfDigits(digits[4], digits[5]) == 'I';
 }
 
 std::string ReferenceIndex::TypeLine(const WagonDigits& digits) const {

@@ -55,6 +55,10 @@ class ReferenceIndex {
   std::string_view FormerCategories(const WagonDigits& digits) const;
   // Whether that note names `category` among those that once had the code.
   bool FormerCategory(const WagonDigits& digits, char category) const;
+  // Whether a freight number's digits 1-2 may stand before its digits 5-6 as swm_t.txt tells
+  // it: a code the file has, not one "nie do użycia", and one "dla nowych wagonów tylko kat. I"
+  // only before category I.
+  bool ExchangeFitsCategory(const WagonDigits& digits) const;
   // What a person compares with the wagon's side: a freight wagon's letter marking and types
   // ("Eaos, węglarka zwykła"), a coach's kind or class; "" when the data does not say.
   std::string TypeLine(const WagonDigits& digits) const;
@@ -84,6 +88,8 @@ class ReferenceIndex {
   mutable std::array<std::bitset<100>, kCodeFileCount> codes_;
   mutable std::array<std::string, 100> coach_types_;
   mutable std::array<std::string, 100> former_categories_;
+  mutable std::bitset<100> unusable_exchange_;
+  mutable std::bitset<100> category_i_exchange_;
   // Of each category, the lines that answer a type number, in file order, and for each type
   // number the one of them that does.
   mutable std::array<bool, 10> category_read_{};

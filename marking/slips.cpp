@@ -67,6 +67,40 @@ void Judge(Slip& slip, NumberKind typed_kind, const DigitAgreement* agreement,
   if (agreement != nullptr) slip.consistent = agreement->Agrees(slip.digits, index);
 }
 
+// Whether a freight number's digits 1-2 may stand before its digits 5-8; the kind of the number
+// typed speaks for the slips of that kind only when they may: "05" before an R wagon's code
+// says as little as any digit.
+bool DigitsFit(const WagonDigits& digits, const ReferenceIndex& index) {
+  if (KindOf(digits) != NumberKind::kFreight) return true;
+  if (!index.ExchangeFitsCategory(digits)) return false;
+  const SeriesLine* line = index.SeriesOf(digits);
+  return line == nullptr || line->whole_category ||
+         MarkingMeansBogies(line->marking) == DigitMeansBogies(digits);
+}
+
+int CheckWeight(DigitCheck::Subject subject) {
+  switch (subject) {
+    case DigitCheck::Subject::kLetters: return 4;
+    case DigitCheck::Subject::kKind: return 2;
+    case DigitCheck::Subject::kKeeperCountry: return 2;
+    case DigitCheck::Subject::kKeeper: return 1;
+    case DigitCheck::Subject::kAxles: return 1;
+    case DigitCheck::Subject::kMark: return 1;
+  }
+  return 0;
+}
+
+// How much of what was painted `digits` agree with, by the weights of the checks that agree.
+int AgreementOf(const WagonDigits& digits, const PaintedParts& painted,
+                const ReferenceIndex& index) {
+  PaintedParts parts = painted;
+  SettleParts(parts, KindOf(digits) == NumberKind::kPassenger);
+  int weight = 0;
+  for (const DigitCheck& check : CheckAgainstDigits(parts, digits, index).checks)
+    if (check.agrees) weight += CheckWeight(check.subject);
+  return weight;
+}
+
 }  // namespace
 
 RankedSlips RankSlips(const WagonDigits& typed, const PaintedParts& parts,
@@ -90,11 +124,19 @@ RankedSlips RankSlips(const WagonDigits& typed, const PaintedParts& parts,
                                                     [](const Slip& s) { return s.consistent; });
     result.left_out.assign(inconsistent, ranked.end());
     ranked.erase(inconsistent, ranked.end());
+  } else if (agreement) {
+    for (Slip& slip : ranked) slip.agreement = AgreementOf(slip.digits, parts, index);
   }
-  std::stable_sort(ranked.begin(), ranked.end(), [](const Slip& a, const Slip& b) {
+  for (Slip& slip : ranked) slip.fits = DigitsFit(slip.digits, index);
+  result.typed_kind_counts = DigitsFit(typed, index);
+  const bool kind_counts = result.typed_kind_counts;
+  std::stable_sort(ranked.begin(), ranked.end(), [kind_counts](const Slip& a, const Slip& b) {
     if (a.consistent != b.consistent) return a.consistent;
-    if (a.same_kind != b.same_kind) return a.same_kind;
-    return a.known && !b.known;
+    if (a.agreement != b.agreement) return a.agreement > b.agreement;
+    if (kind_counts && a.same_kind != b.same_kind) return a.same_kind;
+    if (a.known != b.known) return a.known;
+    if (a.fits != b.fits) return a.fits;
+    return a.change == Slip::Change::kSwap && b.change == Slip::Change::kDigit;
   });
   return result;
 }

@@ -340,7 +340,7 @@ TEST(DecodeShort, OneLineANumberWithTheRightDigitForAWrongOne) {
   EXPECT_EQ(testing::LinesOf(run.out),
             (std::vector<std::string>{
                 "31 51 5300 123-7  poprawny  Eaos  węglarka zwykła  Polska; dawniej zarząd PKP",
-                "31 81 6650 286-1  niepoprawny: cyfra samokontroli 0, może 30 81 6650 286-1  "
+                "31 81 6650 286-1  niepoprawny: cyfra samokontroli 0, może 31 31 6650 286-1  "
                 "Fals  węglarka specjalna  Austria; dawniej zarząd ÖBB",
                 "50 80 36-81 040-8  poprawny  miejsca 1 lub 1/2 klasy  Niemcy; dawniej zarząd DB",
                 "92 51 0042 037-9  poprawny  Polska; dawniej zarząd PKP"}));

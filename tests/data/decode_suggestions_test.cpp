@@ -143,8 +143,10 @@ TEST_F(Slips, EverySlipOfEveryPublishedNumber) {
         EXPECT_EQ(s.known, decoder.FullyKnown(s.digits)) << NumberOf(s.digits);
         if (i > 0) {
           const trevo::Slip& before = found.ranked[i - 1];
-          EXPECT_TRUE(before.same_kind > s.same_kind ||
-                      (before.same_kind == s.same_kind && before.known >= s.known))
+          // The kind typed ranks first only when its digits 1-2 fit its digits 5-8.
+          const bool same_kind_rank = !found.typed_kind_counts || before.same_kind == s.same_kind;
+          EXPECT_TRUE((found.typed_kind_counts && before.same_kind > s.same_kind) ||
+                      (same_kind_rank && before.known >= s.known))
               << "out of rank: " << NumberOf(s.digits);
         }
         if (NumberOf(s.digits) == truth) {
@@ -172,7 +174,10 @@ TEST(Suggestions, TextListsThemWithTheirChangeAndTheCountOfTheRest) {
             "     21 81 240 1 217 - 8  cyfra 12: 3 → 8 (tylko cyfra samokontroli) (nie wszystkie "
             "grupy są w bazie)");
   EXPECT_EQ(start[2], "     21 81 247 1 217 - 3  cyfra 7: 0 → 7; Hbbills, wagon kryty specjalny");
-  EXPECT_EQ(start[3], "     26 81 240 1 217 - 3  cyfra 2: 1 → 6 (nie wszystkie grupy są w bazie)");
+  // A swap of neighbours is likelier than any one changed digit of the same rank.
+  EXPECT_EQ(start[3],
+            "     21 81 240 1 213 - 7  zamiana cyfr 11 i 12 (nie wszystkie grupy są w bazie)");
+  EXPECT_EQ(start[4], "     26 81 240 1 217 - 3  cyfra 2: 1 → 6 (nie wszystkie grupy są w bazie)");
   EXPECT_EQ(start[12], "     i 2 inne");
   options.all = true;
   EXPECT_EQ(testing::LinesOf(testing::RunDecodeOn("", options).out).size(), lines.size() + 1);

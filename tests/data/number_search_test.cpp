@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,117 @@ TEST_F(NumberSearch, SlipsInTheLettersCodeRankTheTrueNumberFirst) {
   EXPECT_GT(slips, 100u);
   // Most of the time the letters alone pick the number out.
   EXPECT_GT(first * 2, slips);
+}
+
+// Every substitution and neighbour swap of every published number, the check digit's own
+// substitutions aside (their fix stands apart): how often the true number comes first among the
+// suggestions and how often among the ten shown, with the letters and keeper painted beside
+// it and with nothing painted.
+struct RankFigures {
+  std::size_t slips = 0;
+  std::size_t first = 0;
+  std::size_t shown = 0;
+};
+
+TEST_F(NumberSearch, TheTrueNumberOfARealSlipRanksHigh) {
+  constexpr std::size_t kShown = 10;
+  RankFigures with_letters;
+  RankFigures without_letters;
+  for (const std::string& number : testing::DistinctPublishedNumbers()) {
+    const WagonDigits truth = DigitsOf(number);
+    std::vector<WagonDigits> typed_numbers;
+    for (std::size_t at = 0; at + 1 < truth.size(); ++at) {
+      for (char d = '0'; d <= '9'; ++d) {
+        WagonDigits typed = truth;
+        typed[at] = d;
+        if (d != truth[at]) typed_numbers.push_back(typed);
+      }
+      WagonDigits swapped = truth;
+      std::swap(swapped[at], swapped[at + 1]);
+      if (swapped != truth) typed_numbers.push_back(swapped);
+    }
+    for (const WagonDigits& typed : typed_numbers) {
+      if (ComputeCheckDigit(typed).valid) continue;
+      for (RankFigures* figures : {&with_letters, &without_letters}) {
+        const PaintedParts painted =
+            figures == &with_letters ? PaintedBeside(truth) : PaintedParts{};
+        const std::vector<Slip> ranked = RankSlips(typed, painted, *index_).ranked;
+        const auto at_truth = std::find_if(ranked.begin(), ranked.end(),
+                                           [&](const Slip& s) { return s.digits == truth; });
+        // Left out only when what is painted beside it disagrees with it.
+        ++figures->slips;
+        if (at_truth == ranked.begin()) ++figures->first;
+        if (at_truth - ranked.begin() < static_cast<std::ptrdiff_t>(kShown)) ++figures->shown;
+      }
+    }
+  }
+  // Shares the ranking reached; a change that ranks worse shows here.
+  EXPECT_GE(with_letters.first * 100, with_letters.slips * 48);
+  EXPECT_GE(with_letters.shown * 1000, with_letters.slips * 985);
+  EXPECT_GE(without_letters.first * 100, without_letters.slips * 19);
+  EXPECT_GE(without_letters.shown * 100, without_letters.slips * 90);
+  for (const RankFigures* figures : {&with_letters, &without_letters})
+    std::printf("%s: %zu slips, first %zu (%.1f%%), among the ten shown %zu (%.1f%%)\n",
+                figures == &with_letters ? "with letters" : "without letters", figures->slips,
+                figures->first,
+                100.0 * static_cast<double>(figures->first) / static_cast<double>(figures->slips),
+                figures->shown,
+                100.0 * static_cast<double>(figures->shown) / static_cast<double>(figures->slips));
+}
+
+// Letters whose axle reading denies digit 1, and a slip elsewhere: no slip agrees with all
+// that is painted, and one that agrees with the letters on digits 5-8 stands above those that
+// agree only on the axles or the kind.
+TEST_F(NumberSearch, WithNoSlipAgreeingTheLettersOfDigitsFiveToEightLead) {
+  std::size_t judged = 0;
+  for (const testing::PublishedNumber& published : testing::PublishedNumbers()) {
+    const WagonDigits truth = DigitsOf(published.number);
+    if (KindOf(truth) != NumberKind::kFreight || !index_->Known(truth)) continue;
+    PaintedParts painted;
+    AddPaintedWord(painted, index_->SeriesOf(truth)->marking);
+    WagonDigits typed = truth;
+    typed[0] = DigitMeansBogies(truth) ? '2' : '3';
+    for (std::size_t at = 8; at < 11; ++at) {
+      for (char d = '0'; d <= '9'; ++d) {
+        typed[at] = d;
+        if (ComputeCheckDigit(typed).valid) continue;
+        const RankedSlips ranked = RankSlips(typed, painted, *index_);
+        const auto letters_agree = [&](const Slip& slip) {
+          for (const DigitCheck& check : CheckAgainstDigits(painted, slip.digits, *index_).checks)
+            if (check.subject == DigitCheck::Subject::kLetters) return check.agrees;
+          return false;
+        };
+        if (ranked.ranked.empty() || ranked.ranked.front().consistent ||
+            std::none_of(ranked.ranked.begin(), ranked.ranked.end(), letters_agree))
+          continue;
+        EXPECT_TRUE(letters_agree(ranked.ranked.front())) << NumberOf(typed);
+        ++judged;
+      }
+      typed[at] = truth[at];
+    }
+  }
+  EXPECT_GT(judged, 20u);
+}
+
+// Slips of real numbers: a swap of neighbours is as likely as any one changed
+// digit, and a typed kind whose digits 1-2 do not fit its digits 5-8 ranks nothing.
+TEST_F(NumberSearch, RealSlipsComeNearTheTop) {
+  const struct {
+    const char* typed;
+    const char* truth;
+    std::ptrdiff_t at_most;  // the place the true number may come at, from 0
+  } cases[] = {
+      {"317535471023", "317535471203", 2},  // digits 10 and 11 swapped
+      {"058539438533", "508539438533", 0},  // digits 1 and 2 swapped: 05 only before category I
+      {"315153001238", "315153010238", 1},  // digits 8 and 9 swapped
+  };
+  for (const auto& c : cases) {
+    const std::vector<Slip> ranked = RankSlips(DigitsOf(c.typed), {}, *index_).ranked;
+    const auto truth = std::find_if(ranked.begin(), ranked.end(),
+                                    [&](const Slip& s) { return NumberOf(s.digits) == c.truth; });
+    ASSERT_NE(truth, ranked.end()) << c.typed;
+    EXPECT_LE(truth - ranked.begin(), c.at_most) << c.typed;
+  }
 }
 
 TEST_F(NumberSearch, TheCheckDigitFixStandsApartAndInconsistentSlipsGo) {

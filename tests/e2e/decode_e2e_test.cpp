@@ -242,7 +242,7 @@ TEST_F(InstalledDecode, FileOperands) {
   EXPECT_EQ(run.status, 4) << "a file that cannot be read";
   EXPECT_EQ(run.out,
             "31 51 5300 123-7  poprawny  Eaos  węglarka zwykła  Polska; dawniej zarząd PKP\n"
-            "31 81 6650 286-1  niepoprawny: cyfra samokontroli 0, może 30 81 6650 286-1  Fals  "
+            "31 81 6650 286-1  niepoprawny: cyfra samokontroli 0, może 31 31 6650 286-1  Fals  "
             "węglarka specjalna  Austria; dawniej zarząd ÖBB\n"
             "50 80 36-81 040-8  poprawny  miejsca 1 lub 1/2 klasy  Niemcy; dawniej zarząd DB\n");
   EXPECT_EQ(run.err,
