@@ -1,6 +1,7 @@
 #include "marking/consistency.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "checkdigit/number_kind.h"
 #include "marking/coach_letters.h"
@@ -262,7 +263,8 @@ Consistency CheckAgainstDigits(const PaintedParts& parts, const WagonDigits& dig
   return result;
 }
 
-DigitAgreement::Settled::Settled(const PaintedParts& painted, bool coach_number) : parts(painted) {
+DigitAgreement::Settled::Settled(PaintedParts painted, bool coach_number)
+    : parts(std::move(painted)) {
   SettleParts(parts, coach_number);
   if (!parts.letters) return;
   letter_key = LetterGroupsKey(parts.letters->international);

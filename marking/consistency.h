@@ -50,7 +50,7 @@ class DigitAgreement {
 
  private:
   struct Settled {
-    Settled(const PaintedParts& painted, bool coach_number);
+    Settled(PaintedParts painted, bool coach_number);
     PaintedParts parts;
     std::string letter_key;      // LetterGroupsKey of the letters
     bool bogies = false;         // MarkingMeansBogies of the letters
