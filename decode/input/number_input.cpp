@@ -169,6 +169,7 @@ NumberInput ReadNumberInput(std::string_view line, bool over_long) {
   for (std::size_t i = 0; i < number.size(); ++i) {
     const char c = number[i];
     if (IsDigitOrUnknown(c)) {
+      if (input.digit_count <= kFullLength) input.given_digits += c;
       if (input.digit_count < kFullLength)
         input.digits[static_cast<std::size_t>(input.digit_count)] = c;
       ++input.digit_count;
@@ -183,6 +184,18 @@ NumberInput ReadNumberInput(std::string_view line, bool over_long) {
   if (input.digit_count > 0 &&
       (!IsDigitOrUnknown(number.front()) || !IsDigitOrUnknown(number.back()))) {
     input.fault = InputFault::kSeparator;
+    return input;
+  }
+  // A digit alone after the last separator is the check digit set apart, as on the wagon.
+  const std::size_t last_separator = number.find_last_of(" -.");
+  const bool check_digit_apart = last_separator != std::string::npos &&
+                                 last_separator + 2 == number.size() && input.unknown_count == 0;
+  if (check_digit_apart && input.digit_count == kFullLength - 1) {
+    input.fault = InputFault::kMissingDigit;
+    return input;
+  }
+  if (check_digit_apart && input.digit_count == kFullLength + 1) {
+    input.fault = InputFault::kExtraDigit;
     return input;
   }
   if (input.digit_count != kFullLength && input.digit_count != kFullLength - 1) {
@@ -221,6 +234,10 @@ std::string FaultMessage(const NumberInput& input) {
       return std::to_string(input.unknown_count) +
              " znaków ?, a nieczytelnych cyfr może być najwyżej " +
              std::to_string(kMostUnknownDigits);
+    case InputFault::kMissingDigit:
+      return "11 cyfr, a ostatnia stoi osobno jak cyfra samokontroli: brak jednej cyfry";
+    case InputFault::kExtraDigit:
+      return "13 cyfr, a ostatnia stoi osobno jak cyfra samokontroli: o jedną cyfrę za dużo";
     case InputFault::kExponent:
       return "„" + input.character +
              "” to zapis wykładniczy z arkusza kalkulacyjnego: arkusz zaokrąglił numer i jego "
@@ -247,6 +264,8 @@ std::string_view FaultName(const NumberInput& input) {
     case InputFault::kWord: return WordFaultName(input.word.fault);
     case InputFault::kUnknownCount: return "unknown_count";
     case InputFault::kExponent: return "exponent";
+    case InputFault::kMissingDigit: return "missing_digit";
+    case InputFault::kExtraDigit: return "extra_digit";
     case InputFault::kNoNumberInRow: return "no_number_in_row";
     case InputFault::kRowTooLong: return "row_too_long";
     case InputFault::kOpenQuote: return "open_quote";

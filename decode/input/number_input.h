@@ -29,6 +29,10 @@ enum class InputFault {
   kWord,          // a word that is none of those painted beside a number
   kUnknownCount,  // more digits that cannot be read than can be completed
   kExponent,      // a spreadsheet's exponent form ("3,15153E+11"): the digits are lost
+  // Eleven or thirteen digits whose last stands alone after a separator, as a check digit is
+  // written: a digit dropped or doubled, not a check digit left out.
+  kMissingDigit,
+  kExtraDigit,
   // Rows of a sheet: no cell of the row, nor of any row before it, holds a number; the row is
   // beyond the bounds of a sheet's row.
   kNoNumberInRow,
@@ -48,7 +52,8 @@ struct NumberInput {
   // For the message: the digits counted, the character that does not belong, as shown (or the
   // exponent form as given), or the word.
   int digit_count = 0;
-  long long row_lines = 0;  // the lines of the file a row of kOpenQuote took
+  std::string given_digits;  // every digit read, for a missing or extra digit
+  long long row_lines = 0;   // the lines of the file a row of kOpenQuote took
   std::string character;
   WordReading word;
 };

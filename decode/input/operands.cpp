@@ -28,9 +28,11 @@ OperandKind KindOfOperand(std::string_view argument) {
   if (argument == "-") return OperandKind::kStandardInput;
   // An empty argument is a mistake in a number, not the name of a file.
   if (std::all_of(argument.begin(), argument.end(), IsNumberCharacter)) return OperandKind::kNumber;
-  // A spreadsheet's exponent form is a number whose digits are lost, and is told so.
+  // A spreadsheet's exponent form is a number whose digits are lost, and a number a digit
+  // short or over is one with a slip: both are told so.
   if (const InputFault fault = ReadNumberInput(argument).fault;
-      fault == InputFault::kNone || fault == InputFault::kExponent)
+      fault == InputFault::kNone || fault == InputFault::kExponent ||
+      fault == InputFault::kMissingDigit || fault == InputFault::kExtraDigit)
     return OperandKind::kNumber;
   return OperandKind::kFile;
 }

@@ -1,8 +1,11 @@
 #include "decode/outcome/outcome.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "console/termination.h"
+#include "decode/outcome/number_as_painted.h"
+#include "marking/completions.h"
 
 namespace trevo {
 
@@ -16,6 +19,49 @@ NumberOutcome::NumberOutcome(const Input& in, NumberInput read, PaintedView view
                           reference)) {
   number.sheet = in.sheet;
 }
+
+namespace {
+
+constexpr std::size_t kMostDigitSlipNumbers = 10;
+
+// The numbers one inserted digit (before the check digit) or one removed digit would make of
+// what was read, filtered as completions are: a right check digit, groups the data knows, what
+// is painted agreeing; in the order of the number.
+std::vector<WagonDigits> DigitSlipNumbers(const NumberInput& input, const ReferenceIndex& index) {
+  const std::string& given = input.given_digits;
+  std::vector<WagonDigits> found;
+  const bool missing = input.fault == InputFault::kMissingDigit;
+  const std::size_t places = missing ? given.size() : given.size() - 1;
+  for (std::size_t at = 0; at < places; ++at) {
+    std::string made = given;
+    if (missing)
+      made.insert(at, 1, kUnknownDigit);
+    else
+      made.erase(at, 1);
+    WagonDigits pattern{};
+    std::copy(made.begin(), made.end(), pattern.begin());
+    for (const Completion& completion : Complete(pattern, true, input.painted, index))
+      found.push_back(completion.digits);
+  }
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+std::string DigitSlipText(const NumberInput& input, const ReferenceIndex& index) {
+  const std::vector<WagonDigits> found = DigitSlipNumbers(input, index);
+  if (found.empty()) return "; żaden numer z tą cyfrą poprawioną nie pasuje do danych";
+  std::string text = "; może: ";
+  for (std::size_t i = 0; i < found.size() && i < kMostDigitSlipNumbers; ++i) {
+    if (i > 0) text += ", ";
+    text += PaintedNumber(found[i]);
+  }
+  if (found.size() > kMostDigitSlipNumbers)
+    text += " (i " + std::to_string(found.size() - kMostDigitSlipNumbers) + " innych)";
+  return text;
+}
+
+}  // namespace
 
 Interpreter::Interpreter(bool completions_listed) : completions_listed_(completions_listed) {}
 Interpreter::~Interpreter() = default;
@@ -36,6 +82,8 @@ Outcome Interpreter::Interpret(const Input& in) {
   input.row_lines = in.row_lines;
   if (input.fault != InputFault::kNone) {
     std::string message = FaultMessage(input);
+    if (input.fault == InputFault::kMissingDigit || input.fault == InputFault::kExtraDigit)
+      message += DigitSlipText(input, Index());
     return FaultOutcome{std::move(input), std::move(message)};
   }
   if (input.unknown_count > 0) {

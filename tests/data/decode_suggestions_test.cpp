@@ -238,5 +238,41 @@ TEST(Suggestions, NoneWithoutAWrongCheckDigit) {
   }
 }
 
+// A check digit written apart after one digit too few or too many: a slip of a digit, told so
+// with the numbers one digit inserted or removed would make, the same status in every format;
+// eleven digits without a check digit apart stay a number.
+TEST(DigitSlips, AreToldWithTheNumbersTheyMayBeInEveryFormat) {
+  const testing::BundledDataDir dir;
+  const struct {
+    const char* line;
+    int status;
+    const char* told;   // in the message, "" for a number
+    const char* truth;  // among the numbers offered
+  } cases[] = {
+      {"37 80 7931 64-2", 1, "brak jednej cyfry", "37 80 7931 640-2"},
+      {"37 80 7931 6402-2", 1, "o jedną cyfrę za dużo", "37 80 7931 640-2"},
+      {"37 80 7931 64-2 Zacens", 1, "brak jednej cyfry", "37 80 7931 640-2"},
+      {"31 51 5300 123", 0, "", ""},
+  };
+  for (const OutputFormat format :
+       {OutputFormat::kText, OutputFormat::kShort, OutputFormat::kJson, OutputFormat::kCsv,
+        OutputFormat::kTsv, OutputFormat::kSummary}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.line) + " format " + std::to_string(static_cast<int>(format)));
+      DecodeOptions options;
+      options.format = format;
+      const testing::DecodeRun run = testing::RunDecodeOn(std::string(c.line) + "\n", options);
+      EXPECT_EQ(run.status, c.status);
+      const std::string told = run.err + run.out;
+      if (*c.told == '\0') {
+        EXPECT_EQ(run.err, "");
+        continue;
+      }
+      EXPECT_NE(told.find(c.told), std::string::npos) << told;
+      EXPECT_NE(run.err.find(c.truth), std::string::npos) << run.err;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace trevo
