@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <iostream>
+#include <new>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "app/data_home.h"
 #include "console/console.h"
 #include "decode/decode_command.h"
+#include "decode/process/exit_status.h"
 #include "decode/process/fd_write.h"
 #include "entry/wagon_screens.h"
 #include "shell/context.h"
@@ -97,7 +99,13 @@ int main(int argc, char** argv) {
     case trevo::CommandLine::Action::kDecode: {
       trevo::DecodeOptions options = command.decode;
       if (::isatty(STDOUT_FILENO) == 1) options.terminal_has_colours = trevo::TerminalHasColours();
-      return trevo::RunDecode(options, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
+      // What runs out of memory outside the run's own catch (a workbook closed) ends told too.
+      try {
+        return trevo::RunDecode(options, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
+      } catch (const std::bad_alloc&) {
+        trevo::TellUser(STDERR_FILENO, trevo::kOutOfMemoryMessage);
+        return trevo::kOutOfMemory;
+      }
     }
     case trevo::CommandLine::Action::kMarking: {
       trevo::MarkingOptions options = command.marking;

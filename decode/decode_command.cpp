@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <new>
 
 #include "console/data_files.h"
 #include "console/unique_fd.h"
@@ -176,6 +177,12 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
     session.Flush();
     TellUser(error_fd, failure.message);
     return StatusOf(Verdict::kDataUnreadable);
+  } catch (const std::bad_alloc&) {
+    // Under a limit of memory: the numbers decoded whole go out, then the message, never an
+    // abort.
+    session.Flush();
+    TellUser(error_fd, kOutOfMemoryMessage);
+    return kOutOfMemory;
   }
   std::optional<std::string> unwritten;
   if (session.OutputFailure() == 0) unwritten = session.Finish();

@@ -17,6 +17,12 @@ inline constexpr int kUsageError = 2;
 inline constexpr int kReferenceDataFailure = 3;
 // The numbers to decode could not be read (standard input a directory, a failed read).
 inline constexpr int kInputFailure = 4;
+// Memory ran out (a limit of the address space): the whole records made before are written,
+// the screens' DOS error number for it.
+inline constexpr int kOutOfMemory = 8;
+inline constexpr const char* kOutOfMemoryMessage =
+    "brak pamięci: zapisano numery zdekodowane do tej chwili (limit pamięci, ulimit -v, za mały "
+    "dla tego wejścia)";
 // Standard output could not be written: the number of the screens' failed terminal write.
 inline constexpr int kOutputFailure = 101;
 

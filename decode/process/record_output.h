@@ -2,9 +2,10 @@
 // Everything the decode command writes to standard output, numbers and errors, text and JSON,
 // goes through this one buffer of bounded size, a record at a time (a number's text, a JSON
 // line). It is written out when it is full, or after every record on a terminal, so memory
-// stays flat whatever the input. A termination lets the write under way finish its record
-// and starts no other; a failed write is kept as the output's failure, after which nothing
-// more is written, for the command to end the run with.
+// stays flat whatever the input; into a pipe only as many whole records as it has room for. A
+// termination lets the write under way finish its record and starts no other; a failed write is
+// kept as the output's failure, after which nothing more is written, for the command to end the run
+// with.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -31,9 +32,13 @@ class RecordOutput {
 
  private:
   void WriteOut();
+  std::size_t WholeRecordsFitting(std::size_t done, std::size_t end) const;
+  std::size_t NextRecordEnd(std::size_t done) const;
+  bool WaitForPipeRoom(std::size_t need);
 
   int fd_;
   bool every_record_;
+  bool pipe_;  // written a whole record at a time, as room comes
   int failure_ = 0;
   std::string buffer_;
   // Where each whole record in the buffer ends, so that a termination cuts on one.

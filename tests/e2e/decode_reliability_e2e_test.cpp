@@ -9,11 +9,13 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -228,6 +230,15 @@ const StatusCase kStatusCases[] = {
      "(ulimit -v 16384; PROG decode --json <losowe.txt 2>/dev/null" + kKeptStatus +
          ") | tail -n 1" + kKeptStatusExit,
      1, "", ",\"line\":" + std::to_string(kRandomLength) + ",", true},
+    // Memory that runs out is told, after the whole records made before, with its own status:
+    // never an abort. (Below what the list needs: it runs whole under 16 MiB.)
+    {"OutOfMemoryIsToldAfterWholeRecords",
+     "(ulimit -v 10240; PROG decode --json <losowe.txt >oom.json)" + kKeptStatus +
+         "; { [ ! -s oom.json ] || tail -n 1 oom.json | python3 -c 'import json, sys; "
+         "json.load(sys.stdin)'; } && echo whole" +
+         kKeptStatusExit,
+     8, "trevolankusmirado: brak pamięci: zapisano numery zdekodowane do tej chwili", "whole\n",
+     true},
     // The summary alone writes nothing a number, and keeps nothing for it either.
     {"SummaryAloneUnderAMemoryLimit",
      "yes 315153001237 | head -n 2000000 | (ulimit -v 16384; PROG decode --format summary)", 0, "",
@@ -308,7 +319,11 @@ Ended DecodeInterrupted(const std::vector<std::string>& arguments, std::size_t b
   ssize_t got = 0;
   while (ended.out.size() < before && (got = ::read(pipe_fds[0], block.data(), block.size())) > 0)
     ended.out.append(block.data(), static_cast<std::size_t>(got));
+  // A reader that takes nothing, before the signal or for a while after it: the program fills
+  // the pipe, waits, and ends while nobody reads.
+  if (before == 0) std::this_thread::sleep_for(std::chrono::milliseconds(600));
   ::kill(child, signal_number);
+  if (before == 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
   while ((got = ::read(pipe_fds[0], block.data(), block.size())) > 0)
     ended.out.append(block.data(), static_cast<std::size_t>(got));
   ::close(pipe_fds[0]);
@@ -356,6 +371,30 @@ TEST(DecodeSignals, IgnoredByTheCallerLeaveTheRunToItsEnd) {
     EXPECT_EQ(ended.signal, 0);
     EXPECT_EQ(ended.out.size(), whole.out.size());
     EXPECT_TRUE(ended.out == whole.out);
+  }
+}
+
+// A reader that has read nothing when the signal comes finds whole records in the pipe, in
+// every format: the program writes into a pipe no more whole records than it has room for.
+TEST(DecodeSignals, AStalledReaderFindsWholeRecords) {
+  const struct {
+    const char* format;
+    bool blank_line_after;  // the text's records are parted by a blank line
+  } formats[] = {{"text", true}, {"short", false}, {"csv", false}, {"json", false}};
+  for (const auto& f : formats) {
+    SCOPED_TRACE(f.format);
+    const std::string option = std::string("--format=") + f.format;
+    const ShellRun whole = RunDecodeCommand("PROG decode " + option + " <lista.txt");
+    ASSERT_EQ(whole.status, 1) << whole.err;
+    const Ended ended = DecodeInterrupted({option}, 0, SIGTERM);
+    EXPECT_EQ(ended.signal, SIGTERM);
+    ASSERT_LT(ended.out.size(), whole.out.size()) << "the run was over before the signal";
+    ASSERT_GT(ended.out.size(), 0u) << "nothing was written before the signal";
+    ASSERT_EQ(whole.out.substr(0, ended.out.size()), ended.out);
+    EXPECT_TRUE(ended.out.ends_with('\n')) << ended.out.substr(ended.out.size() - 200);
+    if (f.blank_line_after) {
+      EXPECT_EQ(whole.out[ended.out.size()], '\n');
+    }
   }
 }
 
