@@ -24,6 +24,17 @@ std::string KeeperPart(const PaintedView& painted) {
   return "dysponent " + KeeperText(painted);
 }
 
+// What was painted and disagrees with the digits, in the sentences the text gives it.
+void AppendDisagreements(std::string& out, const Consistency& consistency) {
+  std::string_view before = ", niezgodne z cyframi: ";
+  for (const DigitCheck& check : consistency.checks) {
+    if (check.agrees) continue;
+    out += before;
+    out += check.text;
+    before = "; ";
+  }
+}
+
 class ShortWriter final : public Writer {
  public:
   void AppendNumber(std::string& out, const ReportedNumber& number) override {
@@ -39,6 +50,7 @@ class ShortWriter final : public Writer {
       }
     } else {
       out += number.input.check_digit_given ? "poprawny" : "cyfra samokontroli obliczona";
+      AppendDisagreements(out, number.painted.consistency);
     }
     AppendPart(out, cells_[Field::kLetterCode]);
     // A coach says what it is by its kind or class, a wagon by its type.
