@@ -72,6 +72,34 @@ std::optional<Verdict> RefusalBeforeTheRun(const DecodeOptions& options, int inp
   return std::nullopt;
 }
 
+// Whether an operand's rows are a sheet's (cells of their own, a header) rather than a number
+// each.
+bool RowsAreSheets(const DecodeOptions& options, const std::string& operand) {
+  if (options.input == InputFormat::kSheet) return KindOfOperand(operand) != OperandKind::kNumber;
+  if (options.input == InputFormat::kList) return false;
+  return KindOfOperand(operand) == OperandKind::kFile && NamesSheet(operand);
+}
+
+// One table holds inputs of one shape: a sheet's rows keep their cells in columns of their own,
+// a list's lines and the arguments one input column; both in one table would misalign.
+std::optional<std::string> MixedShapes(const DecodeOptions& options) {
+  const bool table = options.format == OutputFormat::kCsv || options.format == OutputFormat::kTsv ||
+                     options.format == OutputFormat::kXlsx;
+  if (!table) return std::nullopt;
+  static const std::vector<std::string> kStandardInputAlone = {"-"};
+  const std::vector<std::string>& operands =
+      options.operands.empty() ? kStandardInputAlone : options.operands;
+  const std::string* sheet = nullptr;
+  const std::string* other = nullptr;
+  for (const std::string& operand : operands)
+    (RowsAreSheets(options, operand) ? sheet : other) = &operand;
+  if (sheet == nullptr || other == nullptr) return std::nullopt;
+  const std::string other_name = *other == "-" ? "standardowe wejście" : *other;
+  return "arkusz " + *sheet + " i " + other_name +
+         " nie zmieszczą się w jednej tabeli (komórki arkusza mają swoje kolumny, numer z listy "
+         "lub argumentu jedną); zdekoduj je osobno";
+}
+
 // A usage the command line parser cannot see: a workbook with nowhere to go, a summary inside
 // a sheet of rows.
 std::optional<std::string> MisusedFormat(const DecodeOptions& options) {
@@ -81,6 +109,7 @@ std::optional<std::string> MisusedFormat(const DecodeOptions& options) {
       (options.format == OutputFormat::kCsv || options.format == OutputFormat::kTsv))
     return "--summary nie mieści się w arkuszu CSV ani TSV; podsumowanie daje --format summary "
            "albo --format xlsx --summary (drugi arkusz)";
+  if (const std::optional<std::string> mixed = MixedShapes(options)) return mixed;
   return std::nullopt;
 }
 

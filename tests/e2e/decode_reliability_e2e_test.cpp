@@ -196,6 +196,21 @@ const StatusCase kStatusCases[] = {
      "mkdir -p o7 && cp -r bazy o7/ && PROG decode --data o7 -o o7/bazy/zarz.txt 315153001237" +
          kKeptStatus + "; cmp bazy/zarz.txt o7/bazy/zarz.txt && echo same" + kKeptStatusExit,
      2, "wyjście to plik danych o7/bazy/zarz.txt; dekodowanie zniszczyłoby dane", "same\n"},
+    // A sheet's rows and a list's lines in one table would misalign: refused before anything
+    // is written, whichever comes first.
+    {"ListAndSheetInOneTable",
+     "echo 315153001237 >m1.txt && printf 'numer;stacja\\n315153001237;Gdynia\\n' >m1.csv && "
+     "PROG decode --format csv m1.txt m1.csv >m1.out" +
+         kKeptStatus + "; wc -c <m1.out" + kKeptStatusExit,
+     2,
+     "trevolankusmirado: arkusz m1.csv i m1.txt nie zmieszczą się w jednej tabeli (komórki "
+     "arkusza mają swoje kolumny, numer z listy lub argumentu jedną); zdekoduj je osobno\n",
+     "0\n"},
+    {"SheetAndArgumentInOneWorkbook",
+     "printf 'numer;stacja\\n315153001237;Gdynia\\n' >m2.csv && PROG decode --format xlsx -o "
+     "m2.xlsx m2.csv 315153001237" +
+         kKeptStatus + "; ls -A | grep -c m2.xlsx" + kKeptStatusExit,
+     2, "arkusz m2.csv i 315153001237 nie zmieszczą się w jednej tabeli", "0\n"},
     {"InputThatIsADirectory", "PROG decode <.", 4, "standardowe wejście to katalog"},
     {"InputClosed", "PROG decode <&-", 4, "Bad file descriptor"},
     {"OutputFull", "PROG decode 315153001237 >/dev/full", 101, kNoRoom + "No space left on device"},
