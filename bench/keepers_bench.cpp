@@ -26,14 +26,15 @@ namespace {
 
 constexpr int kMarkings = 5000;
 
-// The published layout, with markings of two to five letters and names of real lengths.
+// The published layout, with markings of three to five letters and names of real lengths.
 std::string MadeUpRegisterCsv() {
   std::string csv =
       "Vehicle Keeper Marking Register,,,,,,\nPublished: 15/11/2026,,,,,,\n,,,,,,\n"
       "VKM,UNIQUE,Organisation name,Country,Status,Website,OTIF\n";
   for (int i = 0; i < kMarkings; ++i) {
     std::string unique;
-    for (int n = i, letters = 2 + i % 4; letters > 0; --letters, n /= 26)
+    // Three to five letters: among those of one length, i / 3 in base 26, so every one differs.
+    for (int n = i / 3, letters = 3 + i % 3; letters > 0; --letters, n /= 26)
       unique += static_cast<char>('A' + n % 26);
     csv += unique;
     csv += ",";
@@ -49,7 +50,9 @@ struct Fixture {
   Fixture() {
     WriteWhole(csv, MadeUpRegisterCsv());
     std::variant<KeeperRegister, RegisterFailure> read = ReadRegisterFile(csv.string(), "");
-    if (std::holds_alternative<RegisterFailure>(read)) std::abort();
+    if (std::holds_alternative<RegisterFailure>(read) ||
+        std::get<KeeperRegister>(read).MarkingCount() != kMarkings)
+      std::abort();
     // Where the program looks with XDG_DATA_HOME set to `home`.
     store = (home.Path() / "trevolankusmirado" / "keepers.tsv").string();
     if (SaveRegister(std::get<KeeperRegister>(read), store)) std::abort();
