@@ -78,15 +78,15 @@ bool DigitsFit(const WagonDigits& digits, const ReferenceIndex& index) {
          MarkingMeansBogies(line->marking) == DigitMeansBogies(digits);
 }
 
+// How much an agreeing check counts: the letters of digits 5-8 most, the axle reading least.
 int CheckWeight(DigitCheck::Subject subject) {
-  switch (subject) {
-    case DigitCheck::Subject::kLetters: return 4;
-    case DigitCheck::Subject::kKind: return 2;
-    case DigitCheck::Subject::kKeeperCountry: return 2;
-    case DigitCheck::Subject::kKeeper: return 1;
-    case DigitCheck::Subject::kAxles: return 1;
-    case DigitCheck::Subject::kMark: return 1;
-  }
+  using Subject = DigitCheck::Subject;
+  constexpr std::pair<Subject, int> kWeights[] = {
+      {Subject::kLetters, 4}, {Subject::kKind, 2}, {Subject::kKeeperCountry, 2},
+      {Subject::kAxles, 1},   {Subject::kMark, 1}, {Subject::kKeeper, 1},
+  };
+  for (const auto& [checked, weight] : kWeights)
+    if (checked == subject) return weight;
   return 0;
 }
 
