@@ -109,7 +109,7 @@ std::optional<std::string> MisusedFormat(const DecodeOptions& options) {
       (options.format == OutputFormat::kCsv || options.format == OutputFormat::kTsv))
     return "--summary nie mieści się w arkuszu CSV ani TSV; podsumowanie daje --format summary "
            "albo --format xlsx --summary (drugi arkusz)";
-  if (const std::optional<std::string> mixed = MixedShapes(options)) return mixed;
+  if (std::optional<std::string> mixed = MixedShapes(options)) return mixed;
   return std::nullopt;
 }
 
