@@ -36,9 +36,7 @@ std::optional<std::string> FileReadAsOutput(const DecodeOptions& options, int ca
                                             int output_fd) {
   for (const std::string& operand : options.operands) {
     if (KindOfOperand(operand) != OperandKind::kFile) continue;
-    const UniqueFd file(
-        ::openat(caller_fd, operand.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (file.Valid() && IsSameRegularFile(file.Get(), output_fd)) return operand;
+    if (NamesSameRegularFile(caller_fd, operand.c_str(), output_fd)) return operand;
   }
   return std::nullopt;
 }
