@@ -120,7 +120,10 @@ void CheckJson(const Run& run, const std::vector<Echoed>& echoed, bool arguments
     Check(!cut);
     // Unreadable digits settle the line only when one number fits them.
     if (object.contains("completions")) {
-      Check(object["count"] == object["completions"].size());
+      // The completions shown and the ones left unshown make the count.
+      Check(object.contains("more_completions") &&
+            object["count"] ==
+                object["completions"].size() + object["more_completions"].get<std::size_t>());
       if (object["count"] != 1) any_wrong = true;
       continue;
     }
