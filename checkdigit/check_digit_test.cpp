@@ -5,6 +5,8 @@
 #include <random>
 #include <string>
 
+#include "tests/support/luhn.h"
+
 namespace trevo {
 namespace {
 
@@ -14,23 +16,8 @@ WagonDigits DigitsOf(const std::string& number) {
   return digits;
 }
 
-// The standard Luhn scheme over the twelve-digit string, counted from the right: an
-// independent statement of the rule.
-bool LuhnValid(const std::string& number) {
-  int sum = 0;
-  for (std::size_t i = 0; i < number.size(); ++i) {
-    int d = number[number.size() - 1 - i] - '0';
-    if (i % 2 == 1) d = d * 2 > 9 ? d * 2 - 9 : d * 2;
-    sum += d;
-  }
-  return sum % 10 == 0;
-}
-
-char LuhnCheckDigit(const std::string& first_eleven) {
-  for (char d = '0'; d <= '9'; ++d)
-    if (LuhnValid(first_eleven + d)) return d;
-  return '?';
-}
+using testing::LuhnCheckDigit;
+using testing::LuhnValid;
 
 TEST(CheckDigit, AgreesWithLuhnOnRandomNumbers) {
   std::mt19937 random(20150303);

@@ -8,6 +8,7 @@
 #include "entry/console_sink.h"
 #include "tests/support/case_name.h"
 #include "tests/support/fake_terminal.h"
+#include "tests/support/luhn.h"
 #include "tests/support/row_check.h"
 
 // The check-digit line as the screens lay it: its colours, its row and its verdict.
@@ -119,23 +120,8 @@ TEST_F(CheckDigitRow, LongestRowFitsOneRow) {
   EXPECT_EQ(console_.CursorColumn(), 78);  // 77 characters from column 1
 }
 
-// The standard Luhn scheme over the twelve-digit string, counted from the right: an
-// independent statement of the rule.
-bool LuhnValid(const std::string& number) {
-  int sum = 0;
-  for (std::size_t i = 0; i < number.size(); ++i) {
-    int d = number[number.size() - 1 - i] - '0';
-    if (i % 2 == 1) d = d * 2 > 9 ? d * 2 - 9 : d * 2;
-    sum += d;
-  }
-  return sum % 10 == 0;
-}
-
-char LuhnCheckDigit(const std::string& first_eleven) {
-  for (char d = '0'; d <= '9'; ++d)
-    if (LuhnValid(first_eleven + d)) return d;
-  return '?';
-}
+using testing::LuhnCheckDigit;
+using testing::LuhnValid;
 
 TEST(CheckDigitVerdict, AgreesWithLuhnOnRandomNumbers) {
   std::mt19937 random(20150303);
