@@ -74,7 +74,12 @@ void Session::Take(const SourceFailure& failure) {
 }
 
 void Session::TakeNumber(const Input& input, const NumberOutcome& outcome) {
-  writer_.AppendNumber(output_.Buffer(), outcome.number);
+  // The one number that fits unreadable digits: as a completion where the format lists them,
+  // as a number (which says it was completed) where it has a row for it.
+  if (outcome.completed_from && writer_.ListsCompletions())
+    writer_.AppendCompletions(output_.Buffer(), CompletedLineOf(input, *outcome.completed_from));
+  else
+    writer_.AppendNumber(output_.Buffer(), outcome.number);
   output_.EndRecord();
   if (summary_wanted_) summary_.Add(input.place, outcome.number.check_digit_wrong, outcome.number);
 }

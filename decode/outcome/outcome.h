@@ -22,27 +22,31 @@
 
 namespace trevo {
 
-// A complete number. It neither copies nor moves: `number`, what the writers are handed,
-// refers to the members before it.
-struct NumberOutcome {
-  NumberOutcome(const Input& in, NumberInput read, PaintedView view,
-                std::optional<RankedSlips> ranked, NumberDecoder& decoder,
-                const ReferenceIndex* reference);
-  NumberOutcome(const NumberOutcome&) = delete;
-  NumberOutcome& operator=(const NumberOutcome&) = delete;
-
-  NumberInput input;
-  PaintedView painted;
-  std::optional<RankedSlips> slips;  // when the check digit is wrong
-  ReportedNumber number;
-};
-
 // Digits some of which cannot be read, and the numbers that fit them.
 struct CompletionOutcome {
   NumberInput input;
   PaintedView painted;
   std::vector<Completion> completions;
   const ReferenceIndex* index;
+};
+
+// A complete number. It neither copies nor moves: `number`, what the writers are handed,
+// refers to the members before it.
+struct NumberOutcome {
+  NumberOutcome(const Input& in, NumberInput read, PaintedView view,
+                std::optional<RankedSlips> ranked, NumberDecoder& decoder,
+                const ReferenceIndex* reference,
+                std::optional<CompletionOutcome> completion = std::nullopt);
+  NumberOutcome(const NumberOutcome&) = delete;
+  NumberOutcome& operator=(const NumberOutcome&) = delete;
+
+  NumberInput input;  // of a completed line, with its digits completed
+  PaintedView painted;
+  std::optional<RankedSlips> slips;  // when the check digit is wrong
+  // A line with unreadable digits that exactly one number fits: as it was read, with that one
+  // completion. A format that lists completions writes it as one.
+  std::optional<CompletionOutcome> completed_from;
+  ReportedNumber number;
 };
 
 // An input that gives no one number, and what standard error says of it.
@@ -83,6 +87,7 @@ class Interpreter {
 
  private:
   const ReferenceIndex& Index();
+  Outcome CompletedNumber(const Input& in, NumberInput input, std::vector<Completion> found);
 
   NumberDecoder decoder_;
   std::unique_ptr<ReferenceIndex> index_;
