@@ -58,13 +58,14 @@ void Session::Flush() {
 }
 
 void Session::Take(const Input& input, const Outcome& outcome) {
-  status_ = WorseStatus(status_, StatusOf(outcome));
+  const Verdict verdict = VerdictOf(outcome);
+  status_ = WorseStatus(status_, StatusOf(verdict));
   if (const auto* number = std::get_if<NumberOutcome>(&outcome))
-    TakeNumber(input, *number);
+    TakeNumber(input, *number, verdict);
   else if (const auto* completion = std::get_if<CompletionOutcome>(&outcome))
-    TakeCompletion(input, *completion);
+    TakeCompletion(input, *completion, verdict);
   else
-    TakeFault(input, std::get<FaultOutcome>(outcome));
+    TakeFault(input, std::get<FaultOutcome>(outcome), verdict);
 }
 
 void Session::Take(const SourceFailure& failure) {
@@ -73,7 +74,7 @@ void Session::Take(const SourceFailure& failure) {
   TellUser(error_fd_, failure.message);
 }
 
-void Session::TakeNumber(const Input& input, const NumberOutcome& outcome) {
+void Session::TakeNumber(const Input& input, const NumberOutcome& outcome, Verdict verdict) {
   // The one number that fits unreadable digits: as a completion where the format lists them,
   // as a number (which says it was completed) where it has a row for it.
   if (outcome.completed_from && writer_.ListsCompletions())
@@ -81,24 +82,25 @@ void Session::TakeNumber(const Input& input, const NumberOutcome& outcome) {
   else
     writer_.AppendNumber(output_.Buffer(), outcome.number);
   output_.EndRecord();
-  if (summary_wanted_) summary_.Add(input.place, outcome.number.check_digit_wrong, outcome.number);
+  if (summary_wanted_)
+    summary_.Add(input.place, verdict, outcome.number, outcome.number.verdict.completed);
 }
 
-void Session::TakeCompletion(const Input& input, const CompletionOutcome& outcome) {
+void Session::TakeCompletion(const Input& input, const CompletionOutcome& outcome,
+                             Verdict verdict) {
   const std::size_t before = output_.Buffer().size();
   writer_.AppendCompletions(output_.Buffer(), CompletedLineOf(input, outcome));
   EndRecord(before);
-  // The summary counts the line in every format alike: read, and no one number.
-  if (summary_wanted_) summary_.AddFault(input.place);
+  if (summary_wanted_) summary_.Add(input.place, verdict);
 }
 
 // An input that gives no one number: its row where the format keeps rows, its message on
 // standard error.
-void Session::TakeFault(const Input& input, const FaultOutcome& outcome) {
+void Session::TakeFault(const Input& input, const FaultOutcome& outcome, Verdict verdict) {
   const std::size_t before = output_.Buffer().size();
   writer_.AppendFault(output_.Buffer(), FaultyInputOf(input, outcome));
   EndRecord(before);
-  if (summary_wanted_) summary_.AddFault(input.place);
+  if (summary_wanted_) summary_.Add(input.place, verdict);
   Tell(PlaceText(input.place) + ": " + outcome.message);
 }
 
