@@ -33,7 +33,7 @@ struct CompletionOutcome {
 // A complete number. It neither copies nor moves: `number`, what the writers are handed,
 // refers to the members before it.
 struct NumberOutcome {
-  NumberOutcome(const Input& in, NumberInput read, PaintedView view,
+  NumberOutcome(const Input& in, NumberInput read, const CheckDigitResult& check, PaintedView view,
                 std::optional<RankedSlips> ranked, NumberDecoder& decoder,
                 const ReferenceIndex* reference,
                 std::optional<CompletionOutcome> completion = std::nullopt);
