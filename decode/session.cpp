@@ -85,6 +85,8 @@ void Session::TakeCompletion(const Input& input, const CompletionOutcome& outcom
   EndRecord(before);
   // The summary counts the line in every format alike: read, and no one number.
   if (summary_wanted_) summary_.AddFault(input.place);
+  // A digit missing or extra is a mistake in the input, told as a fault is.
+  if (!outcome.message.empty()) Tell(PlaceText(input.place) + ": " + outcome.message);
 }
 
 // An input that gives no one number: its row where the format keeps rows, its message on
