@@ -22,12 +22,16 @@
 
 namespace trevo {
 
-// Digits some of which cannot be read, and the numbers that fit them.
+// Digits some of which cannot be read, and the numbers that fit them (none, or more than one:
+// one that fits is a NumberOutcome); or digits one short or over (`input.fault` kMissingDigit or
+// kExtraDigit), and the numbers one digit inserted or removed would make, likeliest first.
 struct CompletionOutcome {
   NumberInput input;
   PaintedView painted;
   std::vector<Completion> completions;
   const ReferenceIndex* index;
+  // What standard error says of a digit missing or extra; empty for unreadable digits.
+  std::string message;
 };
 
 // A complete number. It neither copies nor moves: `number`, what the writers are handed,
@@ -88,6 +92,7 @@ class Interpreter {
  private:
   const ReferenceIndex& Index();
   Outcome CompletedNumber(const Input& in, NumberInput input, std::vector<Completion> found);
+  Outcome DigitSlipOutcome(NumberInput input);
 
   NumberDecoder decoder_;
   std::unique_ptr<ReferenceIndex> index_;

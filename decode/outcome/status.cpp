@@ -19,8 +19,12 @@ Verdict VerdictOf(const Outcome& outcome) {
   return std::visit(
       Overloaded{
           [](const NumberOutcome& number) { return VerdictOf(number.number.verdict); },
-          // One number that fits is a NumberOutcome: these are none or several.
-          [](const CompletionOutcome&) { return Verdict::kNotOneCompletion; },
+          // One number that fits is a NumberOutcome: these are none or several, or a digit
+          // missing or extra, whatever numbers it may be.
+          [](const CompletionOutcome& completion) {
+            return completion.input.fault != InputFault::kNone ? Verdict::kDigitSlip
+                                                               : Verdict::kNotOneCompletion;
+          },
           [](const FaultOutcome&) { return Verdict::kNoNumber; },
       },
       outcome);

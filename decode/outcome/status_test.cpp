@@ -80,6 +80,10 @@ const InputCase kInputCases[] = {
     // A sheet's row is one number: digits that several numbers fit are its fault there.
     {"ManyUnreadableWhereNoneAreListed", "3151065????3", false, Kind::kFault, Verdict::kNoNumber,
      1},
+    // A digit missing or extra is listed in every format, and wrong even when one number fits.
+    {"DigitMissing", "31 51 0651 12-3", true, Kind::kCompletions, Verdict::kDigitSlip, 1},
+    {"DigitMissingInARow", "31 51 0651 12-3", false, Kind::kCompletions, Verdict::kDigitSlip, 1},
+    {"CheckDigitDoubled", "31 51 0651 123-33", true, Kind::kCompletions, Verdict::kDigitSlip, 1},
 };
 
 class InterpretedInputs : public Interpreted, public ::testing::WithParamInterface<InputCase> {};
@@ -108,6 +112,10 @@ TEST_P(InterpretedInputs, AreTheOutcomeAndVerdictTheyAre) {
                                        : NumberVerdict::CheckDigit::kRight);
     EXPECT_EQ(verdict.Agrees(), c.verdict != Verdict::kPaintedDisagrees);
     EXPECT_EQ(verdict.painted_checked, std::isalpha(static_cast<unsigned char>(c.given[0])) != 0);
+  }
+  // A digit missing or extra says so on standard error; unreadable digits need not.
+  if (const auto* completion = std::get_if<CompletionOutcome>(&outcome)) {
+    EXPECT_EQ(completion->message.empty(), c.verdict != Verdict::kDigitSlip);
   }
 }
 
