@@ -38,13 +38,20 @@ bool IsControl(char32_t cp) {
   return (cp < 0x20 && cp != '\t') || (cp >= 0x7F && cp < 0xA0);
 }
 
-// Text, as far as a number line goes: UTF-8 with no control character but the tab.
+// Text, as far as a number line goes: UTF-8 with no control character but the tab. A list's
+// lines are ASCII: a byte of it is tested as itself.
 bool IsText(std::string_view line) {
-  while (!line.empty()) {
-    const Utf8Sequence sequence = ReadUtf8(line);
+  for (std::size_t at = 0; at < line.size();) {
+    const auto byte = static_cast<unsigned char>(line[at]);
+    if (byte < 0x80) {
+      if (IsControl(byte)) return false;
+      ++at;
+      continue;
+    }
+    const Utf8Sequence sequence = ReadUtf8(line.substr(at));
     if (sequence.status != Utf8Sequence::Status::kValid || IsControl(sequence.code_point))
       return false;
-    line.remove_prefix(sequence.length);
+    at += sequence.length;
   }
   return true;
 }
@@ -63,7 +70,11 @@ constexpr PastedSeparator kPastedSeparators[] = {
 };
 
 // `line` with each pasted separator as the blank or dash it stands for; "" when it has none.
+// Each is beyond ASCII, which most lines never leave.
 std::string WithPlainSeparators(std::string_view line) {
+  if (std::all_of(line.begin(), line.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return {};
   std::string plain;
   bool replaced = false;
   while (!line.empty()) {
@@ -125,9 +136,14 @@ NumberInput Faulty(InputFault fault) {
 }
 
 // The pieces between blanks that are words go to the painted parts; the others, joined by a
-// blank, are the number.
-std::string NumberPieces(std::string_view line, NumberInput& input) {
-  std::string number;
+// blank in `joined`, are the number. A line with no word is the number as it stands, its
+// blanks between digits as good as one.
+std::string_view NumberPieces(std::string_view line, NumberInput& input, std::string& joined) {
+  bool words = false;
+  for (std::size_t at = 0; at < line.size() && !words; ++at)
+    words = (at == 0 || IsBlank(line[at - 1])) && LooksLikeWord(line.substr(at));
+  if (!words) return line;
+  std::string& number = joined;
   while (!line.empty()) {
     std::size_t end = 0;
     while (end < line.size() && !IsBlank(line[end])) ++end;
@@ -164,7 +180,8 @@ NumberInput ReadNumberInput(std::string_view line, bool over_long) {
   }
 
   NumberInput input;
-  const std::string number = NumberPieces(Trimmed(line), input);
+  std::string joined;
+  const std::string_view number = NumberPieces(Trimmed(line), input, joined);
   if (input.fault != InputFault::kNone) return input;
   for (std::size_t i = 0; i < number.size(); ++i) {
     const char c = number[i];
@@ -176,7 +193,7 @@ NumberInput ReadNumberInput(std::string_view line, bool over_long) {
       if (c == kUnknownDigit) ++input.unknown_count;
     } else if (!IsSeparator(c)) {
       input.fault = InputFault::kCharacter;
-      input.character = Shown(std::string_view(number).substr(i));
+      input.character = Shown(number.substr(i));
       return input;
     }
   }
@@ -187,7 +204,7 @@ NumberInput ReadNumberInput(std::string_view line, bool over_long) {
     return input;
   }
   // A digit alone after the last separator is the check digit set apart, as on the wagon.
-  const std::size_t last_separator = number.find_last_of(" -.");
+  const std::size_t last_separator = number.find_last_of(" \t-.");
   const bool check_digit_apart = last_separator != std::string::npos &&
                                  last_separator + 2 == number.size() && input.unknown_count == 0;
   if (check_digit_apart && input.digit_count == kFullLength - 1) {

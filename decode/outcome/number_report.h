@@ -39,8 +39,9 @@ struct ReportedNumber {
 
 // Every item of the number, from the decoder's memory where it can.
 ReportedNumber DecodeNumber(NumberDecoder& decoder, InputPlace place, std::string_view given,
-                            const NumberInput& input, const RankedSlips* slips,
-                            const PaintedView& painted, const ReferenceIndex* index);
+                            const NumberInput& input, const CheckDigitResult& check,
+                            const RankedSlips* slips, const PaintedView& painted,
+                            const ReferenceIndex* index);
 
 // A line with digits that cannot be read: the numbers that fit it.
 struct CompletedLine {

@@ -9,14 +9,14 @@
 
 namespace trevo {
 
-NumberOutcome::NumberOutcome(const Input& in, NumberInput read, PaintedView view,
-                             std::optional<RankedSlips> ranked, NumberDecoder& decoder,
-                             const ReferenceIndex* reference)
+NumberOutcome::NumberOutcome(const Input& in, NumberInput read, const CheckDigitResult& check,
+                             PaintedView view, std::optional<RankedSlips> ranked,
+                             NumberDecoder& decoder, const ReferenceIndex* reference)
     : input(std::move(read)),
       painted(std::move(view)),
       slips(std::move(ranked)),
-      number(DecodeNumber(decoder, in.place, in.given, input, slips ? &*slips : nullptr, painted,
-                          reference)) {
+      number(DecodeNumber(decoder, in.place, in.given, input, check, slips ? &*slips : nullptr,
+                          painted, reference)) {
   number.sheet = in.sheet;
 }
 
@@ -102,14 +102,16 @@ Outcome Interpreter::Interpret(const Input& in) {
     if (keepers_ != nullptr) CheckPaintedKeeper(view, *keepers_);
     return CompletionOutcome{std::move(input), std::move(view), std::move(found), &index};
   }
-  const bool wrong = input.check_digit_given && !ComputeCheckDigit(input.digits).valid;
+  // Worked out once: the decoded number and every writer take it from here.
+  const CheckDigitResult check = ComputeCheckDigit(input.digits);
+  const bool wrong = input.check_digit_given && !check.valid;
   const bool painted = !input.painted.Empty();
   const ReferenceIndex* index = wrong || painted ? &Index() : nullptr;
   PaintedView view = painted ? ReadPainted(input.painted, input.digits, *index) : PaintedView{};
   if (keepers_ != nullptr) CheckPaintedKeeper(view, *keepers_);
   std::optional<RankedSlips> slips;
   if (wrong) slips = RankSlips(input.digits, input.painted, *index);
-  return Outcome(std::in_place_type<NumberOutcome>, in, std::move(input), std::move(view),
+  return Outcome(std::in_place_type<NumberOutcome>, in, std::move(input), check, std::move(view),
                  std::move(slips), decoder_, index);
 }
 

@@ -25,7 +25,7 @@ namespace trevo {
 // A complete number. It neither copies nor moves: `number`, what the writers are handed,
 // refers to the members before it.
 struct NumberOutcome {
-  NumberOutcome(const Input& in, NumberInput read, PaintedView view,
+  NumberOutcome(const Input& in, NumberInput read, const CheckDigitResult& check, PaintedView view,
                 std::optional<RankedSlips> ranked, NumberDecoder& decoder,
                 const ReferenceIndex* reference);
   NumberOutcome(const NumberOutcome&) = delete;
