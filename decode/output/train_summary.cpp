@@ -44,6 +44,7 @@ TrainSummary::Counted TrainSummary::CountedAs(Verdict verdict) {
     case Verdict::kWrongCheckDigit: return Counted::kWrongCheckDigit;
     case Verdict::kPaintedDisagrees: return Counted::kDisagreeing;
     case Verdict::kNotOneCompletion:
+    case Verdict::kDigitSlip:
     case Verdict::kNoNumber:
     case Verdict::kNoExactCode:
     case Verdict::kMisused:
