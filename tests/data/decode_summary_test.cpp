@@ -160,6 +160,14 @@ const SummaryCase kSummaryCases[] = {
      {{"wrong", {1, {"lista.txt:1"}}}},
      {{"E", 1}},
      {{"80", 1}}},
+    // A digit short or over is neither right nor no number, whichever numbers it may be.
+    {"ADigitMissingOrExtraIsCountedApart",
+     "37 80 7931 64-2\n",
+     {"31 51 5300 123-7 Eaos", "31 51 5300 1237 1"},
+     1,
+     {{"digit_missing_or_extra", {2, {"lista.txt:1", "argument 3"}}}},
+     {{"E", 1}},
+     {{"51", 1}}},
     // Past the places kept, the text says how many more; the JSON's count says it.
     {"PlacesPastTheBoundAreCounted",
      ManyBadLines(102),
