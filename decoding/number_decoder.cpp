@@ -131,11 +131,11 @@ void NumberDecoder::Forget() {
     for (SharedGroup& group : sheets) group.reset();
 }
 
-DecodedNumber NumberDecoder::Decode(const WagonDigits& digits) {
+DecodedNumber NumberDecoder::Decode(const WagonDigits& digits, const CheckDigitResult& check) {
   budget_.KeepWithinBound();
   const NumberKind kind = KindOf(digits);
   const KindLayout& layout = LayoutOf(kind);
-  DecodedNumber number(digits);
+  DecodedNumber number(digits, check);
   for (std::size_t i = 0; i < layout.item_count; ++i) number.AddGroup(GroupOf(kind, i, digits));
   return number;
 }

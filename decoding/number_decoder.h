@@ -29,7 +29,11 @@ class NumberDecoder {
   NumberDecoder(const NumberDecoder&) = delete;
   NumberDecoder& operator=(const NumberDecoder&) = delete;
 
-  DecodedNumber Decode(const WagonDigits& digits);
+  // `check`: the digits' check digit, where the caller has worked it out already.
+  DecodedNumber Decode(const WagonDigits& digits, const CheckDigitResult& check);
+  DecodedNumber Decode(const WagonDigits& digits) {
+    return Decode(digits, ComputeCheckDigit(digits));
+  }
   // True when every item of the number's kind is known to the reference data.
   bool FullyKnown(const WagonDigits& digits);
   // How often the memory was forgotten: for the tests that check a list outgrew the budget.
