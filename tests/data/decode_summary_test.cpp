@@ -248,7 +248,8 @@ TEST_P(DecodeSummaryTable, TextAndJsonCountTheSame) {
   for (const auto& [code, tally] : json["categories"].items()) {
     categories[code] = tally["count"];
     const std::string name = tally["name"];
-    const std::string label = code == name ? name : code + " - " + name;
+    std::string label = code;
+    if (code != name) label.append(" - ").append(name);
     category_labels[label] = tally["count"];
     EXPECT_EQ(json["by_category"][label], tally["count"]) << label;
   }
