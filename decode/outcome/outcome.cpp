@@ -52,10 +52,13 @@ std::string DigitSlipMessage(const NumberInput& input, const std::vector<Complet
 }  // namespace
 
 Interpreter::Interpreter(bool completions_listed) : completions_listed_(completions_listed) {}
+Interpreter::Interpreter(bool completions_listed, CacheBudget& budget)
+    : budget_(&budget), decoder_(budget), completions_listed_(completions_listed) {}
 Interpreter::~Interpreter() = default;
 
 const ReferenceIndex& Interpreter::Index() {
-  if (!index_) index_ = std::make_unique<ReferenceIndex>();
+  if (!index_)
+    index_ = std::make_unique<ReferenceIndex>(ReferenceIndex::Reading::kWhenAsked, budget_);
   return *index_;
 }
 

@@ -78,6 +78,8 @@ class Interpreter {
   // `completions_listed`: the format has room for the numbers that fit unreadable digits;
   // where it has not (a sheet's row is one number) such a line is a fault that counts them.
   explicit Interpreter(bool completions_listed);
+  // The decoder's memory a share of the run's `budget`.
+  Interpreter(bool completions_listed, CacheBudget& budget);
   Interpreter(const Interpreter&) = delete;
   Interpreter& operator=(const Interpreter&) = delete;
   ~Interpreter();
@@ -94,6 +96,7 @@ class Interpreter {
   Outcome CompletedNumber(const Input& in, NumberInput input, std::vector<Completion> found);
   Outcome DigitSlipOutcome(NumberInput input);
 
+  CacheBudget* budget_ = nullptr;  // the decoder's own when none is given
   NumberDecoder decoder_;
   std::unique_ptr<ReferenceIndex> index_;
   bool completions_listed_;
