@@ -89,6 +89,8 @@ void Session::TakeCompletion(const Input& input, const CompletionOutcome& outcom
   // pattern is no number in any format.
   if (summary_wanted_)
     summary_.Add(input.place, verdict == Verdict::kSettled ? Verdict::kNotOneCompletion : verdict);
+  // A digit missing or extra is a mistake in the input, told as a fault is.
+  if (!outcome.message.empty()) Tell(PlaceText(input.place) + ": " + outcome.message);
 }
 
 // An input that gives no one number: its row where the format keeps rows, its message on

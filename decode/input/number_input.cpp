@@ -1,9 +1,14 @@
 #include "decode/input/number_input.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "console/polish_count.h"
 #include "console/utf8.h"
@@ -165,6 +170,86 @@ std::string_view NumberPieces(std::string_view line, NumberInput& input, std::st
   return number;
 }
 
+// The groups of digits in which a wagon number is painted: a wagon's, a tractive unit's and a
+// special vehicle's 2 2 4 3-1, a coach's 2 2 2-2 3-1.
+constexpr std::array<std::array<std::size_t, 6>, 2> kPaintedGroupings = {{
+    {2, 2, 4, 3, 1, 0},
+    {2, 2, 2, 2, 3, 1},
+}};
+
+// The lengths of the runs of digits (and "?") between separators.
+std::vector<std::size_t> GroupLengths(std::string_view number) {
+  std::vector<std::size_t> lengths;
+  bool in_group = false;
+  for (const char c : number) {
+    if (!IsDigitOrUnknown(c)) {
+      in_group = false;
+      continue;
+    }
+    if (!in_group) lengths.push_back(0);
+    in_group = true;
+    ++lengths.back();
+  }
+  return lengths;
+}
+
+// The group, as a span of digits, that is one digit short or over of a painted grouping whose
+// other groups are all as painted; nullopt for any other grouping. A group left out altogether
+// is no group a digit short: 2 2 4 3 is the number without its check digit.
+std::optional<std::pair<std::size_t, std::size_t>> SlippedGroup(
+    const std::vector<std::size_t>& lengths) {
+  for (const auto& grouping : kPaintedGroupings) {
+    const auto count =
+        static_cast<std::size_t>(std::find(grouping.begin(), grouping.end(), 0) - grouping.begin());
+    if (lengths.size() != count) continue;
+    std::optional<std::size_t> slipped;
+    bool painted = true;
+    for (std::size_t i = 0; i < count && painted; ++i) {
+      if (lengths[i] == grouping[i]) continue;
+      const bool by_one = lengths[i] + 1 == grouping[i] || lengths[i] == grouping[i] + 1;
+      painted = by_one && !slipped;
+      slipped = i;
+    }
+    if (!painted || !slipped) continue;
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < *slipped; ++i) first += lengths[i];
+    return std::pair{first, first + lengths[*slipped]};
+  }
+  return std::nullopt;
+}
+
+// A digit dropped or doubled: the grouping of a painted number with one group a digit short or
+// over, or a digit alone after the last separator, as the check digit is set apart on the
+// wagon, after one digit too few or too many. Eleven digits otherwise are a number whose check
+// digit is to be worked out.
+bool ReadDigitSlip(std::string_view number, NumberInput& input) {
+  const bool missing = input.digit_count == kFullLength - 1;
+  if (!missing && input.digit_count != kFullLength + 1) return false;
+  if (const auto group = SlippedGroup(GroupLengths(number))) {
+    // The missing digit cannot be read either: it is one more to complete.
+    if (input.unknown_count + (missing ? 1 : 0) > kMostUnknownDigits) {
+      input.fault = InputFault::kUnknownCount;
+      return true;
+    }
+    input.fault = missing ? InputFault::kMissingDigit : InputFault::kExtraDigit;
+    std::tie(input.slip_first, input.slip_end) = *group;
+    input.slip_in_group = true;
+    return true;
+  }
+  const std::size_t last_separator = number.find_last_of(" \t-.");
+  const bool check_digit_apart = last_separator != std::string::npos &&
+                                 last_separator + 2 == number.size() && input.unknown_count == 0;
+  if (!check_digit_apart) return false;
+  input.fault = missing ? InputFault::kMissingDigit : InputFault::kExtraDigit;
+  input.slip_first = 0;
+  input.slip_end = input.given_digits.size() - 1;
+  return true;
+}
+
+std::string SlippedDigits(const NumberInput& input) {
+  return input.given_digits.substr(input.slip_first, input.slip_end - input.slip_first);
+}
+
 }  // namespace
 
 NumberInput ReadNumberInput(std::string_view line, bool over_long) {
@@ -203,18 +288,7 @@ NumberInput ReadNumberInput(std::string_view line, bool over_long) {
     input.fault = InputFault::kSeparator;
     return input;
   }
-  // A digit alone after the last separator is the check digit set apart, as on the wagon.
-  const std::size_t last_separator = number.find_last_of(" \t-.");
-  const bool check_digit_apart = last_separator != std::string::npos &&
-                                 last_separator + 2 == number.size() && input.unknown_count == 0;
-  if (check_digit_apart && input.digit_count == kFullLength - 1) {
-    input.fault = InputFault::kMissingDigit;
-    return input;
-  }
-  if (check_digit_apart && input.digit_count == kFullLength + 1) {
-    input.fault = InputFault::kExtraDigit;
-    return input;
-  }
+  if (ReadDigitSlip(number, input)) return input;
   if (input.digit_count != kFullLength && input.digit_count != kFullLength - 1) {
     input.fault = InputFault::kDigitCount;
     return input;
@@ -252,8 +326,14 @@ std::string FaultMessage(const NumberInput& input) {
              " znaków ?, a nieczytelnych cyfr może być najwyżej " +
              std::to_string(kMostUnknownDigits);
     case InputFault::kMissingDigit:
+      if (input.slip_in_group)
+        return "11 cyfr w grupach numeru wagonu, a grupa „" + SlippedDigits(input) +
+               "” jest o cyfrę za krótka: brak jednej cyfry";
       return "11 cyfr, a ostatnia stoi osobno jak cyfra samokontroli: brak jednej cyfry";
     case InputFault::kExtraDigit:
+      if (input.slip_in_group)
+        return "13 cyfr w grupach numeru wagonu, a grupa „" + SlippedDigits(input) +
+               "” jest o cyfrę za długa: o jedną cyfrę za dużo";
       return "13 cyfr, a ostatnia stoi osobno jak cyfra samokontroli: o jedną cyfrę za dużo";
     case InputFault::kExponent:
       return "„" + input.character +

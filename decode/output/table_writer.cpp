@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "decode/outcome/number_as_painted.h"
 #include "decode/output/train_summary.h"
 #include "decode/output/xlsx_workbook.h"
 
@@ -38,6 +39,13 @@ class TableWriter : public Writer {
   void AppendFault(std::string& out, const FaultyInput& fault) override {
     cells_of_number_.FillFault(fault.message);
     Write(out, fault.given, fault.sheet, true);
+  }
+  // A digit missing or extra is a wrong row, with the likeliest number it may be.
+  void AppendCompletions(std::string& out, const CompletedLine& line) override {
+    if (!IsDigitSlip(line)) return;
+    cells_of_number_.FillFault(
+        line.message, line.completions.empty() ? "" : PaintedNumber(line.completions[0].digits));
+    Write(out, line.given, line.sheet, true);
   }
 
  protected:

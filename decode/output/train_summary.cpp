@@ -43,6 +43,7 @@ TrainSummary::Counted TrainSummary::CountedAs(Verdict verdict) {
     case Verdict::kSettled: return Counted::kRight;
     case Verdict::kWrongCheckDigit: return Counted::kWrongCheckDigit;
     case Verdict::kPaintedDisagrees: return Counted::kDisagreeing;
+    case Verdict::kDigitSlip: return Counted::kDigitMissingExtra;
     case Verdict::kNotOneCompletion:
     case Verdict::kNoNumber:
     case Verdict::kNoExactCode:
