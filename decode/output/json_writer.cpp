@@ -39,7 +39,7 @@ void AppendLineObject(JsonLine& json, const ItemLine& line) {
 // The group with "digits" left empty, and where they go, which the number's digits fill: a
 // group may answer for many values of its digits (a series sheet for all the type numbers of
 // its line). Kept as text: a list of random type numbers makes the groups of a few thousand
-// sheets, some of them more than once within the bound below.
+// sheets, some of them more than once within the run's budget.
 JsonWriter::GroupJson GroupText(const Group& group) {
   JsonWriter::GroupJson made;
   // About what the group's JSON takes: its text with the keys and labels of its lines.
@@ -63,38 +63,34 @@ void AppendGroup(JsonLine& json, const JsonWriter::GroupJson& group, std::string
   json.Raw({text.substr(0, group.digits_at), digits, text.substr(group.digits_at)});
 }
 
-// The groups as text beside the decoder's memory of them, each text its own size: the groups of
-// every sheet the bundled series files hold take 2.4 MB, so a list through all of them makes
-// each once. 100 000 numbers through every type number stay within 15.5 MiB of address space
-// in a UTF-8 locale with this bound; at 2 MiB a varied list makes its groups again and again
-// and takes 2.3 times as long.
-constexpr std::size_t kKeptGroupsBound = std::size_t{3} << 20;
-
 }  // namespace
 
 const JsonWriter::GroupJson& JsonWriter::Group(const trevo::Group& group, bool kept) {
   // A group made for one number alone (a tractive unit's block) would make the cache grow with
   // the list.
   if (!kept) return unkept_group_ = GroupText(group);
-  if (groups_bytes_ > kKeptGroupsBound) {
-    groups_.clear();
-    groups_bytes_ = 0;
-  }
   auto [at, made] = groups_.try_emplace(group.id);
   if (made) {
     at->second = GroupText(group);
-    groups_bytes_ += at->second.text.capacity() + sizeof *at;
+    share_.Charge(at->second.text.capacity() + sizeof *at);
   }
   return at->second;
 }
 
-JsonWriter::JsonWriter(bool all) : all_(all) {}
+// Made again from the decoder's groups, which a number holds: the first kept text to go when the
+// run's budget is spent.
+JsonWriter::JsonWriter(bool all, CacheBudget* budget)
+    : all_(all),
+      share_(budget != nullptr ? *budget : own_budget_, CacheShare::Remade::kFromMemory,
+             [this] { groups_.clear(); }) {}
 JsonWriter::~JsonWriter() = default;
 
 // A number's line is the line a list is made of: written as it is made, no tree built (a tree
 // built and written for each number was a quarter of a list's time). The groups repeat from
 // number to number, each made once.
 void JsonWriter::AppendNumber(std::string& out, const ReportedNumber& number) {
+  // A budget of its own has no decoder to keep it between numbers.
+  own_budget_.KeepWithinBound();
   const NumberInput& input = number.input;
   const DecodedNumber& decoded = number.decoded;
   const KindLayout& layout = decoded.Layout();
