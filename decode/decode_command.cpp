@@ -118,7 +118,13 @@ std::optional<std::string> DataFileReplaced(const DataFolder& data, const Output
 }
 
 SourceOptions SourceOptionsOf(const DecodeOptions& options) {
-  return {options.input, options.delimiter, options.header, options.column, {}};
+  SourceOptions source;
+  source.format = options.input;
+  source.delimiter = options.delimiter;
+  source.header = options.header;
+  source.column = options.column;
+  source.encoding = options.encoding;
+  return source;
 }
 
 // For each operand (standard input alone when there are none), for each input of its source:
@@ -131,6 +137,7 @@ void DecodeOperands(Session& session, Interpreter& interpreter, const DecodeOpti
   SourceOptions source_options = SourceOptionsOf(options);
   // Before the input makes the run wait, what was decoded goes out, not when 64 KiB are ready.
   source_options.when_waiting = [&session] { session.Flush(); };
+  source_options.tell = [&session](std::string_view message) { session.Note(message); };
   long long argument = 0;
   for (const std::string& operand : operands) {
     const std::unique_ptr<Source> source =
