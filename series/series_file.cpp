@@ -8,7 +8,6 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
-#include <utility>
 
 #include "console/number_text.h"
 
@@ -192,7 +191,7 @@ std::optional<SeriesRecord> FindSeriesRecord(TextFile& file, const CategoryLayou
                                              std::int32_t type_number) {
   std::optional<FoundSeriesLine> found = FindSeriesLine(file, layout, type_number);
   if (!found) return std::nullopt;
-  return std::move(found->record);
+  return found->record;
 }
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <utility>
 
 #include "console/runtime_error.h"
 #include "lookup/reference_file.h"
@@ -28,7 +27,7 @@ std::optional<SeriesRecord> SeriesIndex::Searched(int category, std::int32_t typ
   source.Close();
   if (start != nullptr) *start = found ? found->start : kNoLine;
   if (!found) return std::nullopt;
-  return std::move(found->record);
+  return found->record;
 }
 
 std::uint16_t SeriesIndex::OrderOf(File& file, std::uint64_t start) {
@@ -84,7 +83,7 @@ SeriesIndex::Answer SeriesIndex::AnswerFor(int category, std::int32_t type_numbe
     if (!file.searched) {
       Answer answer;
       std::optional<SeriesRecord> found = Searched(category, type_number, &answer.start);
-      if (record != nullptr) *record = std::move(found);
+      if (record != nullptr) *record = found;
       answer.order = OrderOf(file, answer.start);
       file.searched = true;
       file.searched_type = type_number;
