@@ -11,12 +11,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tests/e2e/address_space.h"
 #include "tests/e2e/pty_session.h"
 #include "tests/e2e/shell_run.h"
 #include "tests/e2e/temp_dir.h"
@@ -140,32 +140,6 @@ const MemoryFolder& Folder() {
   return folder;
 }
 
-// The least `ulimit -v` in KiB, to 64 KiB, under which `command` (LIMIT standing for it) ends
-// with status 0.
-int LeastLimitKib(const std::string& command) {
-  const auto passes = [&](int kib) {
-    std::string run = command;
-    run.replace(run.find("LIMIT"), 5, std::to_string(kib));
-    return RunInShell(WithPath(run, "PROG", ProgramPath()), Folder().Path()).status == 0;
-  };
-  int fails = 0;
-  int passed = 1 << 20;
-  if (!passes(passed)) return -1;
-  while (passed - fails > 64) {
-    const int mid = (fails + passed) / 2;
-    (passes(mid) ? passed : fails) = mid;
-  }
-  return passed;
-}
-
-// The program's start in `locale`: its address space when it decodes nothing.
-int StartKib(const std::string& locale) {
-  static std::map<std::string, int> starts;
-  auto [at, made] = starts.try_emplace(locale);
-  if (made) at->second = LeastLimitKib("(ulimit -v LIMIT; LC_ALL=" + locale + " PROG decode)");
-  return at->second;
-}
-
 struct FormatRow {
   const char* format;
   const char* line;        // the line that shows the whole list went through
@@ -180,7 +154,7 @@ TEST_P(DecodeMemory, EveryFormatWithinItsGrowthInEitherLocaleAndWithGrownData) {
 #endif
   const FormatRow& row = GetParam();
   const auto run = [&](const std::string& locale, const std::string& data, const char* line) {
-    const int start = StartKib(locale);
+    const int start = ProgramStartKib(locale);
     EXPECT_GT(start, 0) << "the program does not start";
     const std::string command = "(ulimit -v " + std::to_string(start + kGrowthKib) +
                                 "; LC_ALL=" + locale + " PROG decode --data " + data +

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/e2e/address_space.h"
 #include "tests/e2e/pty_session.h"
 #include "tests/e2e/shell_run.h"
 #include "tests/e2e/temp_dir.h"
@@ -243,20 +244,20 @@ const StatusCase kStatusCases[] = {
      0, "", "31 51 530 0 123 - 7\n"},
     {"ByteOrderMark", R"(printf '\357\273\277315153001237\n' | PROG decode)", 0, "", "123 - 7\n"},
     // Memory stays flat for any input: a million lines that are no number, and a list of
-    // random numbers of every kind, each as JSON under a limit of 16 MiB.
+    // random numbers of every kind, each as JSON within 8 MiB above the program's start.
     {"BadLinesUnderAMemoryLimit",
-     "yes x | head -n 1000000 | (ulimit -v 16384; PROG decode --json 2>/dev/null" + kKeptStatus +
-         ") | tail -n 1" + kKeptStatusExit,
+     "yes x | head -n 1000000 | (ulimit -v START+8192; PROG decode --json 2>/dev/null" +
+         kKeptStatus + ") | tail -n 1" + kKeptStatusExit,
      1, "", R"({"type":"error","version":1,"line":1000000,"input":"x","error":{"fault":"word")",
      true},
     {"NumbersUnderAMemoryLimit",
-     "(ulimit -v 16384; PROG decode --json <losowe.txt 2>/dev/null" + kKeptStatus +
+     "(ulimit -v START+8192; PROG decode --json <losowe.txt 2>/dev/null" + kKeptStatus +
          ") | tail -n 1" + kKeptStatusExit,
      1, "", ",\"line\":" + std::to_string(kRandomLength) + ",", true},
     // Memory that runs out is told, after the whole records made before, with its own status:
-    // never an abort. (Below what the list needs: it runs whole under 16 MiB.)
+    // never an abort. (Below what the list needs: it runs whole within 8 MiB above the start.)
     {"OutOfMemoryIsToldAfterWholeRecords",
-     "(ulimit -v 10240; PROG decode --json <losowe.txt >oom.json)" + kKeptStatus +
+     "(ulimit -v START+2048; PROG decode --json <losowe.txt >oom.json)" + kKeptStatus +
          "; { [ ! -s oom.json ] || tail -n 1 oom.json | python3 -c 'import json, sys; "
          "json.load(sys.stdin)'; } && echo whole" +
          kKeptStatusExit,
@@ -264,8 +265,8 @@ const StatusCase kStatusCases[] = {
      true},
     // The summary alone writes nothing a number, and keeps nothing for it either.
     {"SummaryAloneUnderAMemoryLimit",
-     "yes 315153001237 | head -n 2000000 | (ulimit -v 16384; PROG decode --format summary)", 0, "",
-     " ■ Numery przeczytane: 2000000\n", true},
+     "yes 315153001237 | head -n 2000000 | (ulimit -v START+8192; PROG decode --format summary)", 0,
+     "", " ■ Numery przeczytane: 2000000\n", true},
 };
 
 class DecodeStatus : public ::testing::TestWithParam<StatusCase> {};
@@ -276,7 +277,7 @@ TEST_P(DecodeStatus, EndsAsDocumented) {
   // The sanitizers reserve terabytes of address space, which no limit on it allows.
   if (c.needs_plain_build) GTEST_SKIP() << "an address-space limit under a sanitizer";
 #endif
-  const ShellRun run = RunDecodeCommand(c.command);
+  const ShellRun run = RunDecodeCommand(WithStartLimits(c.command));
   EXPECT_EQ(run.status, c.status) << run.err;
   if (c.message.empty())
     EXPECT_EQ(run.err, "");
