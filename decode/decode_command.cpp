@@ -18,6 +18,7 @@
 #include "decode/outcome/keeper_view.h"
 #include "decode/outcome/outcome.h"
 #include "decode/outcome/status.h"
+#include "decode/output/xlsx_loading.h"
 #include "decode/process/fd_write.h"
 #include "decode/process/output_file.h"
 #include "decode/session.h"
@@ -150,6 +151,12 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
     TellUser(error_fd, *misuse);
     return StatusOf(Verdict::kMisused);
   }
+  // A workbook that cannot be written is said before anything is made for it.
+  if (options.format == OutputFormat::kXlsx)
+    if (const std::optional<std::string> missing = XlsxLibraryMissing()) {
+      TellUser(error_fd, *missing);
+      return StatusOf(Verdict::kOutputUnwritable);
+    }
   // A register given for the run that cannot be read stops it before any output is touched.
   RunRegister keepers([error_fd](std::string_view message) { TellUser(error_fd, message); },
                       std::time(nullptr));
