@@ -15,6 +15,7 @@
 #include "decode/command_run.h"
 #include "decode/input/input_is_output.h"
 #include "decode/input/operands.h"
+#include "decode/operand_sources.h"
 #include "decode/outcome/keeper_view.h"
 #include "decode/outcome/outcome.h"
 #include "decode/outcome/status.h"
@@ -71,34 +72,6 @@ std::optional<Verdict> RefusalBeforeTheRun(const DecodeOptions& options, int inp
   return std::nullopt;
 }
 
-// Whether an operand's rows are a sheet's (cells of their own, a header) rather than a number
-// each.
-bool RowsAreSheets(const DecodeOptions& options, const std::string& operand) {
-  if (options.input == InputFormat::kSheet) return KindOfOperand(operand) != OperandKind::kNumber;
-  if (options.input == InputFormat::kList) return false;
-  return KindOfOperand(operand) == OperandKind::kFile && NamesSheet(operand);
-}
-
-// One table holds inputs of one shape: a sheet's rows keep their cells in columns of their own,
-// a list's lines and the arguments one input column; both in one table would misalign.
-std::optional<std::string> MixedShapes(const DecodeOptions& options) {
-  const bool table = options.format == OutputFormat::kCsv || options.format == OutputFormat::kTsv ||
-                     options.format == OutputFormat::kXlsx;
-  if (!table) return std::nullopt;
-  static const std::vector<std::string> kStandardInputAlone = {"-"};
-  const std::vector<std::string>& operands =
-      options.operands.empty() ? kStandardInputAlone : options.operands;
-  const std::string* sheet = nullptr;
-  const std::string* other = nullptr;
-  for (const std::string& operand : operands)
-    (RowsAreSheets(options, operand) ? sheet : other) = &operand;
-  if (sheet == nullptr || other == nullptr) return std::nullopt;
-  const std::string other_name = *other == "-" ? "standardowe wejście" : *other;
-  return "arkusz " + *sheet + " i " + other_name +
-         " nie zmieszczą się w jednej tabeli (komórki arkusza mają swoje kolumny, numer z listy "
-         "lub argumentu jedną); zdekoduj je osobno";
-}
-
 // A usage the command line parser cannot see: a workbook with nowhere to go, a summary inside
 // a sheet of rows.
 std::optional<std::string> MisusedFormat(const DecodeOptions& options) {
@@ -108,7 +81,6 @@ std::optional<std::string> MisusedFormat(const DecodeOptions& options) {
       (options.format == OutputFormat::kCsv || options.format == OutputFormat::kTsv))
     return "--summary nie mieści się w arkuszu CSV ani TSV; podsumowanie daje --format summary "
            "albo --format xlsx --summary (drugi arkusz)";
-  if (std::optional<std::string> mixed = MixedShapes(options)) return mixed;
   return std::nullopt;
 }
 
@@ -122,20 +94,16 @@ SourceOptions SourceOptionsOf(const DecodeOptions& options) {
   return {options.input, options.delimiter, options.header, options.column, {}};
 }
 
-// For each operand (standard input alone when there are none), for each input of its source:
-// the outcome to the session. Until a write of the output fails.
-void DecodeOperands(Session& session, Interpreter& interpreter, const DecodeOptions& options,
-                    int input_fd, int caller_fd) {
-  static const std::vector<std::string> kStandardInputAlone = {"-"};
-  const std::vector<std::string>& operands =
-      options.operands.empty() ? kStandardInputAlone : options.operands;
-  SourceOptions source_options = SourceOptionsOf(options);
-  // Before the input makes the run wait, what was decoded goes out, not when 64 KiB are ready.
-  source_options.when_waiting = [&session] { session.Flush(); };
-  long long argument = 0;
-  for (const std::string& operand : operands) {
-    const std::unique_ptr<Source> source =
-        OpenSource(operand, ++argument, source_options, input_fd, caller_fd);
+bool WritesATable(const DecodeOptions& options) {
+  return options.format == OutputFormat::kCsv || options.format == OutputFormat::kTsv ||
+         options.format == OutputFormat::kXlsx;
+}
+
+// For each operand, for each input of its source: the outcome to the session. Until a write of
+// the output fails.
+void DecodeOperands(Session& session, Interpreter& interpreter, OperandSources& sources) {
+  for (std::size_t operand = 0; operand < sources.Count(); ++operand) {
+    const std::unique_ptr<Source> source = sources.Open(operand);
     Input input;
     while (session.OutputFailure() == 0 && source->Next(input))
       session.Take(input, interpreter.Interpret(input));
@@ -186,6 +154,19 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
           options, input_fd, output_file ? output_file->ExistingFd() : output_fd, error_fd,
           caller_fd))
     return StatusOf(*refused);
+  // Before the input makes the run wait, what was decoded goes out, not when 64 KiB are ready.
+  Session* waiting = nullptr;
+  SourceOptions source_options = SourceOptionsOf(options);
+  source_options.when_waiting = [&waiting] {
+    if (waiting != nullptr) waiting->Flush();
+  };
+  OperandSources sources(options.operands, source_options, input_fd, caller_fd);
+  // One table holds inputs of one shape: told by their first rows, before anything is written.
+  if (WritesATable(options) && sources.Count() > 1)
+    if (const std::optional<std::string> differ = sources.ShapesDiffer()) {
+      TellUser(error_fd, *differ);
+      return StatusOf(Verdict::kMisused);
+    }
   const std::optional<DataFolder> data =
       OpenDataFolder(options.data_directory, caller_fd, error_fd);
   if (!data) return StatusOf(Verdict::kDataUnreadable);
@@ -202,10 +183,11 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
                        options.output_delimiter.value_or(','), options.byte_order_mark});
   Session session(*writer, output_fd, error_fd,
                   options.summary || options.format == OutputFormat::kSummary);
+  waiting = &session;
   Interpreter interpreter(writer->ListsCompletions());
   interpreter.CheckKeepersWith(keepers);
   try {
-    DecodeOperands(session, interpreter, options, input_fd, caller_fd);
+    DecodeOperands(session, interpreter, sources);
   } catch (const ReferenceDataFailure& failure) {
     // The numbers decoded before go out first, then the message.
     session.Flush();

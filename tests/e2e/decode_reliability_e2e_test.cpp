@@ -213,6 +213,28 @@ const StatusCase kStatusCases[] = {
      "m2.xlsx m2.csv 315153001237" +
          kKeptStatus + "; ls -A | grep -c m2.xlsx" + kKeptStatusExit,
      2, "arkusz m2.csv i 315153001237 nie zmieszczą się w jednej tabeli", "0\n"},
+    {"SheetsWithDifferentHeadersInOneTable",
+     "printf 'numer;stacja\\n315153001237;Gdynia\\n' >m4.csv && printf "
+     "'numer;stacja;tor\\n315153001237;Gdynia;3\\n' >m4b.csv && PROG decode --format tsv m4.csv "
+     "m4b.csv >m4.out" +
+         kKeptStatus + "; wc -c <m4.out" + kKeptStatusExit,
+     2,
+     "trevolankusmirado: arkusze m4.csv i m4b.csv nie zmieszczą się w jednej tabeli: kolumn: 2 "
+     "(m4.csv) i 3 (m4b.csv); zdekoduj je osobno\n",
+     "0\n"},
+    // Standard input is read once: what was read of it to tell its columns is decoded too.
+    {"SheetsWithOneHeaderShareATable",
+     "printf 'numer;stacja\\n315153001237;Gdynia\\n' >m5.csv && PROG decode --format csv "
+     "--input csv m5.csv - <m5.csv | cut -d , -f 1-3",
+     0, "",
+     "numer,stacja,number\n315153001237,Gdynia,315153001237\n"
+     "315153001237,Gdynia,315153001237\n"},
+    // A faulty first row has no cells: the sheet's width comes from the first row that has.
+    {"FaultyFirstRowSetsNoWidth",
+     "{ printf '%01100d\\n' 0 | tr 0 ';'; echo '315153001237;Gdynia'; } >m6.csv && PROG decode "
+     "--format csv m6.csv | cut -d , -f 1-3",
+     0, "m6.csv:1: wiersz arkusza ma ponad 1024 komórki",
+     "column_1,column_2,number\n,,\n315153001237,Gdynia,315153001237\n"},
     // Beyond a sheet's limits the workbook is not written, the user's file is kept, and the
     // limit is said.
     {"WorkbookCellBeyondItsLimit",
