@@ -6,6 +6,9 @@
 // to many megabytes, and the start-up of one number beside `mawk 'BEGIN{}'`.
 //
 //   decode_throughput [--program PATH] [--data DIR] [--floor PATH] [--numbers N] [--runs R]
+//   decode_throughput --lists DIR [--data DIR] [--numbers N]
+//
+// The second form writes the lists into DIR and runs nothing: for a profiler.
 //
 // Every run is made R times, the runs of a round one after the other, and the medians are
 // shown: on a machine shared with other work, interleaving spreads a busy spell over all of
@@ -353,6 +356,11 @@ int RunBench(int argc, char** argv) {
   const std::size_t count = std::stoul(Option(argc, argv, "--numbers", "100000"));
   const int rounds = std::stoi(Option(argc, argv, "--runs", "5"));
   const std::size_t grown_mb = MegabytesFrom("TREVO_BENCH_GROWN_MB", 10);
+  if (const std::string kept = Option(argc, argv, "--lists", ""); !kept.empty()) {
+    fs::create_directories(kept);
+    WriteLists(kept, count, CodesOf(data));
+    return 0;
+  }
 
   const scratch::TempDir scratch_dir("decode-throughput");
   const fs::path& dir = scratch_dir.Path();

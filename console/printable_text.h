@@ -13,5 +13,6 @@ std::string PrintableText(std::string_view text);
 // write to a terminal: each control character (C0, DEL, C1) and each byte that is no UTF-8 is
 // shown as \xNN; the rest, the message's own Polish letters among it, stays as it is.
 std::string PrintableMessage(std::string_view message);
+void AppendPrintableMessage(std::string& out, std::string_view message);
 
 }  // namespace trevo

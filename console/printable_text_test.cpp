@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace trevo {
@@ -47,6 +48,23 @@ TEST(PrintableMessage, EscapesControlsAndBrokenUtf8AndKeepsTheRest) {
       {R"(\x1B)", R"(\x1B)"},  // text already escaped stays as it is
   };
   for (const Case& c : cases) EXPECT_EQ(PrintableMessage(c.message), c.shown) << c.shown;
+}
+
+// Printable ASCII is passed over eight bytes at a time: a byte to escape is found at every place
+// of such a stretch, the edges of the printable range kept.
+TEST(PrintableMessage, FindsTheByteToEscapeAnywhereInALongStretch) {
+  const std::string ascii = " ~0123456789abcdefghij ~";
+  for (const char escaped : {'\x1f', '\x7f', '\x80', '\x00'}) {
+    for (std::size_t at = 0; at <= ascii.size(); ++at) {
+      std::string message = ascii;
+      message.insert(at, 1, escaped);
+      char code[5];
+      std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned char>(escaped));
+      std::string shown = ascii;
+      shown.insert(at, code);
+      EXPECT_EQ(PrintableMessage(message), shown) << at;
+    }
+  }
 }
 
 }  // namespace

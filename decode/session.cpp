@@ -58,13 +58,14 @@ void Session::Flush() {
 }
 
 void Session::Take(const Input& input, const Outcome& outcome) {
-  status_ = WorseStatus(status_, StatusOf(outcome));
+  const Verdict verdict = VerdictOf(outcome);
+  status_ = WorseStatus(status_, StatusOf(verdict));
   if (const auto* number = std::get_if<NumberOutcome>(&outcome))
-    TakeNumber(input, *number);
+    TakeNumber(input, *number, verdict);
   else if (const auto* completion = std::get_if<CompletionOutcome>(&outcome))
-    TakeCompletion(input, *completion);
+    TakeCompletion(input, *completion, verdict);
   else
-    TakeFault(input, std::get<FaultOutcome>(outcome));
+    TakeFault(input, std::get<FaultOutcome>(outcome), verdict);
 }
 
 void Session::Take(const SourceFailure& failure) {
@@ -73,27 +74,32 @@ void Session::Take(const SourceFailure& failure) {
   TellUser(error_fd_, failure.message);
 }
 
-void Session::TakeNumber(const Input& input, const NumberOutcome& outcome) {
+void Session::TakeNumber(const Input& input, const NumberOutcome& outcome, Verdict verdict) {
   writer_.AppendNumber(output_.Buffer(), outcome.number);
   output_.EndRecord();
-  if (summary_wanted_) summary_.Add(input.place, outcome.number.check_digit_wrong, outcome.number);
+  if (summary_wanted_) summary_.Add(input.place, verdict, outcome.number);
 }
 
-void Session::TakeCompletion(const Input& input, const CompletionOutcome& outcome) {
+void Session::TakeCompletion(const Input& input, const CompletionOutcome& outcome,
+                             Verdict verdict) {
   const std::size_t before = output_.Buffer().size();
   writer_.AppendCompletions(output_.Buffer(), CompletedLineOf(input, outcome));
   EndRecord(before);
-  // The summary counts the line in every format alike: read, and no one number.
-  if (summary_wanted_) summary_.AddFault(input.place);
+  // The one number that fits is counted as a number where it is decoded as one; until then a
+  // pattern is no number in any format.
+  if (summary_wanted_)
+    summary_.Add(input.place, verdict == Verdict::kSettled ? Verdict::kNotOneCompletion : verdict);
+  // A digit missing or extra is a mistake in the input, told as a fault is.
+  if (!outcome.message.empty()) Tell(PlaceText(input.place) + ": " + outcome.message);
 }
 
 // An input that gives no one number: its row where the format keeps rows, its message on
 // standard error.
-void Session::TakeFault(const Input& input, const FaultOutcome& outcome) {
+void Session::TakeFault(const Input& input, const FaultOutcome& outcome, Verdict verdict) {
   const std::size_t before = output_.Buffer().size();
   writer_.AppendFault(output_.Buffer(), FaultyInputOf(input, outcome));
   EndRecord(before);
-  if (summary_wanted_) summary_.AddFault(input.place);
+  if (summary_wanted_) summary_.Add(input.place, verdict);
   Tell(PlaceText(input.place) + ": " + outcome.message);
 }
 

@@ -6,6 +6,7 @@
 
 #include "decode/input/source.h"
 #include "decode/outcome/outcome.h"
+#include "decode/outcome/status.h"
 #include "decode/output/train_summary.h"
 #include "decode/output/writer.h"
 #include "decode/process/exit_status.h"
@@ -32,9 +33,9 @@ class Session {
   void Flush();
 
  private:
-  void TakeNumber(const Input& input, const NumberOutcome& outcome);
-  void TakeCompletion(const Input& input, const CompletionOutcome& outcome);
-  void TakeFault(const Input& input, const FaultOutcome& outcome);
+  void TakeNumber(const Input& input, const NumberOutcome& outcome, Verdict verdict);
+  void TakeCompletion(const Input& input, const CompletionOutcome& outcome, Verdict verdict);
+  void TakeFault(const Input& input, const FaultOutcome& outcome, Verdict verdict);
   // Ends the record appended since `before`, if anything was.
   void EndRecord(std::size_t before);
   // A line's message on standard error, in its place among the records.

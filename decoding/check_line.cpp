@@ -13,7 +13,8 @@ constexpr auto kCheckDigitLabel = " ■ Cyfra samokontroli: "_cp852;
 // The sum in white, the digit as given in the verdict's colour, then the verdict: a wrong
 // digit shows the right one in green. Every term is one digit, so the sum is written a
 // character at a time.
-CheckDigitLine::CheckDigitLine(const WagonDigits& digits) : result_(ComputeCheckDigit(digits)) {
+CheckDigitLine::CheckDigitLine(const WagonDigits& digits, const CheckDigitResult& result)
+    : result_(result) {
   static_assert(sizeof texts_ >= 2 * 11 + sizeof " = 99+9 = 108 jest 0",
                 "the longest line's texts fit");
   char* const sum_start = texts_.data();

@@ -15,7 +15,10 @@ namespace trevo {
 // holds the texts its parts show, so it is neither copied nor moved.
 class CheckDigitLine {
  public:
-  explicit CheckDigitLine(const WagonDigits& digits);
+  // `result`: the check digit of `digits`, worked out once for all that shows it.
+  CheckDigitLine(const WagonDigits& digits, const CheckDigitResult& result);
+  explicit CheckDigitLine(const WagonDigits& digits)
+      : CheckDigitLine(digits, ComputeCheckDigit(digits)) {}
   CheckDigitLine(const CheckDigitLine&) = delete;
   CheckDigitLine& operator=(const CheckDigitLine&) = delete;
 

@@ -2,8 +2,8 @@
 
 namespace trevo {
 
-DecodedNumber::DecodedNumber(const WagonDigits& digits)
-    : digits_(digits), layout_(&LayoutOf(KindOf(digits))), check_(ComputeCheckDigit(digits)) {}
+DecodedNumber::DecodedNumber(const WagonDigits& digits, const CheckDigitResult& check)
+    : digits_(digits), layout_(&LayoutOf(KindOf(digits))), check_(check) {}
 
 std::string_view DecodedNumber::Cell(Field field) const {
   // The last group that gives the column wins, as its line would be the last shown.

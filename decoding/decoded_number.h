@@ -76,8 +76,8 @@ using SharedGroup = std::shared_ptr<const Group>;
 
 class DecodedNumber {
  public:
-  // A number whose groups are added in the layout's order.
-  explicit DecodedNumber(const WagonDigits& digits);
+  // A number whose groups are added in the layout's order; `check` is its digits' own.
+  DecodedNumber(const WagonDigits& digits, const CheckDigitResult& check);
   void AddGroup(SharedGroup group) { groups_[group_count_++] = std::move(group); }
 
   const WagonDigits& Digits() const { return digits_; }

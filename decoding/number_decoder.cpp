@@ -107,11 +107,11 @@ SharedGroup NumberDecoder::GroupOf(NumberKind kind, std::size_t index, const Wag
       category_digit <= '9') {
     const int category = category_digit - '0';
     GroupMemo& sheets = sheets_[static_cast<std::size_t>(category)];
-    if (sheets.empty()) sheets.resize(series->LineCount(category) + 1);
-    const std::size_t line = series->LineOf(category, static_cast<std::int32_t>(value));
+    const std::size_t answer = series->AnswerOf(category, static_cast<std::int32_t>(value));
+    if (answer >= sheets.size()) sheets.resize(answer + 1);
     id.value = GroupId::kSeriesLineMark | static_cast<std::uint32_t>(category) << 24 |
-               static_cast<std::uint32_t>(line);
-    slot = &sheets[line];
+               static_cast<std::uint32_t>(answer);
+    slot = &sheets[answer];
   }
   if (*slot == nullptr) {
     *slot = MakeGroup(id, item, digits);
@@ -131,11 +131,11 @@ void NumberDecoder::KeepWithinBound() {
   ++times_forgotten_;
 }
 
-DecodedNumber NumberDecoder::Decode(const WagonDigits& digits) {
+DecodedNumber NumberDecoder::Decode(const WagonDigits& digits, const CheckDigitResult& check) {
   KeepWithinBound();
   const NumberKind kind = KindOf(digits);
   const KindLayout& layout = LayoutOf(kind);
-  DecodedNumber number(digits);
+  DecodedNumber number(digits, check);
   for (std::size_t i = 0; i < layout.item_count; ++i) number.AddGroup(GroupOf(kind, i, digits));
   return number;
 }

@@ -27,7 +27,11 @@ class NumberDecoder {
   NumberDecoder(const NumberDecoder&) = delete;
   NumberDecoder& operator=(const NumberDecoder&) = delete;
 
-  DecodedNumber Decode(const WagonDigits& digits);
+  // `check`: the digits' check digit, where the caller has worked it out already.
+  DecodedNumber Decode(const WagonDigits& digits, const CheckDigitResult& check);
+  DecodedNumber Decode(const WagonDigits& digits) {
+    return Decode(digits, ComputeCheckDigit(digits));
+  }
   // True when every item of the number's kind is known to the reference data.
   bool FullyKnown(const WagonDigits& digits);
   // How often the memory passed its bound and was forgotten: for the tests that check a list
@@ -41,9 +45,10 @@ class NumberDecoder {
   // Groups by the value of their digits (a wider item's are made anew and never held).
   using GroupMemo = std::vector<SharedGroup>;
   std::array<std::vector<GroupMemo>, kNumberKindCount> memos_;
-  // With the series files read once, the sheets by the series line that answers a type number
-  // (the last slot of a category for none): a list of random type numbers meets a few thousand
-  // sheets, not ten thousand.
+  // With the series files read once, the sheets by the answer a type number has in its file
+  // (SeriesIndex::AnswerOf, none among them): a list of random type numbers meets a few
+  // thousand sheets, not ten thousand, and the slots are as many as the answers, whatever the
+  // count of lines.
   std::array<GroupMemo, 10> sheets_;
   std::size_t bound_;
   std::size_t held_bytes_ = 0;

@@ -1,8 +1,12 @@
 #include "marking/completions.h"
 
+#include <algorithm>
+#include <string>
+
 #include "checkdigit/number_kind.h"
 #include "marking/coach_letters.h"
 #include "marking/consistency.h"
+#include "marking/slips.h"
 
 namespace trevo {
 
@@ -71,6 +75,56 @@ std::vector<Completion> Complete(const WagonDigits& pattern, bool check_digit_gi
     ++digits[unknown[k - 1]];
   }
   return found;
+}
+
+std::vector<Completion> CompleteDigitSlip(std::string_view given, bool missing, std::size_t first,
+                                          std::size_t end, const PaintedParts& parts,
+                                          const ReferenceIndex& index) {
+  struct Candidate {
+    Completion completion;
+    bool fits = false;
+    int ways = 0;
+  };
+  // Each pattern once: a "?" inserted beside a "?", or either of two "?" removed, is one.
+  std::vector<WagonDigits> patterns;
+  const std::size_t last = missing ? end : end - 1;
+  for (std::size_t at = first; at <= last && at <= given.size(); ++at) {
+    std::string made(given);
+    if (missing)
+      made.insert(at, 1, kUnknownDigit);
+    else
+      made.erase(at, 1);
+    if (made.size() != static_cast<std::size_t>(kWagonDigitCount)) continue;
+    WagonDigits pattern{};
+    std::copy(made.begin(), made.end(), pattern.begin());
+    if (std::find(patterns.begin(), patterns.end(), pattern) == patterns.end())
+      patterns.push_back(pattern);
+  }
+  std::vector<Candidate> found;
+  for (const WagonDigits& pattern : patterns) {
+    for (const Completion& completion : Complete(pattern, true, parts, index))
+      found.push_back({completion, DigitsFit(completion.digits, index), 1});
+  }
+  const auto by_number = [](const Candidate& a, const Candidate& b) {
+    return a.completion.digits < b.completion.digits;
+  };
+  std::sort(found.begin(), found.end(), by_number);
+  // The same number made from two places: once, counted twice.
+  std::vector<Candidate> merged;
+  for (const Candidate& candidate : found) {
+    if (!merged.empty() && merged.back().completion.digits == candidate.completion.digits)
+      ++merged.back().ways;
+    else
+      merged.push_back(candidate);
+  }
+  std::stable_sort(merged.begin(), merged.end(), [](const Candidate& a, const Candidate& b) {
+    if (a.fits != b.fits) return a.fits;
+    return a.ways > b.ways;
+  });
+  std::vector<Completion> ranked;
+  ranked.reserve(merged.size());
+  for (const Candidate& candidate : merged) ranked.push_back(candidate.completion);
+  return ranked;
 }
 
 }  // namespace trevo

@@ -1,7 +1,5 @@
 #include "marking/reference_index.h"
 
-#include <algorithm>
-
 #include "checkdigit/number_kind.h"
 #include "console/cp852_utf8.h"
 #include "console/runtime_error.h"
@@ -98,8 +96,8 @@ void ReferenceIndex::ReadCategory(std::size_t category) const {
   covering_[category].fill(kNoLine);
   const int file = static_cast<int>(category);
   const auto first = static_cast<std::int32_t>(category) * kTypesPerCategory;
-  std::vector<std::size_t> file_lines;  // the file's line of each line kept
-  series_->ForEachAnswer(file, [&](std::size_t file_line, const SeriesRecord& record) {
+  std::vector<std::int32_t> kept;  // the line kept for each answer of the file
+  series_->ForEachAnswer(file, [&](std::size_t answer, const SeriesRecord& record) {
     const std::string_view code = record.LetterCode;
     SeriesLine line;
     line.low = record.RangeLow;
@@ -109,15 +107,13 @@ void ReferenceIndex::ReadCategory(std::size_t category) const {
     line.whole_category = line.low <= first && line.high >= first + kTypesPerCategory - 1;
     if (line.whole_category) line.marking.clear();
     line.letter_key = LetterGroupsKey(line.marking);
+    if (answer >= kept.size()) kept.resize(answer + 1, kNoLine);
+    kept[answer] = static_cast<std::int32_t>(lines_[category].size());
     lines_[category].push_back(std::move(line));
-    file_lines.push_back(file_line);
   });
   for (std::int32_t type = 0; type < kTypesPerCategory; ++type) {
-    const std::size_t answer = series_->LineOf(file, first + type);
-    const auto kept = std::lower_bound(file_lines.begin(), file_lines.end(), answer);
-    if (kept != file_lines.end() && *kept == answer)
-      covering_[category][static_cast<std::size_t>(type)] =
-          static_cast<std::int32_t>(kept - file_lines.begin());
+    const std::size_t answer = series_->AnswerOf(file, first + type);
+    if (answer < kept.size()) covering_[category][static_cast<std::size_t>(type)] = kept[answer];
   }
   category_read_[category] = true;
 }

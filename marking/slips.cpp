@@ -67,17 +67,6 @@ void Judge(Slip& slip, NumberKind typed_kind, const DigitAgreement* agreement,
   if (agreement != nullptr) slip.consistent = agreement->Agrees(slip.digits, index);
 }
 
-// Whether a freight number's digits 1-2 may stand before its digits 5-8; the kind of the number
-// typed speaks for the slips of that kind only when they may: "05" before an R wagon's code
-// says as little as any digit.
-bool DigitsFit(const WagonDigits& digits, const ReferenceIndex& index) {
-  if (KindOf(digits) != NumberKind::kFreight) return true;
-  if (!index.ExchangeFitsCategory(digits)) return false;
-  const SeriesLine* line = index.SeriesOf(digits);
-  return line == nullptr || line->whole_category ||
-         MarkingMeansBogies(line->marking) == DigitMeansBogies(digits);
-}
-
 // How much an agreeing check counts: the letters of digits 5-8 most, the axle reading least.
 int CheckWeight(DigitCheck::Subject subject) {
   using Subject = DigitCheck::Subject;
@@ -102,6 +91,14 @@ int AgreementOf(const WagonDigits& digits, const PaintedParts& painted,
 }
 
 }  // namespace
+
+bool DigitsFit(const WagonDigits& digits, const ReferenceIndex& index) {
+  if (KindOf(digits) != NumberKind::kFreight) return true;
+  if (!index.ExchangeFitsCategory(digits)) return false;
+  const SeriesLine* line = index.SeriesOf(digits);
+  return line == nullptr || line->whole_category ||
+         MarkingMeansBogies(line->marking) == DigitMeansBogies(digits);
+}
 
 RankedSlips RankSlips(const WagonDigits& typed, const PaintedParts& parts,
                       const ReferenceIndex& index) {

@@ -46,6 +46,11 @@ struct RankedSlips {
   std::vector<Slip> left_out;
 };
 
+// Whether a freight number's digits 1-2 may stand before its digits 5-8; the kind of the number
+// typed speaks for the slips of that kind only when they may: "05" before an R wagon's code
+// says as little as any digit. Any other number fits.
+bool DigitsFit(const WagonDigits& digits, const ReferenceIndex& index);
+
 // `parts` as painted, not yet settled for a kind.
 RankedSlips RankSlips(const WagonDigits& typed, const PaintedParts& parts,
                       const ReferenceIndex& index);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "console/number_text.h"
 
@@ -170,8 +171,8 @@ SeriesRecord ReadSeriesRecord(TextFile& file, const CategoryLayout& layout) {
   return ReadProperties(file, layout, ReadRange(file));
 }
 
-std::optional<SeriesRecord> FindSeriesRecord(TextFile& file, const CategoryLayout& layout,
-                                             std::int32_t type_number) {
+std::optional<FoundSeriesLine> FindSeriesLine(TextFile& file, const CategoryLayout& layout,
+                                              std::int32_t type_number) {
   // The properties of a line are read only once its range covers the number; the lines before
   // are skipped by the same rules, field for field.
   const std::size_t fields_after_range = kSheetHeaderLines.size() + layout.Lines.size() - 1;
@@ -179,11 +180,19 @@ std::optional<SeriesRecord> FindSeriesRecord(TextFile& file, const CategoryLayou
   for (;;) {
     SkipRefusedLines(file, fields_after_range + 3, RangeMisses, &wanted);
     if (file.AtEndOfData()) return std::nullopt;
+    const std::uint64_t start = file.Offset();
     const Range range = ReadRange(file);
     if (range.low <= type_number && type_number <= range.high)
-      return ReadProperties(file, layout, range);
+      return FoundSeriesLine{ReadProperties(file, layout, range), start};
     SkipRecordRest(file, fields_after_range);
   }
+}
+
+std::optional<SeriesRecord> FindSeriesRecord(TextFile& file, const CategoryLayout& layout,
+                                             std::int32_t type_number) {
+  std::optional<FoundSeriesLine> found = FindSeriesLine(file, layout, type_number);
+  if (!found) return std::nullopt;
+  return std::move(found->record);
 }
 
 namespace {

@@ -26,6 +26,14 @@ SeriesRecord ReadSeriesRecord(TextFile& file, const CategoryLayout& layout);
 std::optional<SeriesRecord> FindSeriesRecord(TextFile& file, const CategoryLayout& layout,
                                              std::int32_t type_number);
 
+// The same line with where it starts, as Offset() counts: an index keeps that, not the line.
+struct FoundSeriesLine {
+  SeriesRecord record;
+  std::uint64_t start = 0;
+};
+std::optional<FoundSeriesLine> FindSeriesLine(TextFile& file, const CategoryLayout& layout,
+                                              std::int32_t type_number);
+
 // Is handed each line's range and where the line starts; false ends the scan.
 using SeriesRangeTaker =
     std::function<bool(std::int32_t low, std::int32_t high, std::uint64_t start)>;

@@ -4,9 +4,11 @@
 // those of FindSeriesRecord from the start of the file, by construction: the lines are read by
 // the same readers, in the same order, and the first whose range covers the number wins.
 //
-// What is kept does not grow with the file: for each type number of a category the line that
-// answers it and where that line starts, never the lines themselves; a record is read again
-// from its start when it is asked for.
+// What is kept does not grow with the file: for each type number of a category which of the
+// file's answers it has and where that line starts, never the lines themselves; a record is read
+// again from its start when it is asked for. A file is read only for what is asked of it: its
+// first question is a search from the start, as the screens' (one number needs no more); the
+// second reads its ranges whole.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -20,38 +22,44 @@ namespace trevo {
 
 class SeriesIndex {
  public:
-  // The series of `type_number` in the file of `category` (0 to 9), the file's ranges read the
-  // first time it is asked for; a failure to read it is reported as the series sheet's run-time
-  // error.
-  std::optional<SeriesRecord> Find(int category, std::int32_t type_number);
-  // Which line of the category's file that record is, from 0; the count of its lines when none
-  // covers the number. Type numbers with the same answer have the same sheet.
-  std::size_t LineOf(int category, std::int32_t type_number);
-  // The lines of the category's file; one more answer is "none".
-  std::size_t LineCount(int category);
-  // Every line that answers a type number of the category's own (its digit first), in file
-  // order, each once, with its line number, read in one pass over the file.
-  void ForEachAnswer(int category,
-                     const std::function<void(std::size_t line, const SeriesRecord&)>& take);
-
   static constexpr std::int32_t kTypesPerCategory = 1000;
 
+  // The series of `type_number` in the file of `category` (0 to 9); a failure to read the file
+  // is reported as the series sheet's run-time error.
+  std::optional<SeriesRecord> Find(int category, std::int32_t type_number);
+  // Which of the category's answers a type number of its own (its digit first) has, counted in
+  // the order they were first met, none among them: type numbers with the same answer have the
+  // same sheet. Below kTypesPerCategory, however long the file.
+  std::size_t AnswerOf(int category, std::int32_t type_number);
+  // Every answer but none of the category's own type numbers, each once, in file order, with
+  // its AnswerOf, read in one pass over the file.
+  void ForEachAnswer(int category,
+                     const std::function<void(std::size_t answer, const SeriesRecord&)>& take);
+
  private:
+  static constexpr std::uint64_t kNoLine = ~std::uint64_t{0};
   struct Answer {
-    std::size_t line;
-    std::uint64_t start;  // in the file's bytes
+    std::uint64_t start = kNoLine;  // in the file's bytes; kNoLine for none
+    std::uint16_t order = 0;        // AnswerOf
   };
   struct File {
-    bool read = false;
-    std::size_t line_count = 0;
-    // The answer of each type number of the category's own; `line_count` for none.
+    // Until the ranges are read: the one type number searched for and its answer.
+    std::optional<std::int32_t> searched;
+    Answer searched_answer;
+    // Once they are: the answer of each type number of the category's own.
     std::vector<Answer> answers;
+    // Where the line of each answer starts, by its order.
+    std::vector<std::uint64_t> starts;
   };
-  File& FileOf(int category);
-  // The answer for a type number outside the category's own, which no list asks: the file's
-  // ranges read again from its start.
-  Answer SearchedAnswer(int category, std::int32_t type_number);
-  SeriesRecord RecordFrom(int category, std::uint64_t start);
+  // A type number of the category's own; `record` gets the record when a search found it.
+  Answer AnswerFor(int category, std::int32_t type_number, std::optional<SeriesRecord>* record);
+  std::uint16_t OrderOf(File& file, std::uint64_t start);
+  void ReadRanges(int category);
+  // The answer for a type number outside the category's own, which no list asks: the file
+  // searched from its start.
+  static std::optional<SeriesRecord> Searched(int category, std::int32_t type_number,
+                                              std::uint64_t* start);
+  static SeriesRecord RecordFrom(int category, std::uint64_t start);
 
   std::array<File, kCategoryLayouts.size()> files_;
 };

@@ -1,9 +1,14 @@
 #include "decode/input/number_input.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "console/polish_count.h"
 #include "console/utf8.h"
@@ -38,13 +43,20 @@ bool IsControl(char32_t cp) {
   return (cp < 0x20 && cp != '\t') || (cp >= 0x7F && cp < 0xA0);
 }
 
-// Text, as far as a number line goes: UTF-8 with no control character but the tab.
+// Text, as far as a number line goes: UTF-8 with no control character but the tab. A list's
+// lines are ASCII: a byte of it is tested as itself.
 bool IsText(std::string_view line) {
-  while (!line.empty()) {
-    const Utf8Sequence sequence = ReadUtf8(line);
+  for (std::size_t at = 0; at < line.size();) {
+    const auto byte = static_cast<unsigned char>(line[at]);
+    if (byte < 0x80) {
+      if (IsControl(byte)) return false;
+      ++at;
+      continue;
+    }
+    const Utf8Sequence sequence = ReadUtf8(line.substr(at));
     if (sequence.status != Utf8Sequence::Status::kValid || IsControl(sequence.code_point))
       return false;
-    line.remove_prefix(sequence.length);
+    at += sequence.length;
   }
   return true;
 }
@@ -63,7 +75,11 @@ constexpr PastedSeparator kPastedSeparators[] = {
 };
 
 // `line` with each pasted separator as the blank or dash it stands for; "" when it has none.
+// Each is beyond ASCII, which most lines never leave.
 std::string WithPlainSeparators(std::string_view line) {
+  if (std::all_of(line.begin(), line.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return {};
   std::string plain;
   bool replaced = false;
   while (!line.empty()) {
@@ -125,9 +141,14 @@ NumberInput Faulty(InputFault fault) {
 }
 
 // The pieces between blanks that are words go to the painted parts; the others, joined by a
-// blank, are the number.
-std::string NumberPieces(std::string_view line, NumberInput& input) {
-  std::string number;
+// blank in `joined`, are the number. A line with no word is the number as it stands, its
+// blanks between digits as good as one.
+std::string_view NumberPieces(std::string_view line, NumberInput& input, std::string& joined) {
+  bool words = false;
+  for (std::size_t at = 0; at < line.size() && !words; ++at)
+    words = (at == 0 || IsBlank(line[at - 1])) && LooksLikeWord(line.substr(at));
+  if (!words) return line;
+  std::string& number = joined;
   while (!line.empty()) {
     std::size_t end = 0;
     while (end < line.size() && !IsBlank(line[end])) ++end;
@@ -149,6 +170,86 @@ std::string NumberPieces(std::string_view line, NumberInput& input) {
   return number;
 }
 
+// The groups of digits in which a wagon number is painted: a wagon's, a tractive unit's and a
+// special vehicle's 2 2 4 3-1, a coach's 2 2 2-2 3-1.
+constexpr std::array<std::array<std::size_t, 6>, 2> kPaintedGroupings = {{
+    {2, 2, 4, 3, 1, 0},
+    {2, 2, 2, 2, 3, 1},
+}};
+
+// The lengths of the runs of digits (and "?") between separators.
+std::vector<std::size_t> GroupLengths(std::string_view number) {
+  std::vector<std::size_t> lengths;
+  bool in_group = false;
+  for (const char c : number) {
+    if (!IsDigitOrUnknown(c)) {
+      in_group = false;
+      continue;
+    }
+    if (!in_group) lengths.push_back(0);
+    in_group = true;
+    ++lengths.back();
+  }
+  return lengths;
+}
+
+// The group, as a span of digits, that is one digit short or over of a painted grouping whose
+// other groups are all as painted; nullopt for any other grouping. A group left out altogether
+// is no group a digit short: 2 2 4 3 is the number without its check digit.
+std::optional<std::pair<std::size_t, std::size_t>> SlippedGroup(
+    const std::vector<std::size_t>& lengths) {
+  for (const auto& grouping : kPaintedGroupings) {
+    const auto count =
+        static_cast<std::size_t>(std::find(grouping.begin(), grouping.end(), 0) - grouping.begin());
+    if (lengths.size() != count) continue;
+    std::optional<std::size_t> slipped;
+    bool painted = true;
+    for (std::size_t i = 0; i < count && painted; ++i) {
+      if (lengths[i] == grouping[i]) continue;
+      const bool by_one = lengths[i] + 1 == grouping[i] || lengths[i] == grouping[i] + 1;
+      painted = by_one && !slipped;
+      slipped = i;
+    }
+    if (!painted || !slipped) continue;
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < *slipped; ++i) first += lengths[i];
+    return std::pair{first, first + lengths[*slipped]};
+  }
+  return std::nullopt;
+}
+
+// A digit dropped or doubled: the grouping of a painted number with one group a digit short or
+// over, or a digit alone after the last separator, as the check digit is set apart on the
+// wagon, after one digit too few or too many. Eleven digits otherwise are a number whose check
+// digit is to be worked out.
+bool ReadDigitSlip(std::string_view number, NumberInput& input) {
+  const bool missing = input.digit_count == kFullLength - 1;
+  if (!missing && input.digit_count != kFullLength + 1) return false;
+  if (const auto group = SlippedGroup(GroupLengths(number))) {
+    // The missing digit cannot be read either: it is one more to complete.
+    if (input.unknown_count + (missing ? 1 : 0) > kMostUnknownDigits) {
+      input.fault = InputFault::kUnknownCount;
+      return true;
+    }
+    input.fault = missing ? InputFault::kMissingDigit : InputFault::kExtraDigit;
+    std::tie(input.slip_first, input.slip_end) = *group;
+    input.slip_in_group = true;
+    return true;
+  }
+  const std::size_t last_separator = number.find_last_of(" \t-.");
+  const bool check_digit_apart = last_separator != std::string::npos &&
+                                 last_separator + 2 == number.size() && input.unknown_count == 0;
+  if (!check_digit_apart) return false;
+  input.fault = missing ? InputFault::kMissingDigit : InputFault::kExtraDigit;
+  input.slip_first = 0;
+  input.slip_end = input.given_digits.size() - 1;
+  return true;
+}
+
+std::string SlippedDigits(const NumberInput& input) {
+  return input.given_digits.substr(input.slip_first, input.slip_end - input.slip_first);
+}
+
 }  // namespace
 
 NumberInput ReadNumberInput(std::string_view line, bool over_long) {
@@ -164,7 +265,8 @@ NumberInput ReadNumberInput(std::string_view line, bool over_long) {
   }
 
   NumberInput input;
-  const std::string number = NumberPieces(Trimmed(line), input);
+  std::string joined;
+  const std::string_view number = NumberPieces(Trimmed(line), input, joined);
   if (input.fault != InputFault::kNone) return input;
   for (std::size_t i = 0; i < number.size(); ++i) {
     const char c = number[i];
@@ -176,7 +278,7 @@ NumberInput ReadNumberInput(std::string_view line, bool over_long) {
       if (c == kUnknownDigit) ++input.unknown_count;
     } else if (!IsSeparator(c)) {
       input.fault = InputFault::kCharacter;
-      input.character = Shown(std::string_view(number).substr(i));
+      input.character = Shown(number.substr(i));
       return input;
     }
   }
@@ -186,18 +288,7 @@ NumberInput ReadNumberInput(std::string_view line, bool over_long) {
     input.fault = InputFault::kSeparator;
     return input;
   }
-  // A digit alone after the last separator is the check digit set apart, as on the wagon.
-  const std::size_t last_separator = number.find_last_of(" -.");
-  const bool check_digit_apart = last_separator != std::string::npos &&
-                                 last_separator + 2 == number.size() && input.unknown_count == 0;
-  if (check_digit_apart && input.digit_count == kFullLength - 1) {
-    input.fault = InputFault::kMissingDigit;
-    return input;
-  }
-  if (check_digit_apart && input.digit_count == kFullLength + 1) {
-    input.fault = InputFault::kExtraDigit;
-    return input;
-  }
+  if (ReadDigitSlip(number, input)) return input;
   if (input.digit_count != kFullLength && input.digit_count != kFullLength - 1) {
     input.fault = InputFault::kDigitCount;
     return input;
@@ -235,8 +326,14 @@ std::string FaultMessage(const NumberInput& input) {
              " znaków ?, a nieczytelnych cyfr może być najwyżej " +
              std::to_string(kMostUnknownDigits);
     case InputFault::kMissingDigit:
+      if (input.slip_in_group)
+        return "11 cyfr w grupach numeru wagonu, a grupa „" + SlippedDigits(input) +
+               "” jest o cyfrę za krótka: brak jednej cyfry";
       return "11 cyfr, a ostatnia stoi osobno jak cyfra samokontroli: brak jednej cyfry";
     case InputFault::kExtraDigit:
+      if (input.slip_in_group)
+        return "13 cyfr w grupach numeru wagonu, a grupa „" + SlippedDigits(input) +
+               "” jest o cyfrę za długa: o jedną cyfrę za dużo";
       return "13 cyfr, a ostatnia stoi osobno jak cyfra samokontroli: o jedną cyfrę za dużo";
     case InputFault::kExponent:
       return "„" + input.character +

@@ -29,8 +29,10 @@ enum class InputFault {
   kWord,          // a word that is none of those painted beside a number
   kUnknownCount,  // more digits that cannot be read than can be completed
   kExponent,      // a spreadsheet's exponent form ("3,15153E+11"): the digits are lost
-  // Eleven or thirteen digits whose last stands alone after a separator, as a check digit is
-  // written: a digit dropped or doubled, not a check digit left out.
+  // A digit dropped or doubled, not a check digit left out: eleven or thirteen digits grouped
+  // as a painted number is with one group a digit short or over (31 51 5300 12-7,
+  // 31 51 5300 123-77), or whose last stands alone after a separator, as a check digit is
+  // written (3151530012-7).
   kMissingDigit,
   kExtraDigit,
   // Rows of a sheet: no cell of the row, nor of any row before it, holds a number; the row is
@@ -53,7 +55,14 @@ struct NumberInput {
   // exponent form as given), or the word.
   int digit_count = 0;
   std::string given_digits;  // every digit read, for a missing or extra digit
-  long long row_lines = 0;   // the lines of the file a row of kOpenQuote took
+  // Where the slip is among `given_digits`: the group a digit short or over, or every digit
+  // before a check digit set apart. A missing digit goes before one of the digits `slip_first`
+  // to `slip_end` (both included: at `slip_end`, just after the group); an extra one is one of
+  // the digits `slip_first` to `slip_end - 1`.
+  std::size_t slip_first = 0;
+  std::size_t slip_end = 0;
+  bool slip_in_group = false;  // the grouping showed where, not a check digit set apart
+  long long row_lines = 0;     // the lines of the file a row of kOpenQuote took
   std::string character;
   WordReading word;
 };

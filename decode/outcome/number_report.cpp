@@ -5,9 +5,10 @@
 namespace trevo {
 
 ReportedNumber DecodeNumber(NumberDecoder& decoder, InputPlace place, std::string_view given,
-                            const NumberInput& input, const RankedSlips* slips,
-                            const PaintedView& painted, const ReferenceIndex* index) {
-  DecodedNumber decoded = decoder.Decode(input.digits);
+                            const NumberInput& input, const CheckDigitResult& check,
+                            const RankedSlips* slips, const PaintedView& painted,
+                            const ReferenceIndex* index) {
+  DecodedNumber decoded = decoder.Decode(input.digits, check);
   const bool wrong = input.check_digit_given && !decoded.Check().valid;
   return {.place = place,
           .given = given,

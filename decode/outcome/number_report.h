@@ -39,10 +39,12 @@ struct ReportedNumber {
 
 // Every item of the number, from the decoder's memory where it can.
 ReportedNumber DecodeNumber(NumberDecoder& decoder, InputPlace place, std::string_view given,
-                            const NumberInput& input, const RankedSlips* slips,
-                            const PaintedView& painted, const ReferenceIndex* index);
+                            const NumberInput& input, const CheckDigitResult& check,
+                            const RankedSlips* slips, const PaintedView& painted,
+                            const ReferenceIndex* index);
 
-// A line with digits that cannot be read: the numbers that fit it.
+// A line with digits that cannot be read: the numbers that fit it. Or a line with a digit
+// missing or extra (`input.fault` says which): the numbers it may be, likeliest first.
 struct CompletedLine {
   InputPlace place;
   std::string_view given;
@@ -50,7 +52,14 @@ struct CompletedLine {
   const PaintedView& painted;
   const std::vector<Completion>& completions;
   const ReferenceIndex& index;
+  SheetCells sheet;
+  std::string_view message;  // for a digit missing or extra: what standard error says
 };
+
+// Whether the line's numbers stand for a digit missing or extra rather than unreadable digits.
+inline bool IsDigitSlip(const CompletedLine& line) {
+  return line.input.fault != InputFault::kNone;
+}
 
 // Letters looked up for the codes that have them (`trevolankusmirado marking`).
 struct MarkingAnswer {

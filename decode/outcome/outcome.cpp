@@ -3,20 +3,21 @@
 #include <algorithm>
 #include <utility>
 
+#include "console/polish_count.h"
 #include "console/termination.h"
 #include "decode/outcome/number_as_painted.h"
 #include "marking/completions.h"
 
 namespace trevo {
 
-NumberOutcome::NumberOutcome(const Input& in, NumberInput read, PaintedView view,
-                             std::optional<RankedSlips> ranked, NumberDecoder& decoder,
-                             const ReferenceIndex* reference)
+NumberOutcome::NumberOutcome(const Input& in, NumberInput read, const CheckDigitResult& check,
+                             PaintedView view, std::optional<RankedSlips> ranked,
+                             NumberDecoder& decoder, const ReferenceIndex* reference)
     : input(std::move(read)),
       painted(std::move(view)),
       slips(std::move(ranked)),
-      number(DecodeNumber(decoder, in.place, in.given, input, slips ? &*slips : nullptr, painted,
-                          reference)) {
+      number(DecodeNumber(decoder, in.place, in.given, input, check, slips ? &*slips : nullptr,
+                          painted, reference)) {
   number.sheet = in.sheet;
 }
 
@@ -24,40 +25,20 @@ namespace {
 
 constexpr std::size_t kMostDigitSlipNumbers = 10;
 
-// The numbers one inserted digit (before the check digit) or one removed digit would make of
-// what was read, filtered as completions are: a right check digit, groups the data knows, what
-// is painted agreeing; in the order of the number.
-std::vector<WagonDigits> DigitSlipNumbers(const NumberInput& input, const ReferenceIndex& index) {
-  const std::string& given = input.given_digits;
-  std::vector<WagonDigits> found;
-  const bool missing = input.fault == InputFault::kMissingDigit;
-  const std::size_t places = missing ? given.size() : given.size() - 1;
-  for (std::size_t at = 0; at < places; ++at) {
-    std::string made = given;
-    if (missing)
-      made.insert(at, 1, kUnknownDigit);
-    else
-      made.erase(at, 1);
-    WagonDigits pattern{};
-    std::copy(made.begin(), made.end(), pattern.begin());
-    for (const Completion& completion : Complete(pattern, true, input.painted, index))
-      found.push_back(completion.digits);
-  }
-  std::sort(found.begin(), found.end());
-  found.erase(std::unique(found.begin(), found.end()), found.end());
-  return found;
-}
-
-std::string DigitSlipText(const NumberInput& input, const ReferenceIndex& index) {
-  const std::vector<WagonDigits> found = DigitSlipNumbers(input, index);
-  if (found.empty()) return "; żaden numer z tą cyfrą poprawioną nie pasuje do danych";
-  std::string text = "; może: ";
+// The message of a digit missing or extra, with the likeliest numbers it may be.
+std::string DigitSlipMessage(const NumberInput& input, const std::vector<Completion>& found) {
+  std::string text = FaultMessage(input);
+  if (found.empty()) return text + "; żaden numer z tą cyfrą poprawioną nie pasuje do danych";
+  text += "; może: ";
   for (std::size_t i = 0; i < found.size() && i < kMostDigitSlipNumbers; ++i) {
     if (i > 0) text += ", ";
-    text += PaintedNumber(found[i]);
+    text += PaintedNumber(found[i].digits);
   }
   if (found.size() > kMostDigitSlipNumbers)
-    text += " (i " + std::to_string(found.size() - kMostDigitSlipNumbers) + " innych)";
+    text += " (i " +
+            PolishCount(static_cast<long long>(found.size() - kMostDigitSlipNumbers),
+                        {"inny", "inne", "innych"}) +
+            ")";
   return text;
 }
 
@@ -80,10 +61,10 @@ Outcome Interpreter::Interpret(const Input& in) {
   else
     input.fault = in.fault;
   input.row_lines = in.row_lines;
+  if (input.fault == InputFault::kMissingDigit || input.fault == InputFault::kExtraDigit)
+    return DigitSlipOutcome(std::move(input));
   if (input.fault != InputFault::kNone) {
     std::string message = FaultMessage(input);
-    if (input.fault == InputFault::kMissingDigit || input.fault == InputFault::kExtraDigit)
-      message += DigitSlipText(input, Index());
     return FaultOutcome{std::move(input), std::move(message)};
   }
   if (input.unknown_count > 0) {
@@ -100,17 +81,35 @@ Outcome Interpreter::Interpret(const Input& in) {
     }
     PaintedView view = ReadPaintedBesideUnknown(input.painted, input.digits);
     if (keepers_ != nullptr) CheckPaintedKeeper(view, *keepers_);
-    return CompletionOutcome{std::move(input), std::move(view), std::move(found), &index};
+    return CompletionOutcome{std::move(input), std::move(view), std::move(found), &index, {}};
   }
-  const bool wrong = input.check_digit_given && !ComputeCheckDigit(input.digits).valid;
+  // Worked out once: the decoded number and every writer take it from here.
+  const CheckDigitResult check = ComputeCheckDigit(input.digits);
+  const bool wrong = input.check_digit_given && !check.valid;
   const bool painted = !input.painted.Empty();
   const ReferenceIndex* index = wrong || painted ? &Index() : nullptr;
   PaintedView view = painted ? ReadPainted(input.painted, input.digits, *index) : PaintedView{};
   if (keepers_ != nullptr) CheckPaintedKeeper(view, *keepers_);
   std::optional<RankedSlips> slips;
   if (wrong) slips = RankSlips(input.digits, input.painted, *index);
-  return Outcome(std::in_place_type<NumberOutcome>, in, std::move(input), std::move(view),
+  return Outcome(std::in_place_type<NumberOutcome>, in, std::move(input), check, std::move(view),
                  std::move(slips), decoder_, index);
+}
+
+// A digit missing or extra is told in every format, with the numbers it may be.
+Outcome Interpreter::DigitSlipOutcome(NumberInput input) {
+  const ReferenceIndex& index = Index();
+  std::vector<Completion> found =
+      CompleteDigitSlip(input.given_digits, input.fault == InputFault::kMissingDigit,
+                        input.slip_first, input.slip_end, input.painted, index);
+  std::string message = DigitSlipMessage(input, found);
+  // Digits 1-2 say the kind unless the slip may be among them.
+  WagonDigits pattern = input.digits;
+  if (input.slip_first < 2) pattern[0] = kUnknownDigit;
+  PaintedView view = ReadPaintedBesideUnknown(input.painted, pattern);
+  if (keepers_ != nullptr) CheckPaintedKeeper(view, *keepers_);
+  return CompletionOutcome{std::move(input), std::move(view), std::move(found), &index,
+                           std::move(message)};
 }
 
 MarkingOutcome Interpreter::InterpretMarking(std::string_view given) {
@@ -134,7 +133,8 @@ MarkingOutcome Interpreter::InterpretMarking(std::string_view given) {
 }
 
 CompletedLine CompletedLineOf(const Input& in, const CompletionOutcome& outcome) {
-  return {in.place, in.given, outcome.input, outcome.painted, outcome.completions, *outcome.index};
+  return {in.place,       in.given, outcome.input,  outcome.painted, outcome.completions,
+          *outcome.index, in.sheet, outcome.message};
 }
 
 FaultyInput FaultyInputOf(const Input& in, const FaultOutcome& outcome) {

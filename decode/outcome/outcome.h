@@ -25,7 +25,7 @@ namespace trevo {
 // A complete number. It neither copies nor moves: `number`, what the writers are handed,
 // refers to the members before it.
 struct NumberOutcome {
-  NumberOutcome(const Input& in, NumberInput read, PaintedView view,
+  NumberOutcome(const Input& in, NumberInput read, const CheckDigitResult& check, PaintedView view,
                 std::optional<RankedSlips> ranked, NumberDecoder& decoder,
                 const ReferenceIndex* reference);
   NumberOutcome(const NumberOutcome&) = delete;
@@ -37,12 +37,16 @@ struct NumberOutcome {
   ReportedNumber number;
 };
 
-// Digits some of which cannot be read, and the numbers that fit them.
+// Digits some of which cannot be read, and the numbers that fit them; or digits one short or
+// over (`input.fault` kMissingDigit or kExtraDigit), and the numbers one digit inserted or
+// removed would make, likeliest first.
 struct CompletionOutcome {
   NumberInput input;
   PaintedView painted;
   std::vector<Completion> completions;
   const ReferenceIndex* index;
+  // What standard error says of a digit missing or extra; empty for unreadable digits.
+  std::string message;
 };
 
 // An input that gives no one number, and what standard error says of it.
@@ -83,6 +87,7 @@ class Interpreter {
 
  private:
   const ReferenceIndex& Index();
+  Outcome DigitSlipOutcome(NumberInput input);
 
   NumberDecoder decoder_;
   std::unique_ptr<ReferenceIndex> index_;

@@ -24,6 +24,8 @@ Verdict VerdictOf(const Outcome& outcome) {
                           return Verdict::kSettled;
                         },
                         [](const CompletionOutcome& completion) {
+                          if (completion.input.fault != InputFault::kNone)
+                            return Verdict::kDigitSlip;
                           if (completion.completions.size() != 1) return Verdict::kNotOneCompletion;
                           // The register's verdict on the keeper holds whatever the digits.
                           if (!completion.painted.consistency.Agrees())

@@ -15,6 +15,7 @@ enum class Verdict {
   kWrongCheckDigit,   // the check digit given is not the number's
   kPaintedDisagrees,  // what was painted beside the number disagrees with its digits
   kNotOneCompletion,  // unreadable digits that none or several numbers fit
+  kDigitSlip,         // a digit missing or extra, whatever numbers it may be
   kNoNumber,          // a line, an argument or a row that is no number, letters no marking
   kNoExactCode,       // letters that no code has exactly (a coach's have no code)
   kMisused,           // the command line asks the impossible (of a sheet, of the output)
@@ -28,11 +29,12 @@ struct VerdictStatus {
   int status;
 };
 
-inline constexpr std::array<VerdictStatus, 10> kStatusOfVerdict = {{
+inline constexpr std::array<VerdictStatus, 11> kStatusOfVerdict = {{
     {Verdict::kSettled, kAllNumbersRight},
     {Verdict::kWrongCheckDigit, kSomeNumbersWrong},
     {Verdict::kPaintedDisagrees, kSomeNumbersWrong},
     {Verdict::kNotOneCompletion, kSomeNumbersWrong},
+    {Verdict::kDigitSlip, kSomeNumbersWrong},
     {Verdict::kNoNumber, kSomeNumbersWrong},
     {Verdict::kNoExactCode, kSomeNumbersWrong},
     {Verdict::kMisused, kUsageError},

@@ -74,6 +74,10 @@ const InputCase kInputCases[] = {
      1},
     // A sheet's row is one number: digits that cannot be read are its fault there.
     {"UnreadableWhereNoneAreListed", "3151065112?3", false, Kind::kFault, Verdict::kNoNumber, 1},
+    // A digit missing or extra is listed in every format, and wrong even when one number fits.
+    {"DigitMissing", "31 51 0651 12-3", true, Kind::kCompletions, Verdict::kDigitSlip, 1},
+    {"DigitMissingInARow", "31 51 0651 12-3", false, Kind::kCompletions, Verdict::kDigitSlip, 1},
+    {"CheckDigitDoubled", "31 51 0651 123-33", true, Kind::kCompletions, Verdict::kDigitSlip, 1},
 };
 
 class InterpretedInputs : public Interpreted, public ::testing::WithParamInterface<InputCase> {};
@@ -88,6 +92,10 @@ TEST_P(InterpretedInputs, AreTheOutcomeAndVerdictTheyAre) {
   EXPECT_EQ(StatusOf(outcome), c.status);
   if (const auto* fault = std::get_if<FaultOutcome>(&outcome)) {
     EXPECT_FALSE(fault->message.empty());
+  }
+  // A digit missing or extra says so on standard error; unreadable digits need not.
+  if (const auto* completion = std::get_if<CompletionOutcome>(&outcome)) {
+    EXPECT_EQ(completion->message.empty(), c.verdict != Verdict::kDigitSlip);
   }
 }
 

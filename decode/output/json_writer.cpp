@@ -136,9 +136,18 @@ void JsonWriter::AppendFault(std::string& out, const FaultyInput& fault) {
 void JsonWriter::AppendCompletions(std::string& out, const CompletedLine& completed) {
   JsonLine line(out);
   line.Open().Place("pattern", completed.place, completed.given);
-  const WagonDigits& pattern = completed.input.digits;
-  line.Key<"pattern">().String(std::string_view(pattern.data(), pattern.size()));
-  line.Key<"unknown_digits">().Number(completed.input.unknown_count);
+  const NumberInput& input = completed.input;
+  // A digit missing or extra: the digits as given, eleven or thirteen.
+  const bool slip = IsDigitSlip(completed);
+  if (slip)
+    line.Key<"pattern">().String(input.given_digits);
+  else
+    line.Key<"pattern">().String(std::string_view(input.digits.data(), input.digits.size()));
+  // What the completions stand for: the digits that cannot be read, or the digit missing or
+  // extra (the fault's name, as an error line would give it, and its message).
+  line.Key<"completes">().String(slip ? FaultName(input) : "unknown_digits");
+  if (slip) line.Key<"message">().String(FaultMessage(input));
+  line.Key<"unknown_digits">().Number(input.unknown_count);
   if (!completed.painted.Empty()) {
     line.Key<"marking">();
     AppendPaintedJson(line, completed.painted);

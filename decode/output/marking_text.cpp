@@ -148,17 +148,23 @@ void AppendSlipsText(std::string& out, const RankedSlips& slips, const Reference
 
 void AppendCompletionsText(std::string& out, const CompletedLine& line, TextStyle style) {
   const std::vector<Completion>& found = line.completions;
+  const bool slip = IsDigitSlip(line);
   AppendIn(out, kBold, line.given, style);
-  out += "  (nieczytelne cyfry: " + std::to_string(line.input.unknown_count) + ")\n";
+  if (slip)
+    out += "  (" + FaultMessage(line.input) + ")\n";
+  else
+    out += "  (nieczytelne cyfry: " + std::to_string(line.input.unknown_count) + ")\n";
   AppendPaintedText(out, line.painted, style);
+  // A digit missing or extra: the numbers it may be, likeliest first.
+  const std::string_view label = slip ? "Możliwe numery" : "Pasujące numery";
   if (found.empty()) {
-    AppendLabelled(out, "Pasujące numery",
+    AppendLabelled(out, label,
                    "brak (żaden nie ma poprawnej cyfry samokontroli, wszystkich grup w bazie i "
                    "oznaczeń zgodnych z cyframi)",
                    style);
     return;
   }
-  AppendLabelled(out, "Pasujące numery", std::to_string(found.size()), style);
+  AppendLabelled(out, label, std::to_string(found.size()), style);
   const std::size_t shown = style.all ? found.size() : std::min(found.size(), kMostCompletions);
   for (std::size_t i = 0; i < shown; ++i) {
     AppendNumber(out, found[i].digits, style);

@@ -62,9 +62,11 @@ void NumberCells::Fill(const ReportedNumber& number) {
   FillKeeper(number.painted);
 }
 
-void NumberCells::FillFault(std::string_view message) {
+void NumberCells::FillFault(std::string_view message, std::string_view suggestion) {
   cells_ = {};
   cells_[static_cast<std::size_t>(Field::kError)] = message;
+  suggestion_ = suggestion;
+  cells_[static_cast<std::size_t>(Field::kSuggestion)] = suggestion_;
 }
 
 void NumberCells::AppendCells(std::vector<std::string_view>& cells) const {

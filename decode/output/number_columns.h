@@ -25,8 +25,8 @@ class NumberCells {
  public:
   // A number's: what it is, its decoded values without labels or units, and its suggestion.
   void Fill(const ReportedNumber& number);
-  // An input that is no number: its error alone.
-  void FillFault(std::string_view message);
+  // An input that is no number: its error, and the likeliest number it may be where one is.
+  void FillFault(std::string_view message, std::string_view suggestion = {});
 
   std::string_view operator[](Field field) const { return cells_[static_cast<std::size_t>(field)]; }
   void AppendCells(std::vector<std::string_view>& cells) const;

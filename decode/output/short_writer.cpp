@@ -1,7 +1,9 @@
 #include "decode/output/short_writer.h"
 
+#include "decode/outcome/number_as_painted.h"
 #include "decode/output/marking_text.h"
 #include "decode/output/number_columns.h"
+#include "decode/output/others_count.h"
 #include "decode/output/train_summary.h"
 
 namespace trevo {
@@ -63,6 +65,24 @@ class ShortWriter final : public Writer {
   }
   // A line that is no number has only its message, on standard error.
   void AppendFault(std::string&, const FaultyInput&) override {}
+  // A digit missing or extra: what is wrong, the likeliest number and how many others.
+  void AppendCompletions(std::string& out, const CompletedLine& line) override {
+    if (!IsDigitSlip(line)) return;
+    out += line.given;
+    out += kGap;
+    out += line.input.fault == InputFault::kMissingDigit ? "brak jednej cyfry"
+                                                         : "o jedną cyfrę za dużo";
+    if (line.completions.empty()) {
+      out += ", żaden numer z tą cyfrą poprawioną nie pasuje do danych\n";
+    } else {
+      out += ", może ";
+      out += PaintedNumber(line.completions[0].digits);
+      if (line.completions.size() > 1)
+        out += " (" + OthersText(static_cast<long long>(line.completions.size() - 1)) + ")";
+      out += '\n';
+    }
+    written_ = true;
+  }
   std::optional<std::string> Finish(std::string& out, const TrainSummary* summary) override {
     if (summary == nullptr) return std::nullopt;
     if (written_) out += '\n';

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "decode/outcome/number_as_painted.h"
 #include "decode/output/train_summary.h"
 #include "decode/output/xlsx_workbook.h"
 
@@ -38,6 +39,13 @@ class TableWriter : public Writer {
   void AppendFault(std::string& out, const FaultyInput& fault) override {
     cells_of_number_.FillFault(fault.message);
     Write(out, fault.given, fault.sheet, true);
+  }
+  // A digit missing or extra is a wrong row, with the likeliest number it may be.
+  void AppendCompletions(std::string& out, const CompletedLine& line) override {
+    if (!IsDigitSlip(line)) return;
+    cells_of_number_.FillFault(
+        line.message, line.completions.empty() ? "" : PaintedNumber(line.completions[0].digits));
+    Write(out, line.given, line.sheet, true);
   }
 
  protected:
@@ -140,10 +148,13 @@ class WorkbookWriter final : public TableWriter {
     workbook_.Row(cells, marked);
   }
 
-  void Tallies(std::string_view group, const std::vector<TrainSummary::Tally>& tallies,
-               bool kinds) {
+  void Tallies(std::string_view group, const std::vector<TrainSummary::Tally>& tallies) {
     for (const TrainSummary::Tally& tally : tallies)
-      workbook_.CountRow(group, kinds ? KindName(tally.name) : tally.name, tally.count);
+      workbook_.CountRow(group, tally.label, tally.count);
+  }
+
+  void CountRowIfAny(std::string_view what, long long count) {
+    if (count > 0) workbook_.CountRow("numery", what, count);
   }
 
   void WriteSummary(const TrainSummary& summary) {
@@ -151,14 +162,17 @@ class WorkbookWriter final : public TableWriter {
     workbook_.StartSheet("Podsumowanie", kHeader);
     workbook_.CountRow("numery", "przeczytane", summary.Read());
     workbook_.CountRow("numery", "poprawne", summary.Right());
-    workbook_.CountRow("numery", "z błędną cyfrą samokontroli", summary.Wrong());
-    workbook_.CountRow("numery", "nie numery", summary.NotNumbers());
-    if (summary.KeepersDisagreeing() > 0)
-      workbook_.CountRow("numery", "z dysponentem niezgodnym z wykazem",
-                         summary.KeepersDisagreeing());
-    Tallies("rodzaj", summary.ByKind(), true);
-    Tallies("kategoria", summary.ByCategory(), false);
-    Tallies("zarząd", summary.ByCountry(), false);
+    using Counted = TrainSummary::Counted;
+    workbook_.CountRow("numery", "z błędną cyfrą samokontroli",
+                       summary.Of(Counted::kWrongCheckDigit).count);
+    CountRowIfAny("z niezgodnym oznaczeniem", summary.Of(Counted::kDisagreeing).count);
+    CountRowIfAny("z brakującą lub zbędną cyfrą", summary.Of(Counted::kDigitMissingExtra).count);
+    workbook_.CountRow("numery", "nie numery", summary.Of(Counted::kNotNumber).count);
+    CountRowIfAny("jedyne pasujące do „?”", summary.Completed().count);
+    CountRowIfAny("z dysponentem niezgodnym z wykazem", summary.KeepersDisagreeing().count);
+    Tallies("rodzaj", summary.ByKind());
+    Tallies("kategoria", summary.ByCategory());
+    Tallies("zarząd", summary.ByCountry());
     workbook_.CountRow("skład", "wagony", summary.Wagons());
     if (summary.WagonsWithAxles() > 0) {
       workbook_.CountRow("skład", "osie", summary.Axles());

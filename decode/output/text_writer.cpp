@@ -29,7 +29,7 @@ void TextWriter::AppendNumber(std::string& out, const ReportedNumber& number) {
       out += '\n';
     }
   }
-  AppendPartsText(out, CheckDigitLine(input.digits).Parts(), coloured);
+  AppendPartsText(out, CheckDigitLine(input.digits, number.decoded.Check()).Parts(), coloured);
   out += '\n';
   AppendPaintedText(out, number.painted, style_);
   if (number.slips != nullptr) AppendSlipsText(out, *number.slips, *number.index, style_);

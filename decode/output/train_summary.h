@@ -1,46 +1,81 @@
 #pragma once
-// The train at a glance: how many numbers were read, right and wrong (and where the wrong ones
-// are), how many inputs were no numbers; the right numbers by kind, by category and by country;
-// the wagons and their axles where the series data gives them. In bounded memory: the places of
-// the wrong numbers are kept up to a limit, the tallies have one entry per meaning of the data.
+// The train at a glance: how many inputs were read, and each counted once by its verdict (right,
+// a wrong check digit, a marking that disagrees, a digit missing or extra, no number), with the
+// places of all but the right ones; the right numbers by kind, by category and by country; the
+// wagons and their axles where the series data gives them. In bounded memory: the places are
+// kept up to a limit, the tallies have one entry per meaning of the data. The text, the JSON
+// line and the workbook's sheet are all written from these counts.
 #include <array>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "decode/input/source.h"
 #include "decode/outcome/number_report.h"
+#include "decode/outcome/status.h"
 
 namespace trevo {
+
+// A place kept past its input: the file's name is the summary's own copy.
+struct SummaryPlace {
+  InputPlace::From from = InputPlace::From::kLine;
+  long long number = 0;
+  std::string file;  // empty for standard input and for an argument
+
+  InputPlace Place() const { return {from, number, file}; }
+};
+
+// A count and the places of its first TrainSummary::kPlacesKept inputs.
+struct PlacedCount {
+  long long count = 0;
+  std::vector<SummaryPlace> places;
+};
 
 class TrainSummary {
  public:
   static constexpr std::size_t kPlacesKept = 100;
 
-  // A number, by its kind, category, country and axles; a wrong one counts only by its place.
-  // A painted keeper the register disagrees with is counted by its place besides.
-  void Add(const InputPlace& place, bool check_digit_wrong, const ReportedNumber& reported);
-  void AddFault(const InputPlace& place);
+  // What an input is counted as: each as exactly one of these.
+  enum class Counted {
+    kRight,              // settled: nothing said against it
+    kWrongCheckDigit,    // the check digit given is not the number's
+    kDisagreeing,        // a right number whose marking disagrees (with its digits, the register)
+    kDigitMissingExtra,  // digits one short or one over
+    kNotNumber,          // no one number: a fault, or "?" that none or several numbers fit
+  };
+  static Counted CountedAs(Verdict verdict);
 
+  // A number by its verdict; a right one by its kind, category, country and axles besides. A
+  // painted keeper the register disagrees with is counted by its place besides. `completed`:
+  // the one number that fits a line's unreadable digits.
+  void Add(const InputPlace& place, Verdict verdict, const ReportedNumber& reported,
+           bool completed = false);
+  // An input that gives no number to tally: counted by its verdict and place alone.
+  void Add(const InputPlace& place, Verdict verdict);
+
+  // The code of a tally (a kind's JSON name, a category's letter, a country's digits 3-4), its
+  // name, and what the text and the workbook show of it.
   struct Tally {
+    std::string code;
     std::string name;
+    std::string label;
     long long count;
   };
 
-  long long Read() const { return right_ + wrong_ + not_numbers_; }
-  long long Right() const { return right_; }
-  long long Wrong() const { return wrong_; }
-  long long NotNumbers() const { return not_numbers_; }
-  // The places of the first kPlacesKept wrong numbers and of the first inputs that were none.
-  const std::vector<std::string>& WrongPlaces() const { return wrong_places_; }
-  const std::vector<std::string>& NotNumberPlaces() const { return not_number_places_; }
+  long long Read() const;
+  const PlacedCount& Of(Counted counted) const {
+    return counts_[static_cast<std::size_t>(counted)];
+  }
+  long long Right() const { return Of(Counted::kRight).count; }
+  // Numbers that are the one number fitting their unreadable digits, whatever their verdict.
+  const PlacedCount& Completed() const { return completed_; }
   // Numbers whose painted keeper the register of keeper markings does not have for the
-  // country painted (or has revoked or blocked), and the first places of them.
-  long long KeepersDisagreeing() const { return keepers_disagreeing_; }
-  const std::vector<std::string>& KeeperPlaces() const { return keeper_places_; }
-  // Most first, then by name.
-  std::vector<Tally> ByKind() const;
-  std::vector<Tally> ByCategory() const { return Sorted(categories_); }
-  std::vector<Tally> ByCountry() const { return Sorted(countries_); }
+  // country painted (or has revoked or blocked): also counted as disagreeing.
+  const PlacedCount& KeepersDisagreeing() const { return keepers_disagreeing_; }
+  // Most first, then by label (kinds by code).
+  std::vector<Tally> ByKind() const { return Sorted(kinds_, false); }
+  std::vector<Tally> ByCategory() const { return Sorted(categories_, true); }
+  std::vector<Tally> ByCountry() const { return Sorted(countries_, true); }
   // Right numbers of freight and passenger wagons; the axles of those whose series gives a
   // whole number of them.
   long long Wagons() const { return wagons_; }
@@ -48,18 +83,24 @@ class TrainSummary {
   long long WagonsWithAxles() const { return wagons_with_axles_; }
 
  private:
-  static std::vector<Tally> Sorted(const std::map<std::string, long long>& counts);
+  static constexpr std::size_t kCountedKinds = 5;
+  struct Entry {
+    std::string name;
+    std::string label;
+    long long count = 0;
+  };
+  using Entries = std::map<std::string, Entry, std::less<>>;
+  static std::vector<Tally> Sorted(const Entries& entries, bool by_label);
+  static void Count(Entries& entries, std::string_view code, std::string_view name,
+                    std::string_view label);
+  void TallyRight(const ReportedNumber& reported);
 
-  long long right_ = 0;
-  long long wrong_ = 0;
-  long long not_numbers_ = 0;
-  std::vector<std::string> wrong_places_;
-  std::vector<std::string> not_number_places_;
-  long long keepers_disagreeing_ = 0;
-  std::vector<std::string> keeper_places_;
-  std::array<long long, kNumberKindCount> kinds_{};
-  std::map<std::string, long long> categories_;
-  std::map<std::string, long long> countries_;
+  std::array<PlacedCount, kCountedKinds> counts_;
+  PlacedCount completed_;
+  PlacedCount keepers_disagreeing_;
+  Entries kinds_;
+  Entries categories_;
+  Entries countries_;
   long long wagons_ = 0;
   long long axles_ = 0;
   long long wagons_with_axles_ = 0;

@@ -30,7 +30,7 @@ void TellUser(int error_fd, std::string_view message) {
 
 void AppendUserLine(std::string& out, std::string_view message) {
   out += "trevolankusmirado: ";
-  out += PrintableMessage(message);
+  AppendPrintableMessage(out, message);
   out += '\n';
 }
 

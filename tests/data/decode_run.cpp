@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <stdexcept>
 #include <thread>
 
@@ -70,6 +71,22 @@ std::vector<nlohmann::json> ParsedJsonLines(std::string_view out) {
     parsed.push_back(std::move(object));
   }
   return parsed;
+}
+
+std::string CommandOutput(const std::string& command) {
+  std::string out;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  char block[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(block, 1, sizeof block, pipe)) > 0) out.append(block, got);
+  ::pclose(pipe);
+  return out;
+}
+
+std::string FirstSheetXml(const std::string& workbook) {
+  return CommandOutput("python3 -c \"import sys, zipfile; sys.stdout.write(zipfile.ZipFile('" +
+                       workbook + "').read('xl/worksheets/sheet1.xml').decode())\"");
 }
 
 }  // namespace trevo::testing

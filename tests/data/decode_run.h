@@ -28,4 +28,10 @@ std::vector<std::string> LinesOf(std::string_view text);
 // Every line of JSON Lines output parsed; a line that is not one JSON object fails the test.
 std::vector<nlohmann::json> ParsedJsonLines(std::string_view out);
 
+// What a shell command writes to standard output.
+std::string CommandOutput(const std::string& command);
+
+// The XML of a workbook's first sheet, whose cells hold their texts inline.
+std::string FirstSheetXml(const std::string& workbook);
+
 }  // namespace trevo::testing

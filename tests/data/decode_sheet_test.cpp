@@ -404,17 +404,6 @@ TEST(DecodeSummary, CountsUnreadableDigitsAlikeInEveryFormat) {
   EXPECT_EQ(text.substr(summary), alone);
 }
 
-std::string Command(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char block[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(block, 1, sizeof block, pipe)) > 0) out.append(block, got);
-  ::pclose(pipe);
-  return out;
-}
-
 // The workbook holds the cells of the CSV, row for row, the number with its leading digits as
 // text; read back by xlsx2csv as LibreOffice would show it.
 TEST(DecodeWorkbook, HoldsTheCellsOfTheCsv) {
@@ -430,7 +419,7 @@ TEST(DecodeWorkbook, HoldsTheCellsOfTheCsv) {
   const testing::DecodeRun xlsx = testing::RunDecodeOn("", options);
   EXPECT_EQ(xlsx.status, csv.status);
   EXPECT_EQ(xlsx.out, "");
-  const std::string back = Command("xlsx2csv -d , -i lista.xlsx");
+  const std::string back = testing::CommandOutput("xlsx2csv -d , -i lista.xlsx");
   std::string expected = csv.out;
   // xlsx2csv ends lines with LF.
   std::erase(expected, '\r');
@@ -438,10 +427,7 @@ TEST(DecodeWorkbook, HoldsTheCellsOfTheCsv) {
   EXPECT_NE(back.find(",015153001232,"), std::string::npos) << back;
   // The number's column (the third) carries the text format itself, beside its cells, so that
   // a number typed into it later keeps its digits too.
-  const std::string sheet = Command(
-      "python3 -c \"import sys, zipfile; "
-      "sys.stdout.write(zipfile.ZipFile('lista.xlsx').read('xl/worksheets/"
-      "sheet1.xml').decode())\"");
+  const std::string sheet = testing::FirstSheetXml("lista.xlsx");
   const std::size_t column = sheet.find(R"(<col min="3" max="3")");
   ASSERT_NE(column, std::string::npos) << sheet;
   EXPECT_NE(sheet.substr(column, sheet.find("/>", column) - column).find(R"( style=")"),

@@ -7,8 +7,13 @@
 #include <string_view>
 #include <utility>
 
+#include "checkdigit/number_kind.h"
+#include "decode/input/number_input.h"
+#include "decode/outcome/number_as_painted.h"
 #include "decode/output/others_count.h"
+#include "decoding/layouts.h"
 #include "decoding/number_decoder.h"
+#include "marking/completions.h"
 #include "marking/reference_index.h"
 #include "marking/slips.h"
 #include "tests/data/bundled_data.h"
@@ -238,38 +243,147 @@ TEST(Suggestions, NoneWithoutAWrongCheckDigit) {
   }
 }
 
-// A check digit written apart after one digit too few or too many: a slip of a digit, told so
-// with the numbers one digit inserted or removed would make, the same status in every format;
-// eleven digits without a check digit apart stay a number.
-TEST(DigitSlips, AreToldWithTheNumbersTheyMayBeInEveryFormat) {
+// A digit dropped or doubled, where the grouping or a check digit set apart shows it: every
+// format shows the likeliest number it may be (the summary counts the line as no number), ends
+// with the same status, and says what is wrong on standard error; eleven digits grouped
+// otherwise stay a number whose check digit is worked out.
+TEST(DigitSlips, EveryFormatShowsTheLikeliestNumberAndTheSameStatus) {
   const testing::BundledDataDir dir;
   const struct {
     const char* line;
     int status;
-    const char* told;   // in the message, "" for a number
-    const char* truth;  // among the numbers offered
+    const char* told;   // on standard error, "" for a number
+    const char* first;  // the likeliest number offered, "" for none
+    std::size_t count;  // of the numbers offered
   } cases[] = {
-      {"37 80 7931 64-2", 1, "brak jednej cyfry", "37 80 7931 640-2"},
-      {"37 80 7931 6402-2", 1, "o jedną cyfrę za dużo", "37 80 7931 640-2"},
-      {"37 80 7931 64-2 Zacens", 1, "brak jednej cyfry", "37 80 7931 640-2"},
-      {"31 51 5300 123", 0, "", ""},
+      // A digit dropped from the serial: either 6 of 664, or the 0 of 640.
+      {"37 80 7931 64-2", 1, "grupa „64” jest o cyfrę za krótka: brak jednej cyfry", "378079316642",
+       2},
+      // The check digit doubled: only the grouping shows it.
+      {"37 80 7931 640-22", 1, "grupa „22” jest o cyfrę za długa: o jedną cyfrę za dużo",
+       "378079316402", 1},
+      {"37 80 7931 6402-2", 1, "o jedną cyfrę za dużo", "378079316022", 2},
+      // Letters filter the numbers as they filter completions.
+      {"37 80 7931 64-2 Zacens", 1, "brak jednej cyfry", "378079316642", 2},
+      {"37 80 7931 64-2 Eaos", 1, "żaden numer z tą cyfrą poprawioną nie pasuje do danych", "", 0},
+      // Grouped otherwise, a check digit set apart: the digit may be missing anywhere before it.
+      {"3780793164-2", 1, "ostatnia stoi osobno jak cyfra samokontroli: brak jednej cyfry",
+       "378079316642", 4},
+      {"50 80 36-81 04-8", 1, "grupa „04” jest o cyfrę za krótka", "508036810408", 3},
+      {"31 51 5300 123", 0, "", "", 0},
+      {"31 51 530 0123", 0, "", "", 0},
   };
-  for (const OutputFormat format :
-       {OutputFormat::kText, OutputFormat::kShort, OutputFormat::kJson, OutputFormat::kCsv,
-        OutputFormat::kTsv, OutputFormat::kSummary}) {
-    for (const auto& c : cases) {
+  for (const auto& c : cases) {
+    const bool slip = *c.told != '\0';
+    const std::string first = slip && *c.first != '\0' ? PaintedNumber(DigitsOf(c.first)) : "";
+    for (const OutputFormat format :
+         {OutputFormat::kText, OutputFormat::kShort, OutputFormat::kJson, OutputFormat::kCsv,
+          OutputFormat::kTsv, OutputFormat::kXlsx, OutputFormat::kSummary}) {
       SCOPED_TRACE(std::string(c.line) + " format " + std::to_string(static_cast<int>(format)));
       DecodeOptions options;
       options.format = format;
+      if (format == OutputFormat::kXlsx) options.output_file = "slips.xlsx";
       const testing::DecodeRun run = testing::RunDecodeOn(std::string(c.line) + "\n", options);
       EXPECT_EQ(run.status, c.status);
-      const std::string told = run.err + run.out;
-      if (*c.told == '\0') {
+      if (!slip) {
         EXPECT_EQ(run.err, "");
         continue;
       }
-      EXPECT_NE(told.find(c.told), std::string::npos) << told;
-      EXPECT_NE(run.err.find(c.truth), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find(c.told), std::string::npos) << run.err;
+      const std::vector<std::string> lines = testing::LinesOf(run.out);
+      switch (format) {
+        case OutputFormat::kText: {
+          // The numbers follow what was painted.
+          const auto listed = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.starts_with(" ■ Możliwe numery: ");
+          });
+          ASSERT_NE(listed, lines.end()) << run.out;
+          if (c.count == 0) {
+            EXPECT_TRUE(listed->starts_with(" ■ Możliwe numery: brak")) << run.out;
+            break;
+          }
+          EXPECT_EQ(*listed, " ■ Możliwe numery: " + std::to_string(c.count));
+          std::string grouped = "     ";
+          AppendGroupedNumber(grouped, LayoutOf(KindOf(DigitsOf(c.first))), DigitsOf(c.first));
+          ASSERT_EQ(lines.end() - listed, static_cast<std::ptrdiff_t>(c.count + 1)) << run.out;
+          EXPECT_TRUE(listed[1].starts_with(grouped)) << run.out;
+          break;
+        }
+        case OutputFormat::kShort:
+          ASSERT_EQ(lines.size(), 1u) << run.out;
+          EXPECT_TRUE(lines[0].starts_with(std::string(c.line) + "  ")) << run.out;
+          if (c.count > 0) {
+            EXPECT_NE(lines[0].find(", może " + first), std::string::npos) << run.out;
+          }
+          break;
+        case OutputFormat::kJson: {
+          const std::vector<nlohmann::json> objects = testing::ParsedJsonLines(run.out);
+          ASSERT_EQ(objects.size(), 1u) << run.out;
+          const nlohmann::json& line = objects[0];
+          EXPECT_EQ(line["type"], "pattern");
+          EXPECT_NE(line["completes"], "unknown_digits");
+          // What standard error says starts with the line's message.
+          EXPECT_NE(run.err.find(line["message"].get<std::string>()), std::string::npos);
+          EXPECT_EQ(line["count"], c.count);
+          ASSERT_EQ(line["completions"].size(), c.count);
+          if (c.count > 0) {
+            EXPECT_EQ(line["completions"][0]["number"], c.first);
+          }
+          break;
+        }
+        case OutputFormat::kCsv:
+        case OutputFormat::kTsv: {
+          // The likeliest number in the suggestion, the message in the error, the row's last two.
+          ASSERT_EQ(lines.size(), 2u) << run.out;
+          const std::string delimiter = format == OutputFormat::kCsv ? "," : "\t";
+          const std::string quote = format == OutputFormat::kCsv ? "\"" : "";
+          EXPECT_NE(lines[1].find(delimiter + first + delimiter + quote), std::string::npos)
+              << lines[1];
+          break;
+        }
+        case OutputFormat::kXlsx: {
+          EXPECT_EQ(run.out, "");
+          const std::string strings = testing::FirstSheetXml("slips.xlsx");
+          if (c.count > 0) {
+            EXPECT_NE(strings.find(">" + first + "<"), std::string::npos) << strings;
+          }
+          EXPECT_NE(strings.find(c.told), std::string::npos) << strings;
+          break;
+        }
+        case OutputFormat::kSummary:
+          EXPECT_NE(run.out.find(" ■ Nie numery: 1 ("), std::string::npos) << run.out;
+          break;
+      }
+    }
+  }
+}
+
+// Every published number the data knows, with one digit dropped, doubled or added in a group
+// as it is painted: read as a digit missing or extra in that group, and the true number among
+// those offered.
+TEST_F(Slips, EveryDigitDroppedOrAddedOfEveryPublishedNumber) {
+  for (const std::string& truth : testing::DistinctPublishedNumbers()) {
+    if (!index_->Known(DigitsOf(truth))) continue;
+    const std::string painted = PaintedNumber(DigitsOf(truth));
+    std::vector<std::pair<std::string, bool>> typed;  // and whether a digit is missing
+    for (std::size_t at = 0; at < painted.size(); ++at) {
+      const char digit = painted[at];
+      // The check digit dropped is a number without it, which is no slip.
+      if (digit < '0' || digit > '9' || at + 1 == painted.size()) continue;
+      typed.emplace_back(std::string(painted).erase(at, 1), true);
+      const char other = static_cast<char>('0' + (digit - '0' + 3) % 10);
+      for (const char extra : {digit, other})
+        typed.emplace_back(std::string(painted).insert(at, 1, extra), false);
+    }
+    for (const auto& [line, missing] : typed) {
+      SCOPED_TRACE(line);
+      const NumberInput input = ReadNumberInput(line);
+      ASSERT_EQ(input.fault, missing ? InputFault::kMissingDigit : InputFault::kExtraDigit);
+      EXPECT_TRUE(input.slip_in_group);
+      const std::vector<Completion> found = CompleteDigitSlip(
+          input.given_digits, missing, input.slip_first, input.slip_end, {}, *index_);
+      EXPECT_TRUE(std::any_of(found.begin(), found.end(),
+                              [&](const Completion& c) { return NumberOf(c.digits) == truth; }));
     }
   }
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "lookup/reference_file.h"
@@ -57,21 +58,47 @@ std::string Category1Line(const std::string& low, const std::string& high,
 TEST(SeriesIndex, AnswersAsTheSearchFromTheStartOverTheReadersCorners) {
   const std::string block_long(70000, 'w');  // a line read across two blocks of the file
   const std::string file =
-      Category1Line("600", "699", "A") + Category1Line("650", "660", "B") +
-      Category1Line("710", "700", "Reversed") + Category1Line("x", "y", "NotNumbers") +
+      Category1Line("1600", "1699", "A") + Category1Line("1650", "1660", "B") +
+      Category1Line("1710", "1700", "Reversed") + Category1Line("x", "y", "NotNumbers") +
       // Two fields short: the line runs on into the next one, whose range is never read.
-      "100;199;Short;t;4;20;10;30;toczne\r\n" + Category1Line("150", "250", "Swallowed") +
-      Category1Line("200", "299", "AfterTheShort") + "300;399;Surplus;t;4;20;10;30;a;b;c;d;e\r\n" +
-      Category1Line("400", "499", block_long) + Category1Line("  800", "+899", "Signs") +
-      Category1Line("-5", "-1", "Negative") + "900;999;LastWithoutLineEnd;t;4;20;10;30;a;b;c" +
-      "\x1A" + Category1Line("0", "9999", "AfterTheEndMark");
+      "1100;1199;Short;t;4;20;10;30;toczne\r\n" + Category1Line("1150", "1250", "Swallowed") +
+      Category1Line("1200", "1299", "AfterTheShort") +
+      "1300;1399;Surplus;t;4;20;10;30;a;b;c;d;e\r\n" + Category1Line("1400", "1499", block_long) +
+      Category1Line("  1800", "+1899", "Signs") + Category1Line("-5", "-1", "Negative") +
+      "1900;1999;LastWithoutLineEnd;t;4;20;10;30;a;b;c" + "\x1A" +
+      Category1Line("0", "9999", "AfterTheEndMark");
   testing::ScratchDir dir;
   dir.WriteFile("bazy/ser_1g.txt", file);
-  ExpectSameAnswers(1, -6, 1000);
+  // Its first question searches the file, the next read its ranges whole: either way first.
+  ExpectSameAnswers(1, -6, 2000);
+  ExpectSameAnswers(1, 1655, 1655);
   SeriesIndex index;
-  EXPECT_FALSE(index.Find(1, 5000).has_value());  // the line after the end mark is no data
-  ASSERT_TRUE(index.Find(1, 655).has_value());
-  EXPECT_EQ(index.Find(1, 655)->LetterCode, "A");
+  EXPECT_FALSE(index.Find(1, 1000).has_value());  // the line after the end mark is no data
+  EXPECT_FALSE(index.Find(1, 5000).has_value());
+  ASSERT_TRUE(index.Find(1, 1655).has_value());
+  EXPECT_EQ(index.Find(1, 1655)->LetterCode, "A");
+}
+
+TEST(SeriesIndex, CountsAnswersNotLinesHoweverLongTheFile) {
+  // Many lines ahead that answer no type number of the category, then three that do.
+  std::string file;
+  for (int i = 0; i < 70000; ++i) file += Category1Line("9990", "9999", "Ahead");
+  file += Category1Line("1000", "1499", "Low") + Category1Line("1500", "1998", "High") +
+          Category1Line("1000", "1999", "Rest");
+  testing::ScratchDir dir;
+  dir.WriteFile("bazy/ser_1g.txt", file);
+  SeriesIndex index;
+  const std::size_t low = index.AnswerOf(1, 1000);
+  const std::size_t high = index.AnswerOf(1, 1998);
+  const std::size_t rest = index.AnswerOf(1, 1999);
+  EXPECT_NE(low, high);
+  EXPECT_NE(high, rest);
+  EXPECT_NE(low, rest);
+  for (std::int32_t type_number = 1000; type_number <= 1999; ++type_number) {
+    const std::size_t answer = index.AnswerOf(1, type_number);
+    EXPECT_EQ(answer, type_number < 1500 ? low : type_number < 1999 ? high : rest) << type_number;
+  }
+  EXPECT_LT(std::max({low, high, rest}), 3u);
 }
 
 TEST(SeriesIndex, AnswersAsTheSearchFromTheStartForEveryBundledTypeNumber) {
