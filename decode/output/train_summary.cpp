@@ -43,8 +43,8 @@ TrainSummary::Counted TrainSummary::CountedAs(Verdict verdict) {
     case Verdict::kSettled: return Counted::kRight;
     case Verdict::kWrongCheckDigit: return Counted::kWrongCheckDigit;
     case Verdict::kPaintedDisagrees: return Counted::kDisagreeing;
+    case Verdict::kDigitSlip: return Counted::kDigitMissingExtra;
     case Verdict::kNotOneCompletion:
-    case Verdict::kDigitSlip:
     case Verdict::kNoNumber:
     case Verdict::kNoExactCode:
     case Verdict::kMisused:

@@ -244,7 +244,7 @@ TEST(Suggestions, NoneWithoutAWrongCheckDigit) {
 }
 
 // A digit dropped or doubled, where the grouping or a check digit set apart shows it: every
-// format shows the likeliest number it may be (the summary counts the line as no number), ends
+// format shows the likeliest number it may be (the summary counts the line apart), ends
 // with the same status, and says what is wrong on standard error; eleven digits grouped
 // otherwise stay a number whose check digit is worked out.
 TEST(DigitSlips, EveryFormatShowsTheLikeliestNumberAndTheSameStatus) {
@@ -351,7 +351,8 @@ TEST(DigitSlips, EveryFormatShowsTheLikeliestNumberAndTheSameStatus) {
           break;
         }
         case OutputFormat::kSummary:
-          EXPECT_NE(run.out.find(" ■ Nie numery: 1 ("), std::string::npos) << run.out;
+          EXPECT_NE(run.out.find(" ■ Z brakującą lub zbędną cyfrą: 1 ("), std::string::npos)
+              << run.out;
           break;
       }
     }
