@@ -11,4 +11,7 @@ inline constexpr const char* kDataVariable = "TREVOLANKUSMIRADO_DATA";
 // The data folder; "" for the current directory (a program the build did not place anywhere).
 std::string DataHome();
 
+// The file of the screens' module (app/screens_entry.h).
+std::string ScreensModule();
+
 }  // namespace trevo

@@ -1,12 +1,11 @@
-// The program: with no arguments the screens, on the real terminal, with the local calendar
-// and child programs started for real; `decode` decodes numbers without them.
+// The program: with no arguments the screens, loaded from their module with everything that
+// talks to the terminal; `decode` decodes numbers without them, and without the terminal's
+// libraries.
 #include <unistd.h>
 
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <iostream>
 #include <new>
@@ -16,17 +15,10 @@
 
 #include "app/command_line.h"
 #include "app/data_home.h"
-#include "console/console.h"
+#include "app/screens_module.h"
 #include "decode/decode_command.h"
 #include "decode/process/exit_status.h"
 #include "decode/process/fd_write.h"
-#include "entry/wagon_screens.h"
-#include "shell/context.h"
-#include "shell/main_menu.h"
-#include "shell/posix_program_runner.h"
-#include "terminal/curses_terminal.h"
-#include "terminal/startup_failure.h"
-#include "terminal/terminal_colours.h"
 
 namespace {
 
@@ -55,29 +47,7 @@ int RunScreens(const std::string& data_directory) {
         stderr);
     return trevo::kUsageError;
   }
-  // The screens read bazy/ and start pomoc/'s viewer from their working directory.
-  if (!data_directory.empty() && ::chdir(data_directory.c_str()) != 0) {
-    const std::string reason = std::strerror(errno);
-    std::fputs(("trevolankusmirado: nie można otworzyć katalogu danych " + data_directory + ": " +
-                reason + "\n")
-                   .c_str(),
-               stderr);
-    return trevo::kReferenceDataFailure;
-  }
-  try {
-    trevo::CursesTerminal terminal;
-    trevo::Console console(terminal);
-    const trevo::LocalCalendar calendar;
-    trevo::PosixProgramRunner runner;
-    trevo::Context context{console, calendar, runner};
-    const trevo::MenuScreens screens{trevo::FreightWagonScreen, trevo::PassengerWagonScreen};
-    const int exit_code = trevo::MainMenu(context, screens);
-    terminal.Close(console.Page());
-    return exit_code;
-  } catch (...) {
-    // The terminal is given back by then: its destructor ran on the way out of the try.
-    return trevo::ReportStartupFailure("trevolankusmirado");
-  }
+  return trevo::RunScreensFromModule(trevo::ScreensModule(), data_directory);
 }
 
 }  // namespace
@@ -98,7 +68,8 @@ int main(int argc, char** argv) {
       return command.exit_code;
     case trevo::CommandLine::Action::kDecode: {
       trevo::DecodeOptions options = command.decode;
-      if (::isatty(STDOUT_FILENO) == 1) options.terminal_has_colours = trevo::TerminalHasColours();
+      if (::isatty(STDOUT_FILENO) == 1)
+        options.terminal_has_colours = trevo::TerminalHasColoursFromModule(trevo::ScreensModule());
       // What runs out of memory outside the run's own catch (a workbook closed) ends told too.
       try {
         return trevo::RunDecode(options, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
@@ -109,7 +80,8 @@ int main(int argc, char** argv) {
     }
     case trevo::CommandLine::Action::kMarking: {
       trevo::MarkingOptions options = command.marking;
-      if (::isatty(STDOUT_FILENO) == 1) options.terminal_has_colours = trevo::TerminalHasColours();
+      if (::isatty(STDOUT_FILENO) == 1)
+        options.terminal_has_colours = trevo::TerminalHasColoursFromModule(trevo::ScreensModule());
       return trevo::RunMarking(options, STDOUT_FILENO, STDERR_FILENO);
     }
     case trevo::CommandLine::Action::kKeepers: {

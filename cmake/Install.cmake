@@ -7,6 +7,9 @@ set(TREVO_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/trevolankusmirado)
 
 install(TARGETS trevolankusmirado_installed DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS text_viewer DESTINATION ${TREVO_INSTALL_PROGRAMDIR})
+# A library is not to be run: read-only, as Debian keeps shared objects.
+install(TARGETS trevo_screens LIBRARY DESTINATION ${TREVO_INSTALL_SCREENSDIR}
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 # The maintainers' note on the sources of the data goes with the documentation.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/bazy DESTINATION ${TREVO_INSTALL_DATADIR}
         PATTERN ZRODLA.md EXCLUDE)

@@ -12,6 +12,9 @@ function(trevo_target_settings target)
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
     -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
     -Wimplicit-fallthrough)
+  # Position-independent code for the screens' module, bound as tightly as the program's: no
+  # function of ours is ever replaced by another library's, so calls among them may be inlined.
+  target_compile_options(${target} PRIVATE -fno-semantic-interposition)
   if(TREVO_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -15,6 +15,7 @@ namespace trevo {
 namespace {
 TerminalRestorer g_restorer = nullptr;
 RuntimeErrorReporter g_reporter = nullptr;
+RuntimeErrorTeller g_teller = nullptr;
 std::string_view g_subject;
 
 bool SameFile(int a, int b) {
@@ -24,14 +25,18 @@ bool SameFile(int a, int b) {
          first.st_ino == second.st_ino;
 }
 
+void Tell(const std::string& message) {
+  const std::string told = std::string(program_invocation_short_name) + ": " + message + "\n";
+  [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, told.data(), told.size());
+}
+
 // A report line that no terminal shows (standard output full, closed, or a file) would leave
 // the user without a word of why the screens stopped: it goes to standard error too, with the
 // system's reason.
 void TellOnStandardError(std::string line, int errno_value) {
   line.pop_back();
   if (errno_value != 0) line += std::string(" (") + std::strerror(errno_value) + ")";
-  const std::string told = std::string(program_invocation_short_name) + ": " + line + "\n";
-  [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, told.data(), told.size());
+  Tell(line);
 }
 
 [[noreturn]] void Report(int code, ErrorPlace place, int errno_value, FileStep step) {
@@ -45,7 +50,15 @@ void TellOnStandardError(std::string line, int errno_value) {
   line += '\n';
   const ssize_t written = ::write(STDOUT_FILENO, line.data(), line.size());
   const bool seen = written == static_cast<ssize_t>(line.size()) && ::isatty(STDOUT_FILENO) == 1;
-  if (!seen && !SameFile(STDOUT_FILENO, STDERR_FILENO)) TellOnStandardError(line, errno_value);
+  // Where standard error is the terminal that shows the report, a second line would push the
+  // screen's last row up.
+  if (SameFile(STDOUT_FILENO, STDERR_FILENO)) ::_exit(code);
+  const std::string own_words =
+      g_teller != nullptr ? g_teller({code, place, errno_value, step, g_subject}) : "";
+  if (!own_words.empty())
+    Tell(own_words);
+  else if (!seen)
+    TellOnStandardError(line, errno_value);
   ::_exit(code);
 }
 
@@ -87,6 +100,10 @@ void SetRuntimeErrorRestorer(TerminalRestorer restorer) {
 
 void SetRuntimeErrorReporter(RuntimeErrorReporter reporter) {
   g_reporter = reporter;
+}
+
+void SetRuntimeErrorTeller(RuntimeErrorTeller teller) {
+  g_teller = teller;
 }
 
 RuntimeErrorSubject::RuntimeErrorSubject(std::string_view name) : previous_(g_subject) {

@@ -66,6 +66,14 @@ struct RuntimeErrorReport {
 using RuntimeErrorReporter = void (*)(const RuntimeErrorReport& report);
 void SetRuntimeErrorReporter(RuntimeErrorReporter reporter);
 
+// What standard error is told after the report line, by a program that can say the failure in
+// words of its own (the file by its full name and the system's reason): the message without
+// the program's name, or "" for the report line itself with the reason. It is told whenever
+// standard error is not the file the report line went to; without a teller, only when no
+// terminal showed the report line.
+using RuntimeErrorTeller = std::string (*)(const RuntimeErrorReport& report);
+void SetRuntimeErrorTeller(RuntimeErrorTeller teller);
+
 // Names the file the steps within its lifetime work on, for a reporter to mention; the name
 // must outlive it. Nests: the previous subject comes back when it ends.
 class RuntimeErrorSubject {

@@ -16,19 +16,7 @@
 
 namespace trevo {
 
-namespace {
-
-// The current folder as a message names the data in it; a folder whose name is too long to be
-// told is left unnamed, the data's names being right relative to it.
-std::string CurrentFolderPrefix() {
-  char here[PATH_MAX];
-  if (::getcwd(here, sizeof here) == nullptr) return "";
-  std::string prefix(here);
-  if (prefix != "/") prefix += '/';
-  return prefix;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int DataFolder::Fd() const {
   return handle.Valid() ? handle.Get() : AT_FDCWD;

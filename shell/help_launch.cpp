@@ -9,7 +9,6 @@
 namespace trevo {
 
 namespace {
-constexpr const char* kHelpDirectory = "pomoc";
 constexpr std::string_view kViewerProgram = "text.exe";
 }  // namespace
 

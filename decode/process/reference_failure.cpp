@@ -1,5 +1,8 @@
 #include "decode/process/reference_failure.h"
 
+#include <unistd.h>
+
+#include <climits>
 #include <cstring>
 #include <utility>
 
@@ -31,6 +34,14 @@ std::string ScreensReport(const RuntimeErrorReport& report) {
 }
 
 }  // namespace
+
+std::string CurrentFolderPrefix() {
+  char here[PATH_MAX];
+  if (::getcwd(here, sizeof here) == nullptr) return "";
+  std::string prefix(here);
+  if (prefix != "/") prefix += '/';
+  return prefix;
+}
 
 std::string ReferenceFailureMessage(const RuntimeErrorReport& report,
                                     std::string_view data_prefix) {

@@ -8,6 +8,10 @@
 
 namespace trevo {
 
+// The current folder as a message names the data in it, with its "/"; a folder whose name is
+// too long to be told is left unnamed, the data's names being right relative to it.
+std::string CurrentFolderPrefix();
+
 // `data_prefix` is the folder that holds bazy/, with its "/".
 std::string ReferenceFailureMessage(const RuntimeErrorReport& report, std::string_view data_prefix);
 

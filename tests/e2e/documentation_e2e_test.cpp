@@ -338,6 +338,62 @@ TEST(ZshCompletion, NamesWhatTheProgramTakes) {
   EXPECT_EQ(syntax.status, 0) << syntax.err;
 }
 
+// What zsh offers for the command line typed so far, through the completion as installed, in a
+// live interactive zsh driven through a pseudo-terminal (tests/e2e/zsh_complete.zsh).
+std::set<std::string> ZshCompletions(const std::string& typed, const fs::path& folder) {
+  const fs::path functions = folder.parent_path() / "functions";
+  fs::create_directories(functions);
+  fs::copy_file(fs::path(TREVO_E2E_SOURCE_DIR) / "packaging/zsh-completion",
+                functions / "_trevolankusmirado", fs::copy_options::overwrite_existing);
+  const fs::path out = folder.parent_path() / "offered";
+  const ShellRun run = RunInShell(
+      WithPath(WithPath(WithPath("zsh -f DRIVER FUNCTIONS OUT", "DRIVER",
+                                 fs::path(TREVO_E2E_SOURCE_DIR) / "tests/e2e/zsh_complete.zsh"),
+                        "FUNCTIONS", functions),
+               "OUT", out) +
+          " '" + typed + "'",
+      folder);
+  EXPECT_EQ(run.status, 0) << typed << ": " << run.err;
+  std::ifstream lines(out);
+  std::set<std::string> offered;
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line != "done") offered.insert(line);
+  return offered;
+}
+
+TEST(ZshCompletion, OffersWhatTheProgramTakesInALiveShell) {
+  if (!testing::ToolOnPath("zsh")) GTEST_SKIP() << "zsh is not installed";
+  const testing::ScratchDir scratch;
+  const fs::path folder = scratch.Path() / "user";
+  fs::create_directories(folder / "dane");
+  std::ofstream(folder / "lista.txt") << "315153001237\n";
+
+  EXPECT_EQ(ZshCompletions("trevolankusmirado ", folder), SubCommandsOfHelp());
+  EXPECT_EQ(ZshCompletions("trevolankusmirado -", folder), OptionsOfHelp("--help"));
+  for (const char* command : {"decode", "marking", "keepers"}) {
+    EXPECT_EQ(ZshCompletions("trevolankusmirado " + std::string(command) + " -", folder),
+              OptionsOfHelp(std::string(command) + " --help"))
+        << command;
+  }
+  EXPECT_EQ(ZshCompletions("trevolankusmirado decode --data ", folder),
+            std::set<std::string>{"dane"});
+  // After "--" only files: an option there would be taken for a file.
+  EXPECT_EQ(ZshCompletions("trevolankusmirado decode -- ", folder),
+            (std::set<std::string>{"dane", "lista.txt"}));
+  EXPECT_EQ(ZshCompletions("trevolankusmirado decode -- -", folder), std::set<std::string>{});
+  // The values of an option, written apart from it or after "=", are those the program takes.
+  const std::set<std::string> formats = ValuesOfUsageError("decode", "--format");
+  ASSERT_TRUE(formats.contains("jsonl")) << "the usage error could not be read";
+  EXPECT_EQ(ZshCompletions("trevolankusmirado decode --format ", folder), formats);
+  EXPECT_EQ(ZshCompletions("trevolankusmirado decode --format=", folder), formats);
+  EXPECT_EQ(ZshCompletions("trevolankusmirado decode --input ", folder),
+            ValuesOfUsageError("decode", "--input"));
+  EXPECT_EQ(ZshCompletions("trevolankusmirado decode --color=", folder),
+            ValuesOfUsageError("decode", "--color"));
+  EXPECT_EQ(ZshCompletions("trevolankusmirado decode -d ", folder),
+            (std::set<std::string>{"comma", "semicolon", "tab"}));
+}
+
 // The list the reference's examples read: four numbers of every kind, one wrong, and a line
 // that is no number.
 constexpr const char* kExampleList =

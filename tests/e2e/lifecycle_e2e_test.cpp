@@ -1,14 +1,18 @@
 // How the program ends when something fails, and how it is started once installed.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "tests/e2e/pty_session.h"
+#include "tests/e2e/shell_run.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace trevo::e2e {
@@ -77,10 +81,64 @@ TEST(RuntimeErrorReport, OutputIntoAFileIsToldOnStandardError) {
   const auto status = session.WaitForExit();
   ASSERT_TRUE(status.has_value()) << session.ScreenText();
   EXPECT_EQ(status->code, 3);
-  EXPECT_NE(session.ScreenText().find("trevolankusmirado: Runtime error 003 at 0003:0010. (No "
-                                      "such file or directory)"),
+  // In the words decode uses for the same failure: the folder by its full name, the reason;
+  // the line is longer than a row, so the rows are read as one.
+  std::string rows = session.ScreenText();
+  std::erase(rows, '\n');
+  EXPECT_NE(rows.find("trevolankusmirado: nie można otworzyć katalogu danych " +
+                      fs::canonical(no_data.Path()).string() +
+                      "/bazy: No such file or directory (Runtime error 003 at "
+                      "0003:0010)"),
             std::string::npos)
       << session.ScreenText();
+}
+
+std::string WholeFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A reference file that goes away or turns into something else while the screens run: the
+// report stands on the screen, and standard error, apart from the terminal, says which file and
+// why, as decode says it, once the terminal is given back.
+TEST(RuntimeErrorReport, StandardErrorNamesTheFileAndTheReason) {
+  struct Case {
+    const char* what;  // "" for the file removed
+    const char* report;
+    const char* told;
+  };
+  for (const Case& c :
+       {Case{"", "Runtime error 002 at 0003:0020.",
+             "No such file or directory (Runtime error 002 at 0003:0020)"},
+        Case{"fifo", "Runtime error 005 at 0003:0020.",
+             "to nie jest zwykły plik, tylko urządzenie, potok lub gniazdo (Runtime error 005 at "
+             "0003:0020)"}}) {
+    SCOPED_TRACE(c.report);
+    const TempDir data("vanishing");
+    fs::copy(StageDir() / "bazy", data.Path() / "bazy", fs::copy_options::recursive);
+    const fs::path errors = data.Path() / "errors.txt";
+    SessionOptions options;
+    options.working_directory = data.Path();
+    options.standard_error = errors;
+    PtySession session(options);
+    ASSERT_TRUE(session.WaitUntil([&] { return MenuShown(session); })) << session.ScreenText();
+    session.Press(Key::kEnter);  // "Wagon towarowy"
+    ASSERT_TRUE(session.WaitForText(3, " Podaj numer wagonu:")) << session.ScreenText();
+    // The owner's file is read from the third and fourth digits on, after the screen started.
+    const fs::path owners = data.Path() / "bazy" / "zarz.txt";
+    fs::remove(owners);
+    if (std::string_view(c.what) == "fifo") {
+      ASSERT_EQ(::mkfifo(owners.c_str(), 0644), 0);
+    }
+    session.Type("3151");
+    const auto status = session.WaitForExit();
+    ASSERT_TRUE(status.has_value()) << session.ScreenText();
+    EXPECT_NE(session.ScreenText().find(c.report), std::string::npos) << session.ScreenText();
+    EXPECT_EQ(WholeFile(errors), "trevolankusmirado: nie można otworzyć pliku danych " +
+                                     fs::canonical(data.Path()).string() +
+                                     "/bazy/zarz.txt: " + c.told + "\n");
+    EXPECT_EQ(ModesDifference(session.ModesAtStart(), session.ModesNow()), "");
+  }
 }
 
 // Signals from outside end the program, never leaving the terminal raw: every signal whose
@@ -111,6 +169,20 @@ TEST(Signals, CrashGivesTheTerminalModesBack) {
     ASSERT_TRUE(session.WaitForExit().has_value()) << "signal " << signal_number;
     EXPECT_EQ(ModesDifference(session.ModesAtStart(), session.ModesNow()), "")
         << "signal " << signal_number;
+  }
+}
+
+// The commands without screens start without the screens' module and the terminal libraries
+// it brings: the loader's own account of what it loaded, for each.
+TEST(StartUp, CommandsWithoutScreensLoadNoTerminalLibrary) {
+  for (const char* command : {"decode 315153001237", "marking Eaos", "--version"}) {
+    SCOPED_TRACE(command);
+    const ShellRun run =
+        RunInShell("LD_DEBUG=libs '" + ProgramPath().string() + "' " + command, StageDir());
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_NE(run.err.find("calling init: "), std::string::npos) << "the loader told nothing";
+    for (const char* library : {"libncursesw", "libtinfo", "ekrany.so"})
+      EXPECT_EQ(run.err.find(library), std::string::npos) << library << "\n" << run.err;
   }
 }
 

@@ -56,14 +56,15 @@ std::string Packaged(const std::string& path) {
 }
 
 // Every regular file the package must hold, with the package's paths ("./usr/..."): the
-// program on PATH, the help viewer, the bundled data and help texts, the documentation, both
-// manual pages, the completions and the lintian overrides.
+// program on PATH, the screens' module, the help viewer, the bundled data and help texts, the
+// documentation, both manual pages, the completions and the lintian overrides.
 std::set<std::string> ExpectedFiles() {
   const std::string program_dir = Packaged(TREVO_E2E_PACKAGED_PROGRAM_DIR) + "/";
   const std::string doc_dir = Packaged(TREVO_E2E_PACKAGED_DOC_DIR) + "/";
   const std::string man_dir = Packaged(TREVO_E2E_PACKAGED_MANDIR) + "/";
   std::set<std::string> files = {
       Packaged(TREVO_E2E_PACKAGED_PROGRAM),
+      Packaged(TREVO_E2E_PACKAGED_SCREENS),
       program_dir + "text.exe",
       doc_dir + "copyright",
       doc_dir + "changelog.gz",

@@ -186,6 +186,10 @@ void PtySession::Start(const SessionOptions& options) {
       const int output = ::open(options.standard_output->c_str(), O_WRONLY);
       if (output < 0 || ::dup2(output, STDOUT_FILENO) < 0) ::_exit(126);
     }
+    if (options.standard_error) {
+      const int error = ::open(options.standard_error->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (error < 0 || ::dup2(error, STDERR_FILENO) < 0) ::_exit(126);
+    }
     ::setenv("TERM", options.term.c_str(), 1);
     // Whatever locale the test runner has, the program's glyphs are read back as UTF-8.
     ::setenv("LC_ALL", "C.UTF-8", 1);

@@ -39,6 +39,8 @@ struct SessionOptions {
   std::vector<std::pair<std::string, std::string>> environment;
   // A file to take the program's standard output instead of the terminal (input stays on it).
   std::optional<std::filesystem::path> standard_output;
+  // A file to take the program's standard error instead of the terminal.
+  std::optional<std::filesystem::path> standard_error;
   // What the terminal shows before the program starts, as a shell would have left it.
   std::string shown_before;
   // Given to the program after its name.
