@@ -118,13 +118,14 @@ void CheckJson(const Run& run, const std::vector<Echoed>& echoed, bool arguments
       continue;
     }
     Check(!cut);
-    // Unreadable digits settle the line only when one number fits them.
+    // Unreadable digits settle the line only when one number fits them; a digit missing or
+    // extra never does.
     if (object.contains("completions")) {
       // The completions shown and the ones left unshown make the count.
       Check(object.contains("more_completions") &&
             object["count"] ==
                 object["completions"].size() + object["more_completions"].get<std::size_t>());
-      if (object["count"] != 1) any_wrong = true;
+      if (object["count"] != 1 || object["completes"] != "unknown_digits") any_wrong = true;
       continue;
     }
     const nlohmann::json& check = object["check_digit"];
