@@ -168,7 +168,7 @@ class WorkbookWriter final : public TableWriter {
     CountRowIfAny("z niezgodnym oznaczeniem", summary.Of(Counted::kDisagreeing).count);
     CountRowIfAny("z brakującą lub zbędną cyfrą", summary.Of(Counted::kDigitMissingExtra).count);
     workbook_.CountRow("numery", "nie numery", summary.Of(Counted::kNotNumber).count);
-    CountRowIfAny("jedyne pasujące do „?”", summary.Completed().count);
+    CountRowIfAny("uzupełnione z „?”", summary.Completed().count);
     CountRowIfAny("z dysponentem niezgodnym z wykazem", summary.KeepersDisagreeing().count);
     Tallies("rodzaj", summary.ByKind());
     Tallies("kategoria", summary.ByCategory());

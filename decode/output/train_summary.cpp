@@ -169,7 +169,7 @@ void AppendSummaryText(std::string& out, const TrainSummary& summary) {
   AppendCountIfAny(out,
                    " ■ Z brakującą lub zbędną cyfrą: ", summary.Of(Counted::kDigitMissingExtra));
   AppendCount(out, " ■ Nie numery: ", summary.Of(Counted::kNotNumber));
-  AppendCountIfAny(out, " ■ Jedyne numery pasujące do „?”: ", summary.Completed());
+  AppendCountIfAny(out, " ■ Uzupełnione z „?”: ", summary.Completed());
   AppendCountIfAny(out, " ■ Dysponenci niezgodni z wykazem: ", summary.KeepersDisagreeing());
   AppendTallies(out, " ■ Poprawne numery według rodzaju:", summary.ByKind());
   AppendTallies(out, " ■ Według kategorii:", summary.ByCategory());

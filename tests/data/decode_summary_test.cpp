@@ -27,7 +27,7 @@ constexpr CountLine kCountLines[] = {
     {"disagreeing", " ■ Z niezgodnym oznaczeniem: "},
     {"digit_missing_or_extra", " ■ Z brakującą lub zbędną cyfrą: "},
     {"not_numbers", " ■ Nie numery: ", true},
-    {"completed", " ■ Jedyne numery pasujące do „?”: "},
+    {"completed", " ■ Uzupełnione z „?”: "},
     {"keepers_disagreeing", " ■ Dysponenci niezgodni z wykazem: "},
 };
 
@@ -113,6 +113,7 @@ struct SummaryCase {
   std::map<std::string, Counted> counted;       // by JSON key; every other count is 0
   std::map<std::string, long long> categories;  // by letter (a coach's class by its name)
   std::map<std::string, long long> countries;   // by digits 3-4
+  bool with_register = false;  // keepers checked against keepers/testdata's register
 };
 
 void PrintTo(const SummaryCase& c, std::ostream* os) {
@@ -159,6 +160,14 @@ const SummaryCase kSummaryCases[] = {
      {{"wrong", {1, {"lista.txt:1"}}}},
      {{"E", 1}},
      {{"80", 1}}},
+    // A digit short or over is neither right nor no number, whichever numbers it may be.
+    {"ADigitMissingOrExtraIsCountedApart",
+     "37 80 7931 64-2\n",
+     {"31 51 5300 123-7 Eaos", "31 51 5300 1237 1"},
+     1,
+     {{"digit_missing_or_extra", {2, {"lista.txt:1", "argument 3"}}}},
+     {{"E", 1}},
+     {{"51", 1}}},
     // Past the places kept, the text says how many more; the JSON's count says it.
     {"PlacesPastTheBoundAreCounted",
      ManyBadLines(102),
@@ -167,6 +176,18 @@ const SummaryCase kSummaryCases[] = {
      {{"not_numbers", {102, Lines("lista.txt", 1, 100)}}},
      {},
      {}},
+    // A keeper the register denies makes the marking disagree; it is counted apart besides,
+    // a wrong check digit's too.
+    {"KeepersTheRegisterDeniesDisagree",
+     "",
+     {"31 51 5300 123-7 PL-PKPC", "31 51 5300 123-7 PL-XYZQ", "31 51 5300 123-8 PL-OLDK"},
+     1,
+     {{"disagreeing", {1, {"argument 2"}}},
+      {"wrong", {1, {"argument 3"}}},
+      {"keepers_disagreeing", {2, {"argument 2", "argument 3"}}}},
+     {{"E", 1}},
+     {{"51", 1}},
+     true},
 };
 
 class DecodeSummaryTable : public ::testing::TestWithParam<SummaryCase> {
@@ -181,6 +202,8 @@ class DecodeSummaryTable : public ::testing::TestWithParam<SummaryCase> {
       options.operands.emplace_back("lista.txt");
     }
     options.operands.insert(options.operands.end(), c.operands.begin(), c.operands.end());
+    if (c.with_register)
+      options.keepers_file = std::string(TREVO_SOURCE_DIR) + "/keepers/testdata/vkm-register.csv";
     return testing::RunDecodeOn("", options);
   }
 
