@@ -12,7 +12,8 @@ namespace trevo {
 // In the order of a sheet's columns: the number and what it is, the three groups every wagon
 // has, the series sheet's fields (in the order of the series files), the coach's, the tractive
 // unit's and the special vehicle's own, the serial number, the painted keeper as the register of
-// keeper markings has it, the suggestion and the error; then what is no column.
+// keeper markings has it, the suggestion and the error; then the verdict: completed from
+// unreadable digits, the rest of what was painted and whether it agrees; then what is no column.
 enum class Field : std::uint8_t {
   kNumber,
   kPainted,
@@ -56,14 +57,19 @@ enum class Field : std::uint8_t {
   kKeeperInRegister,
   kSuggestion,
   kError,
+  kCompleted,
+  kLetters,
+  kMarks,
+  kAgrees,
+  kDisagreement,
   // The series sheet as a whole: the key of its group, and of its one line when the data has
   // no series for the type number.
   kSeries,
 };
 
 inline constexpr std::size_t kFieldCount = static_cast<std::size_t>(Field::kSeries) + 1;
-// The fields that are columns of a sheet, kNumber to kError.
-inline constexpr std::size_t kColumnCount = static_cast<std::size_t>(Field::kError) + 1;
+// The fields that are columns of a sheet, kNumber to kDisagreement.
+inline constexpr std::size_t kColumnCount = static_cast<std::size_t>(Field::kDisagreement) + 1;
 // The series sheet's fields stand together, from the letter code on.
 inline constexpr std::size_t kSeriesFieldCount = 20;
 inline constexpr Field kFirstSeriesField = Field::kLetterCode;
@@ -117,6 +123,11 @@ inline constexpr std::array<Names, kFieldCount> kNames = {{
     {"keeper_in_register", "keeper_in_register"},
     {"suggestion", "suggestion"},
     {"error", "error"},
+    {"completed", "completed"},
+    {"letters", "letters"},
+    {"marks", "marks"},
+    {"agrees", "agrees"},
+    {"disagreement", "disagreement"},
     {"series", "series"},
 }};
 }  // namespace field_names

@@ -177,14 +177,16 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
       return StatusOf(Verdict::kMisused);
     }
   const DataRun run(*data);
+  // What the decoder and the writer keep to answer sooner, within one bound.
+  CacheBudget budget;
   const std::unique_ptr<Writer> writer = MakeWriter(
       options.format, {ColoursWanted(options.terminal_has_colours, output_fd, options.colours),
                        options.all, output_file ? output_file->WritePath() : "",
-                       options.output_delimiter.value_or(','), options.byte_order_mark});
+                       options.output_delimiter.value_or(','), options.byte_order_mark, &budget});
   Session session(*writer, output_fd, error_fd,
                   options.summary || options.format == OutputFormat::kSummary);
   waiting = &session;
-  Interpreter interpreter(writer->ListsCompletions());
+  Interpreter interpreter(writer->ListsCompletions(), budget);
   interpreter.CheckKeepersWith(keepers);
   try {
     DecodeOperands(session, interpreter, sources);

@@ -75,9 +75,15 @@ void Session::Take(const SourceFailure& failure) {
 }
 
 void Session::TakeNumber(const Input& input, const NumberOutcome& outcome, Verdict verdict) {
-  writer_.AppendNumber(output_.Buffer(), outcome.number);
+  // The one number that fits unreadable digits: as a completion where the format lists them,
+  // as a number (which says it was completed) where it has a row for it.
+  if (outcome.completed_from && writer_.ListsCompletions())
+    writer_.AppendCompletions(output_.Buffer(), CompletedLineOf(input, *outcome.completed_from));
+  else
+    writer_.AppendNumber(output_.Buffer(), outcome.number);
   output_.EndRecord();
-  if (summary_wanted_) summary_.Add(input.place, verdict, outcome.number);
+  if (summary_wanted_)
+    summary_.Add(input.place, verdict, outcome.number, outcome.number.verdict.completed);
 }
 
 void Session::TakeCompletion(const Input& input, const CompletionOutcome& outcome,
@@ -85,10 +91,7 @@ void Session::TakeCompletion(const Input& input, const CompletionOutcome& outcom
   const std::size_t before = output_.Buffer().size();
   writer_.AppendCompletions(output_.Buffer(), CompletedLineOf(input, outcome));
   EndRecord(before);
-  // The one number that fits is counted as a number where it is decoded as one; until then a
-  // pattern is no number in any format.
-  if (summary_wanted_)
-    summary_.Add(input.place, verdict == Verdict::kSettled ? Verdict::kNotOneCompletion : verdict);
+  if (summary_wanted_) summary_.Add(input.place, verdict);
   // A digit missing or extra is a mistake in the input, told as a fault is.
   if (!outcome.message.empty()) Tell(PlaceText(input.place) + ": " + outcome.message);
 }

@@ -87,7 +87,10 @@ std::shared_ptr<Group> MakeGroup(GroupId id, const LayoutItem& item, const Wagon
 
 }  // namespace
 
-NumberDecoder::NumberDecoder(std::size_t bound) : bound_(bound) {
+NumberDecoder::NumberDecoder() : NumberDecoder(own_budget_) {}
+
+NumberDecoder::NumberDecoder(CacheBudget& budget)
+    : budget_(budget), share_(budget, CacheShare::Remade::kFromFiles, [this] { Forget(); }) {
   for (std::size_t kind = 0; kind < kNumberKindCount; ++kind)
     for (const LayoutItem& item : LayoutOf(static_cast<NumberKind>(kind)).Items())
       memos_[kind].emplace_back(item.kept_by == KeptBy::kNone ? 0
@@ -115,24 +118,21 @@ SharedGroup NumberDecoder::GroupOf(NumberKind kind, std::size_t index, const Wag
   }
   if (*slot == nullptr) {
     *slot = MakeGroup(id, item, digits);
-    held_bytes_ += BytesOf(**slot);
+    share_.Charge(BytesOf(**slot));
   }
   return *slot;
 }
 
-void NumberDecoder::KeepWithinBound() {
-  if (held_bytes_ <= bound_) return;
+void NumberDecoder::Forget() {
   for (std::vector<GroupMemo>& kind : memos_)
     for (GroupMemo& memo : kind)
       for (SharedGroup& group : memo) group.reset();
   for (GroupMemo& sheets : sheets_)
     for (SharedGroup& group : sheets) group.reset();
-  held_bytes_ = 0;
-  ++times_forgotten_;
 }
 
 DecodedNumber NumberDecoder::Decode(const WagonDigits& digits, const CheckDigitResult& check) {
-  KeepWithinBound();
+  budget_.KeepWithinBound();
   const NumberKind kind = KindOf(digits);
   const KindLayout& layout = LayoutOf(kind);
   DecodedNumber number(digits, check);
@@ -141,7 +141,7 @@ DecodedNumber NumberDecoder::Decode(const WagonDigits& digits, const CheckDigitR
 }
 
 bool NumberDecoder::FullyKnown(const WagonDigits& digits) {
-  KeepWithinBound();
+  budget_.KeepWithinBound();
   const NumberKind kind = KindOf(digits);
   for (std::size_t i = 0; i < LayoutOf(kind).item_count; ++i)
     if (!GroupOf(kind, i, digits)->known) return false;

@@ -1,15 +1,17 @@
 #pragma once
 // Decodes complete numbers with the screens' own items into DecodedNumber values. An item's
 // lines depend on its digits alone, so each item runs once for each value of its digits and its
-// group is shared from memory after that. The memory has a bound: past it, it forgets every
-// group between two numbers (the numbers keep theirs), so a list of any length holds a bounded
-// amount and reads a reference file at most once a number, as the screens do. A wider item (a
-// tractive unit's national block, which reads no file) is not kept: it runs anew every time.
+// group is shared from memory after that. That memory is a share of the run's CacheBudget: past
+// the bound it forgets every group between two numbers (the numbers keep theirs), so a list of
+// any length holds a bounded amount and reads a reference file at most once a number, as the
+// screens do. A wider item (a tractive unit's national block, which reads no file) is not kept:
+// it runs anew every time.
 #include <array>
 #include <cstddef>
 #include <vector>
 
 #include "checkdigit/check_digit.h"
+#include "console/cache_budget.h"
 #include "decoding/decoded_number.h"
 #include "decoding/layouts.h"
 
@@ -19,11 +21,11 @@ class NumberDecoder {
  public:
   // The groups of a few thousand values, text, cells and lines. With the series files read
   // once, a sheet is kept by its series line: every sheet of the bundled files and every other
-  // group together take about 4 MB, so a list through all of them (random type numbers) never
-  // forgets; larger reference files would.
-  static constexpr std::size_t kDefaultBound = std::size_t{4} << 20;
-
-  explicit NumberDecoder(std::size_t bound = kDefaultBound);
+  // group together take about 3.3 MiB, so a list through all of them (random type numbers)
+  // never forgets within a run's budget; larger reference files would.
+  explicit NumberDecoder(CacheBudget& budget);
+  // With a budget of its own, of a run's size.
+  NumberDecoder();
   NumberDecoder(const NumberDecoder&) = delete;
   NumberDecoder& operator=(const NumberDecoder&) = delete;
 
@@ -34,13 +36,12 @@ class NumberDecoder {
   }
   // True when every item of the number's kind is known to the reference data.
   bool FullyKnown(const WagonDigits& digits);
-  // How often the memory passed its bound and was forgotten: for the tests that check a list
-  // outgrew it.
-  std::size_t TimesForgotten() const { return times_forgotten_; }
+  // How often the memory was forgotten: for the tests that check a list outgrew the budget.
+  std::size_t TimesForgotten() const { return share_.TimesForgotten(); }
 
  private:
   SharedGroup GroupOf(NumberKind kind, std::size_t index, const WagonDigits& digits);
-  void KeepWithinBound();
+  void Forget();
 
   // Groups by the value of their digits (a wider item's are made anew and never held).
   using GroupMemo = std::vector<SharedGroup>;
@@ -50,9 +51,9 @@ class NumberDecoder {
   // thousand sheets, not ten thousand, and the slots are as many as the answers, whatever the
   // count of lines.
   std::array<GroupMemo, 10> sheets_;
-  std::size_t bound_;
-  std::size_t held_bytes_ = 0;
-  std::size_t times_forgotten_ = 0;
+  CacheBudget own_budget_;  // unused when a run's budget is given
+  CacheBudget& budget_;
+  CacheShare share_;
 };
 
 }  // namespace trevo

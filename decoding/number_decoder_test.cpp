@@ -173,7 +173,8 @@ TEST_F(Decoder, GroupsAreSharedByTheirDigits) {
 
 // Past its bound the decoder forgets its groups, and a number decoded before keeps its own.
 TEST_F(Decoder, ANumberOutlivesWhatTheDecoderForgets) {
-  NumberDecoder small(1);
+  CacheBudget tiny(1);
+  NumberDecoder small(tiny);
   const DecodedNumber kept = small.Decode(DigitsOf(testing::kFreightNumber));
   const std::string text = kept.Groups()[3]->text;
   const DecodedNumber again = small.Decode(DigitsOf(testing::kFreightNumber));

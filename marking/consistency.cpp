@@ -15,9 +15,26 @@ std::string Digits(const WagonDigits& digits, int first, int last) {
   return std::string(digits.begin() + first - 1, digits.begin() + last);
 }
 
-std::string WrittenLetters(const LetterMarking& letters) {
-  return letters.national.empty() ? letters.international
-                                  : letters.international + "-" + letters.national;
+// "litery Zacns ≠ Eaos (cyfry 5-8 5300)": the digits by their places and their values.
+std::string Brief(std::string_view painted, std::string_view digits_say, const WagonDigits& digits,
+                  int first, int last) {
+  std::string brief(painted);
+  brief += " ≠ ";
+  brief += digits_say;
+  brief += first == last ? " (cyfra " + std::to_string(first)
+                         : " (cyfry " + std::to_string(first) + "-" + std::to_string(last);
+  brief += " " + Digits(digits, first, last) + ")";
+  return brief;
+}
+
+std::string_view KindWords(NumberKind kind) {
+  switch (kind) {
+    case NumberKind::kFreight: return "wagon towarowy";
+    case NumberKind::kPassenger: return "wagon pasażerski";
+    case NumberKind::kTractive: return "pojazd trakcyjny";
+    case NumberKind::kSpecial: return "pojazd specjalny";
+  }
+  return "";
 }
 
 std::string_view CountryName(std::string_view digits34) {
@@ -34,7 +51,7 @@ bool KindFits(const LetterMarking& letters, bool coach_number) {
 
 DigitCheck KindCheck(const LetterMarking& letters, const WagonDigits& digits, bool coach_number) {
   const bool fits = KindFits(letters, coach_number);
-  DigitCheck check{DigitCheck::Subject::kKind, fits, "1-2", ""};
+  DigitCheck check{DigitCheck::Subject::kKind, fits, "1-2", "", ""};
   const std::string written = WrittenLetters(letters);
   if (fits) {
     check.text =
@@ -42,9 +59,13 @@ DigitCheck KindCheck(const LetterMarking& letters, const WagonDigits& digits, bo
   } else if (coach_number) {
     check.text = "litery " + written + " to oznaczenie wagonu towarowego, a cyfry 1-2 " +
                  Digits(digits, 1, 2) + " to wagon pasażerski";
+    check.brief =
+        Brief("litery " + written + " (wagon towarowy)", "wagon pasażerski", digits, 1, 2);
   } else {
     check.text = "litery " + written + " to oznaczenie wagonu pasażerskiego, a cyfry 1-2 " +
                  Digits(digits, 1, 2) + " to wagon towarowy";
+    check.brief =
+        Brief("litery " + written + " (wagon pasażerski)", "wagon towarowy", digits, 1, 2);
   }
   return check;
 }
@@ -53,14 +74,21 @@ DigitCheck KindCheck(const LetterMarking& letters, const WagonDigits& digits, bo
 // of wagons and coaches, and a special vehicle's own letters (EN 14033-1) were never theirs.
 DigitCheck VehicleKindCheck(const LetterMarking& letters, const WagonDigits& digits,
                             NumberKind kind) {
-  const char* marking_of = letters.form == LetterMarking::Form::kCoach     ? "wagonu pasażerskiego"
-                           : letters.form == LetterMarking::Form::kFreight ? "wagonu towarowego"
-                                                                           : "wagonu";
+  const bool coach = letters.form == LetterMarking::Form::kCoach;
+  const bool freight = letters.form == LetterMarking::Form::kFreight;
+  const char* marking_of = coach     ? "wagonu pasażerskiego"
+                           : freight ? "wagonu towarowego"
+                                     : "wagonu";
   const char* vehicle = kind == NumberKind::kSpecial ? " z cyfrą 5 równą 9 to pojazd specjalny"
                                                      : " to pojazd trakcyjny";
-  return {DigitCheck::Subject::kKind, false, "1-2",
-          "litery " + WrittenLetters(letters) + " to oznaczenie " + marking_of + ", a cyfry 1-2 " +
-              Digits(digits, 1, 2) + vehicle};
+  const std::string written = "litery " + WrittenLetters(letters);
+  return {
+      DigitCheck::Subject::kKind, false, "1-2",
+      written + " to oznaczenie " + marking_of + ", a cyfry 1-2 " + Digits(digits, 1, 2) + vehicle,
+      Brief(written + (coach     ? " (wagon pasażerski)"
+                       : freight ? " (wagon towarowy)"
+                                 : " (wagon)"),
+            KindWords(kind), digits, 1, 2)};
 }
 
 // The series line of digits 5-8 when the table holds one of its own, else null: the code then
@@ -94,18 +122,25 @@ DigitCheck LettersCheck(const LetterMarking& letters, const WagonDigits& digits,
   if (OfFormerCategory(marking, digits, index))
     return {DigitCheck::Subject::kLetters, true, "5-6",
             "kategoria " + std::string(1, marking[0]) + " (" +
-                std::string(index.FormerCategories(digits)) + "; liter nie sprawdzono)"};
+                std::string(index.FormerCategories(digits)) + "; liter nie sprawdzono)",
+            ""};
   if (const SeriesLine* line = OwnSeriesLine(digits, index)) {
-    return {DigitCheck::Subject::kLetters, same, "5-8",
-            same ? "litery " + marking
-                 : "litery " + marking + ", a cyfry 5-8 " + code + " to " + line->marking};
+    if (same) return {DigitCheck::Subject::kLetters, true, "5-8", "litery " + marking, ""};
+    return {DigitCheck::Subject::kLetters, false, "5-8",
+            "litery " + marking + ", a cyfry 5-8 " + code + " to " + line->marking,
+            Brief("litery " + marking, line->marking, digits, 5, 8)};
   }
   const char category = CategoryOfDigits(digits[4], digits[5]);
-  std::string text = same ? "kategoria " + std::string(1, category) + " (kodu " + code +
-                                " nie ma w tabeli, liter nie sprawdzono)"
-                          : "litery " + marking + " (kategoria " + marking[0] + "), a cyfry 5-6 " +
-                                Digits(digits, 5, 6) + " to kategoria " + category;
-  return {DigitCheck::Subject::kLetters, same, "5-6", std::move(text)};
+  if (same)
+    return {DigitCheck::Subject::kLetters, true, "5-6",
+            "kategoria " + std::string(1, category) + " (kodu " + code +
+                " nie ma w tabeli, liter nie sprawdzono)",
+            ""};
+  const std::string painted = "litery " + marking + " (kategoria " + marking[0] + ")";
+  const std::string digits_say = "kategoria " + std::string(1, category);
+  return {DigitCheck::Subject::kLetters, false, "5-6",
+          painted + ", a cyfry 5-6 " + Digits(digits, 5, 6) + " to " + digits_say,
+          Brief(painted, digits_say, digits, 5, 6)};
 }
 
 // A coach's class and kind are digits 5-6, as the coach screen names them from typ.txt.
@@ -116,14 +151,15 @@ DigitCheck CoachLettersCheck(const LetterMarking& letters, const WagonDigits& di
   const std::string code = Digits(digits, 5, 6);
   if (IsReservedCoachCode(type))
     return {DigitCheck::Subject::kLetters, true, "5-6",
-            "kod " + code + " zarezerwowany w tabeli, liter " + marking + " nie sprawdzono"};
+            "kod " + code + " zarezerwowany w tabeli, liter " + marking + " nie sprawdzono", ""};
   const CoachLetters read = ReadCoachLetters(marking);
   if (CoachLettersFit(read, type))
-    return {DigitCheck::Subject::kLetters, true, "5-6", "litery " + marking};
+    return {DigitCheck::Subject::kLetters, true, "5-6", "litery " + marking, ""};
   const std::string places = CoachLettersPlaces(read);
+  const std::string painted = "litery " + marking + (places.empty() ? "" : " (" + places + ")");
   return {DigitCheck::Subject::kLetters, false, "5-6",
-          "litery " + marking + (places.empty() ? "" : " (" + places + ")") + ", a cyfry 5-6 " +
-              code + " to " + std::string(type)};
+          painted + ", a cyfry 5-6 " + code + " to " + std::string(type),
+          Brief(painted, type, digits, 5, 6)};
 }
 
 DigitCheck AxlesCheck(const LetterMarking& letters, const WagonDigits& digits) {
@@ -131,10 +167,12 @@ DigitCheck AxlesCheck(const LetterMarking& letters, const WagonDigits& digits) {
   const bool digit_bogies = DigitMeansBogies(digits);
   const char* letters_say = bogies ? "wagon na wózkach" : "wagon na osiach";
   if (bogies == digit_bogies)
-    return {DigitCheck::Subject::kAxles, true, "1", std::string("osie: ") + letters_say};
+    return {DigitCheck::Subject::kAxles, true, "1", std::string("osie: ") + letters_say, ""};
+  const std::string painted = "litery " + letters.international + " (" + letters_say + ")";
+  const char* digit_says = digit_bogies ? "wagon na wózkach" : "wagon na osiach";
   return {DigitCheck::Subject::kAxles, false, "1",
-          "litery " + letters.international + " (" + letters_say + "), a cyfra 1 (" + digits[0] +
-              ") to " + (digit_bogies ? "wagon na wózkach" : "wagon na osiach")};
+          painted + ", a cyfra 1 (" + digits[0] + ") to " + digit_says,
+          Brief(painted, digit_says, digits, 1, 1)};
 }
 
 int CodeOf34(const WagonDigits& digits) {
@@ -160,14 +198,15 @@ DigitCheck KeeperCheck(const KeeperMarking& keeper, const WagonDigits& digits) {
   if (const FormerCompanyCode* former = FormerCode(keeper, digits))
     text += " (dawny kod " + std::string(former->company) + ": " + code + ")";
   if (KeeperAgrees(keeper, digits))
-    return {DigitCheck::Subject::kKeeperCountry, true, "3-4", std::move(text)};
+    return {DigitCheck::Subject::kKeeperCountry, true, "3-4", std::move(text), ""};
   text += " (" + std::string(country.name);
   text += country.number == 0 ? ", kraj bez kodu cyfrowego)"
                               : ", kod " + std::to_string(country.number) + ")";
-  text += ", a cyfry 3-4 " + code;
   const std::string_view name = CountryName(code);
+  std::string brief = Brief(text, name.empty() ? "inny kraj" : name, digits, 3, 4);
+  text += ", a cyfry 3-4 " + code;
   if (!name.empty()) text += " to " + std::string(name);
-  return {DigitCheck::Subject::kKeeperCountry, false, "3-4", std::move(text)};
+  return {DigitCheck::Subject::kKeeperCountry, false, "3-4", std::move(text), std::move(brief)};
 }
 
 bool MarkAgrees(const InteroperabilityMark& mark, const WagonDigits& digits, NumberKind kind) {
@@ -178,12 +217,15 @@ bool MarkAgrees(const InteroperabilityMark& mark, const WagonDigits& digits, Num
 DigitCheck MarkCheck(const InteroperabilityMark& mark, const WagonDigits& digits, NumberKind kind) {
   const std::string mark_name(mark.mark);
   const bool agrees = MarkAgrees(mark, digits, kind);
-  const std::string rule = mark.tie == MarkTie::kCoach
-                               ? " stoi na wagonach pasażerskich"
-                               : " stoi na wagonach towarowych o cyfrze 1 od 0 do 3";
-  if (agrees) return {DigitCheck::Subject::kMark, true, "1-2", "znak " + mark_name};
+  const bool coach = mark.tie == MarkTie::kCoach;
+  const std::string rule = coach ? " stoi na wagonach pasażerskich"
+                                 : " stoi na wagonach towarowych o cyfrze 1 od 0 do 3";
+  if (agrees) return {DigitCheck::Subject::kMark, true, "1-2", "znak " + mark_name, ""};
   return {DigitCheck::Subject::kMark, false, "1-2",
-          "znak " + mark_name + rule + ", a cyfry 1-2 to " + Digits(digits, 1, 2)};
+          "znak " + mark_name + rule + ", a cyfry 1-2 to " + Digits(digits, 1, 2),
+          Brief("znak " + mark_name +
+                    (coach ? " (wagon pasażerski)" : " (wagon towarowy o cyfrze 1 od 0 do 3)"),
+                KindWords(kind), digits, 1, 2)};
 }
 
 bool StatesAgree(const WagonDigits& digits, NumberKind kind) {
@@ -198,11 +240,14 @@ DigitCheck StatesCheck(const std::vector<const Country*>& states, const WagonDig
     letters += state->code;
   }
   const bool agrees = StatesAgree(digits, kind);
-  if (agrees) return {DigitCheck::Subject::kMark, true, "1-2", "dopuszczenie tylko w: " + letters};
+  if (agrees)
+    return {DigitCheck::Subject::kMark, true, "1-2", "dopuszczenie tylko w: " + letters, ""};
   return {DigitCheck::Subject::kMark, false, "1-2",
           "dopuszczenie tylko w: " + letters +
               " stoi na wagonach towarowych o cyfrze 1 równej 4 lub 8, a cyfry 1-2 to " +
-              Digits(digits, 1, 2)};
+              Digits(digits, 1, 2),
+          Brief("dopuszczenie tylko w: " + letters + " (wagon towarowy o cyfrze 1 równej 4 lub 8)",
+                KindWords(kind), digits, 1, 2)};
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ struct DigitCheck {
   // What agreed ("litery Eaos"), or the disagreement naming both sides ("litery Zacns, a cyfry
   // 5-8 5300 to Eaos").
   std::string text;
+  // The disagreement in short, for a line a number: what was painted ≠ what the digits say, and
+  // the digits ("litery Zacns ≠ Eaos (cyfry 5-8 5300)"); empty where the check agrees.
+  std::string brief;
 };
 
 struct Consistency {

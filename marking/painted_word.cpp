@@ -140,6 +140,11 @@ WordReading AddCapitals(PaintedParts& parts, std::string_view word) {
 
 }  // namespace
 
+std::string WrittenLetters(const LetterMarking& letters) {
+  return letters.national.empty() ? letters.international
+                                  : letters.international + "-" + letters.national;
+}
+
 const Country* FindCountry(std::string_view code) {
   for (const Country& country : kCountries)
     if (country.code == code) return &country;

@@ -63,6 +63,9 @@ struct WordReading {
   std::string hint;  // the form the word probably meant, or what it repeats
 };
 
+// The letter marking as painted: "Eaos", "Eaos-x".
+std::string WrittenLetters(const LetterMarking& letters);
+
 // Whether a blank-free piece of a line is a word at all rather than a part of the number: it
 // starts with a Latin letter, or with a hyphen and a capital (a keeper without its country).
 bool LooksLikeWord(std::string_view piece);

@@ -55,8 +55,10 @@ constexpr CodeFileName kCodeFiles[] = {
 
 }  // namespace
 
-ReferenceIndex::ReferenceIndex(Reading reading)
-    : series_(SeriesIndexInUse() != nullptr ? SeriesIndexInUse() : &own_series_) {
+ReferenceIndex::ReferenceIndex(Reading reading, CacheBudget* budget)
+    : series_(SeriesIndexInUse() != nullptr ? SeriesIndexInUse() : &own_series_),
+      // Answers are handed out as pointers into it: it is counted, never forgotten.
+      share_(budget != nullptr ? *budget : own_budget_, CacheShare::Remade::kNever, [] {}) {
   if (reading == Reading::kWhenAsked) return;
   for (std::size_t file = 0; file < kCodeFileCount; ++file)
     ReadCodeFile(static_cast<CodeFile>(file));
@@ -76,7 +78,11 @@ void ReferenceIndex::ReadCodeFile(CodeFile code) const {
     const Text rest = ReadRestOfLine(reader);
     if (key < 0 || codes_[code][static_cast<std::size_t>(key)]) continue;
     codes_[code].set(static_cast<std::size_t>(key));
-    if (code == kCoachType) coach_types_[static_cast<std::size_t>(key)] = Cp852ToUtf8(first);
+    if (code == kCoachType) {
+      std::string& type = coach_types_[static_cast<std::size_t>(key)];
+      type = Cp852ToUtf8(first);
+      share_.Charge(type.capacity());
+    }
     if (code == kFreightExchange) {
       const std::string note = Cp852ToUtf8(rest);
       unusable_exchange_[static_cast<std::size_t>(key)] =
@@ -84,8 +90,11 @@ void ReferenceIndex::ReadCodeFile(CodeFile code) const {
       category_i_exchange_[static_cast<std::size_t>(key)] =
           note.find("tylko kat. I") != std::string::npos;
     }
-    if (code == kKind)
-      former_categories_[static_cast<std::size_t>(key)] = FormerCategoriesNote(Cp852ToUtf8(rest));
+    if (code == kKind) {
+      std::string& note = former_categories_[static_cast<std::size_t>(key)];
+      note = FormerCategoriesNote(Cp852ToUtf8(rest));
+      share_.Charge(note.capacity());
+    }
   }
   file.Close();
   code_file_read_[code] = true;
@@ -109,6 +118,8 @@ void ReferenceIndex::ReadCategory(std::size_t category) const {
     line.letter_key = LetterGroupsKey(line.marking);
     if (answer >= kept.size()) kept.resize(answer + 1, kNoLine);
     kept[answer] = static_cast<std::int32_t>(lines_[category].size());
+    share_.Charge(sizeof line + line.marking.capacity() + line.types.capacity() +
+                  line.letter_key.capacity());
     lines_[category].push_back(std::move(line));
   });
   for (std::int32_t type = 0; type < kTypesPerCategory; ++type) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "checkdigit/check_digit.h"
+#include "console/cache_budget.h"
 #include "series/series_index.h"
 
 namespace trevo {
@@ -33,8 +34,9 @@ class ReferenceIndex {
   // with kAtOnce all of them now; the series files through the SeriesIndex in use when a run has
   // one (else through one of its own). A file that cannot be read ends the program as a
   // lookup's would.
+  // What is read is charged to `budget` (null: one of its own) and held for the run.
   enum class Reading { kWhenAsked, kAtOnce };
-  explicit ReferenceIndex(Reading reading = Reading::kWhenAsked);
+  explicit ReferenceIndex(Reading reading = Reading::kWhenAsked, CacheBudget* budget = nullptr);
   ReferenceIndex(const ReferenceIndex&) = delete;
   ReferenceIndex& operator=(const ReferenceIndex&) = delete;
 
@@ -97,6 +99,8 @@ class ReferenceIndex {
   mutable std::array<std::array<std::int32_t, kTypesPerCategory>, 10> covering_{};
   SeriesIndex own_series_;
   SeriesIndex* series_;
+  CacheBudget own_budget_;  // unused when a run's budget is given
+  mutable CacheShare share_;
 };
 
 }  // namespace trevo

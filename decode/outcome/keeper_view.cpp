@@ -49,9 +49,12 @@ void CheckPaintedKeeper(PaintedView& view, RunRegister& keeper_register) {
   if (!view.parts.keeper) return;
   const KeeperMarking& painted = *view.parts.keeper;
   view.keeper = CheckKeeper(keeper_register.Get(), painted.country->code, painted.keeper);
-  if (view.keeper->Disagrees())
+  if (view.keeper->Disagrees()) {
+    std::string text = DisagreementText(*view.keeper, painted.written);
+    std::string brief = text;
     view.consistency.checks.push_back(
-        {DigitCheck::Subject::kKeeper, false, "", DisagreementText(*view.keeper, painted.written)});
+        {DigitCheck::Subject::kKeeper, false, "", std::move(text), std::move(brief)});
+  }
 }
 
 }  // namespace trevo

@@ -18,7 +18,8 @@ ReportedNumber DecodeNumber(NumberDecoder& decoder, InputPlace place, std::strin
           .slips = slips,
           .painted = painted,
           .index = index,
-          .sheet = {}};
+          .sheet = {},
+          .verdict = {}};
 }
 
 }  // namespace trevo

@@ -12,6 +12,7 @@
 #include "checkdigit/check_digit.h"
 #include "decode/input/number_input.h"
 #include "decode/input/source.h"
+#include "decode/outcome/verdict.h"
 #include "decoding/layouts.h"
 #include "decoding/number_decoder.h"
 #include "marking/code_search.h"
@@ -35,6 +36,8 @@ struct ReportedNumber {
   // The reference data in memory, for the slips; null when there are none.
   const ReferenceIndex* index;
   SheetCells sheet;
+  // What is said of it, in every format alike (set by its outcome).
+  NumberVerdict verdict;
 };
 
 // Every item of the number, from the decoder's memory where it can.

@@ -12,13 +12,20 @@ namespace trevo {
 
 NumberOutcome::NumberOutcome(const Input& in, NumberInput read, const CheckDigitResult& check,
                              PaintedView view, std::optional<RankedSlips> ranked,
-                             NumberDecoder& decoder, const ReferenceIndex* reference)
+                             NumberDecoder& decoder, const ReferenceIndex* reference,
+                             std::optional<CompletionOutcome> completion)
     : input(std::move(read)),
       painted(std::move(view)),
       slips(std::move(ranked)),
+      completed_from(std::move(completion)),
       number(DecodeNumber(decoder, in.place, in.given, input, check, slips ? &*slips : nullptr,
                           painted, reference)) {
   number.sheet = in.sheet;
+  const bool worked_out = !input.check_digit_given ||
+                          (completed_from && completed_from->input.digits[11] == kUnknownDigit);
+  number.verdict = VerdictOfNumber(number.decoded.Check().valid, worked_out,
+                                   completed_from ? &completed_from->input.digits : nullptr,
+                                   painted.consistency);
 }
 
 namespace {
@@ -45,10 +52,13 @@ std::string DigitSlipMessage(const NumberInput& input, const std::vector<Complet
 }  // namespace
 
 Interpreter::Interpreter(bool completions_listed) : completions_listed_(completions_listed) {}
+Interpreter::Interpreter(bool completions_listed, CacheBudget& budget)
+    : budget_(&budget), decoder_(budget), completions_listed_(completions_listed) {}
 Interpreter::~Interpreter() = default;
 
 const ReferenceIndex& Interpreter::Index() {
-  if (!index_) index_ = std::make_unique<ReferenceIndex>();
+  if (!index_)
+    index_ = std::make_unique<ReferenceIndex>(ReferenceIndex::Reading::kWhenAsked, budget_);
   return *index_;
 }
 
@@ -71,6 +81,8 @@ Outcome Interpreter::Interpret(const Input& in) {
     const ReferenceIndex& index = Index();
     std::vector<Completion> found =
         Complete(input.digits, input.check_digit_given, input.painted, index);
+    // One number fits: it is that number, in every format, and it says it was completed.
+    if (found.size() == 1) return CompletedNumber(in, std::move(input), std::move(found));
     // A row of a sheet is one number: the numbers that fit go to the user instead, and the row
     // keeps its place with that said in its error.
     if (!completions_listed_) {
@@ -94,6 +106,27 @@ Outcome Interpreter::Interpret(const Input& in) {
   if (wrong) slips = RankSlips(input.digits, input.painted, *index);
   return Outcome(std::in_place_type<NumberOutcome>, in, std::move(input), check, std::move(view),
                  std::move(slips), decoder_, index);
+}
+
+Outcome Interpreter::CompletedNumber(const Input& in, NumberInput input,
+                                     std::vector<Completion> found) {
+  const ReferenceIndex& index = Index();
+  NumberInput completed = input;
+  completed.digits = found.front().digits;
+  completed.unknown_count = 0;
+  PaintedView completed_view = completed.painted.Empty()
+                                   ? PaintedView{}
+                                   : ReadPainted(completed.painted, completed.digits, index);
+  PaintedView view = ReadPaintedBesideUnknown(input.painted, input.digits);
+  if (keepers_ != nullptr) {
+    CheckPaintedKeeper(completed_view, *keepers_);
+    CheckPaintedKeeper(view, *keepers_);
+  }
+  const CheckDigitResult check = ComputeCheckDigit(completed.digits);
+  return Outcome(
+      std::in_place_type<NumberOutcome>, in, std::move(completed), check, std::move(completed_view),
+      std::nullopt, decoder_, &index,
+      CompletionOutcome{std::move(input), std::move(view), std::move(found), &index, {}});
 }
 
 // A digit missing or extra is told in every format, with the numbers it may be.

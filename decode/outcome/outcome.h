@@ -22,24 +22,9 @@
 
 namespace trevo {
 
-// A complete number. It neither copies nor moves: `number`, what the writers are handed,
-// refers to the members before it.
-struct NumberOutcome {
-  NumberOutcome(const Input& in, NumberInput read, const CheckDigitResult& check, PaintedView view,
-                std::optional<RankedSlips> ranked, NumberDecoder& decoder,
-                const ReferenceIndex* reference);
-  NumberOutcome(const NumberOutcome&) = delete;
-  NumberOutcome& operator=(const NumberOutcome&) = delete;
-
-  NumberInput input;
-  PaintedView painted;
-  std::optional<RankedSlips> slips;  // when the check digit is wrong
-  ReportedNumber number;
-};
-
-// Digits some of which cannot be read, and the numbers that fit them; or digits one short or
-// over (`input.fault` kMissingDigit or kExtraDigit), and the numbers one digit inserted or
-// removed would make, likeliest first.
+// Digits some of which cannot be read, and the numbers that fit them (none, or more than one:
+// one that fits is a NumberOutcome); or digits one short or over (`input.fault` kMissingDigit or
+// kExtraDigit), and the numbers one digit inserted or removed would make, likeliest first.
 struct CompletionOutcome {
   NumberInput input;
   PaintedView painted;
@@ -47,6 +32,25 @@ struct CompletionOutcome {
   const ReferenceIndex* index;
   // What standard error says of a digit missing or extra; empty for unreadable digits.
   std::string message;
+};
+
+// A complete number. It neither copies nor moves: `number`, what the writers are handed,
+// refers to the members before it.
+struct NumberOutcome {
+  NumberOutcome(const Input& in, NumberInput read, const CheckDigitResult& check, PaintedView view,
+                std::optional<RankedSlips> ranked, NumberDecoder& decoder,
+                const ReferenceIndex* reference,
+                std::optional<CompletionOutcome> completion = std::nullopt);
+  NumberOutcome(const NumberOutcome&) = delete;
+  NumberOutcome& operator=(const NumberOutcome&) = delete;
+
+  NumberInput input;  // of a completed line, with its digits completed
+  PaintedView painted;
+  std::optional<RankedSlips> slips;  // when the check digit is wrong
+  // A line with unreadable digits that exactly one number fits: as it was read, with that one
+  // completion. A format that lists completions writes it as one.
+  std::optional<CompletionOutcome> completed_from;
+  ReportedNumber number;
 };
 
 // An input that gives no one number, and what standard error says of it.
@@ -74,6 +78,8 @@ class Interpreter {
   // `completions_listed`: the format has room for the numbers that fit unreadable digits;
   // where it has not (a sheet's row is one number) such a line is a fault that counts them.
   explicit Interpreter(bool completions_listed);
+  // The decoder's memory a share of the run's `budget`.
+  Interpreter(bool completions_listed, CacheBudget& budget);
   Interpreter(const Interpreter&) = delete;
   Interpreter& operator=(const Interpreter&) = delete;
   ~Interpreter();
@@ -87,8 +93,10 @@ class Interpreter {
 
  private:
   const ReferenceIndex& Index();
+  Outcome CompletedNumber(const Input& in, NumberInput input, std::vector<Completion> found);
   Outcome DigitSlipOutcome(NumberInput input);
 
+  CacheBudget* budget_ = nullptr;  // the decoder's own when none is given
   NumberDecoder decoder_;
   std::unique_ptr<ReferenceIndex> index_;
   bool completions_listed_;

@@ -16,25 +16,25 @@ Overloaded(Handlers...) -> Overloaded<Handlers...>;
 }  // namespace
 
 Verdict VerdictOf(const Outcome& outcome) {
-  return std::visit(Overloaded{
-                        [](const NumberOutcome& number) {
-                          if (number.number.check_digit_wrong) return Verdict::kWrongCheckDigit;
-                          if (!number.painted.consistency.Agrees())
-                            return Verdict::kPaintedDisagrees;
-                          return Verdict::kSettled;
-                        },
-                        [](const CompletionOutcome& completion) {
-                          if (completion.input.fault != InputFault::kNone)
-                            return Verdict::kDigitSlip;
-                          if (completion.completions.size() != 1) return Verdict::kNotOneCompletion;
-                          // The register's verdict on the keeper holds whatever the digits.
-                          if (!completion.painted.consistency.Agrees())
-                            return Verdict::kPaintedDisagrees;
-                          return Verdict::kSettled;
-                        },
-                        [](const FaultOutcome&) { return Verdict::kNoNumber; },
-                    },
-                    outcome);
+  return std::visit(
+      Overloaded{
+          [](const NumberOutcome& number) { return VerdictOf(number.number.verdict); },
+          // One number that fits is a NumberOutcome: these are none or several, or a digit
+          // missing or extra, whatever numbers it may be.
+          [](const CompletionOutcome& completion) {
+            return completion.input.fault != InputFault::kNone ? Verdict::kDigitSlip
+                                                               : Verdict::kNotOneCompletion;
+          },
+          [](const FaultOutcome&) { return Verdict::kNoNumber; },
+      },
+      outcome);
+}
+
+Verdict VerdictOf(const NumberVerdict& number) {
+  if (number.Wrong()) return Verdict::kWrongCheckDigit;
+  // The register's verdict on the keeper is among the disagreements, whatever the digits.
+  if (!number.Agrees()) return Verdict::kPaintedDisagrees;
+  return Verdict::kSettled;
 }
 
 Verdict VerdictOf(const MarkingOutcome& outcome) {

@@ -11,7 +11,7 @@
 namespace trevo {
 
 enum class Verdict {
-  kSettled,           // a right number, one completion, freight letters with an exact code
+  kSettled,           // a right number (completed or not), freight letters with an exact code
   kWrongCheckDigit,   // the check digit given is not the number's
   kPaintedDisagrees,  // what was painted beside the number disagrees with its digits
   kNotOneCompletion,  // unreadable digits that none or several numbers fit
@@ -43,6 +43,7 @@ inline constexpr std::array<VerdictStatus, 11> kStatusOfVerdict = {{
     {Verdict::kOutputUnwritable, kOutputFailure},
 }};
 
+Verdict VerdictOf(const NumberVerdict& number);
 Verdict VerdictOf(const Outcome& outcome);
 Verdict VerdictOf(const MarkingOutcome& outcome);
 Verdict VerdictOf(const SourceFailure& failure);

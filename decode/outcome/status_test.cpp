@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ostream>
 #include <string>
 
@@ -69,11 +70,16 @@ const InputCase kInputCases[] = {
     {"PaintedAsAnotherSeries", "Ebs 315106511233", true, Kind::kNumber, Verdict::kPaintedDisagrees,
      1},
     {"NoNumber", "pociąg", true, Kind::kFault, Verdict::kNoNumber, 1},
-    {"OneDigitUnreadable", "3151065112?3", true, Kind::kCompletions, Verdict::kSettled, 0},
+    // The one number that fits is that number, whether the format lists completions or not.
+    {"OneDigitUnreadable", "3151065112?3", true, Kind::kNumber, Verdict::kSettled, 0},
+    {"OneDigitUnreadableWhereNoneAreListed", "3151065112?3", false, Kind::kNumber,
+     Verdict::kSettled, 0},
+    {"CheckDigitUnreadable", "31510651123?", false, Kind::kNumber, Verdict::kSettled, 0},
     {"ManyDigitsUnreadable", "3151065????3", true, Kind::kCompletions, Verdict::kNotOneCompletion,
      1},
-    // A sheet's row is one number: digits that cannot be read are its fault there.
-    {"UnreadableWhereNoneAreListed", "3151065112?3", false, Kind::kFault, Verdict::kNoNumber, 1},
+    // A sheet's row is one number: digits that several numbers fit are its fault there.
+    {"ManyUnreadableWhereNoneAreListed", "3151065????3", false, Kind::kFault, Verdict::kNoNumber,
+     1},
     // A digit missing or extra is listed in every format, and wrong even when one number fits.
     {"DigitMissing", "31 51 0651 12-3", true, Kind::kCompletions, Verdict::kDigitSlip, 1},
     {"DigitMissingInARow", "31 51 0651 12-3", false, Kind::kCompletions, Verdict::kDigitSlip, 1},
@@ -92,6 +98,20 @@ TEST_P(InterpretedInputs, AreTheOutcomeAndVerdictTheyAre) {
   EXPECT_EQ(StatusOf(outcome), c.status);
   if (const auto* fault = std::get_if<FaultOutcome>(&outcome)) {
     EXPECT_FALSE(fault->message.empty());
+  }
+  // The verdict every writer renders says how the check digit came and what was completed.
+  if (const auto* number = std::get_if<NumberOutcome>(&outcome)) {
+    const NumberVerdict& verdict = number->number.verdict;
+    const bool unreadable = c.given.find('?') != std::string::npos;
+    EXPECT_EQ(verdict.completed, unreadable);
+    EXPECT_EQ(number->completed_from.has_value(), unreadable);
+    const bool worked_out = c.given.size() == 11 || c.given.back() == '?';
+    EXPECT_EQ(verdict.check_digit, worked_out ? NumberVerdict::CheckDigit::kWorkedOut
+                                   : c.verdict == Verdict::kWrongCheckDigit
+                                       ? NumberVerdict::CheckDigit::kWrong
+                                       : NumberVerdict::CheckDigit::kRight);
+    EXPECT_EQ(verdict.Agrees(), c.verdict != Verdict::kPaintedDisagrees);
+    EXPECT_EQ(verdict.painted_checked, std::isalpha(static_cast<unsigned char>(c.given[0])) != 0);
   }
   // A digit missing or extra says so on standard error; unreadable digits need not.
   if (const auto* completion = std::get_if<CompletionOutcome>(&outcome)) {

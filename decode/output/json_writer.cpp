@@ -35,7 +35,7 @@ void AppendLineObject(JsonLine& json, const ItemLine& line) {
 // The group with "digits" left empty, and where they go, which the number's digits fill: a
 // group may answer for many values of its digits (a series sheet for all the type numbers of
 // its line). Kept as text: a list of random type numbers makes the groups of a few thousand
-// sheets, some of them more than once within the bound below.
+// sheets, some of them more than once within the run's budget.
 JsonWriter::GroupJson GroupText(const Group& group) {
   JsonWriter::GroupJson made;
   JsonLine json(made.text);
@@ -54,37 +54,34 @@ void AppendGroup(JsonLine& json, const JsonWriter::GroupJson& group, std::string
   json.Raw({text.substr(0, group.digits_at), digits, text.substr(group.digits_at)});
 }
 
-// The groups as text beside the decoder's memory of them: together they stay well under
-// 16 MiB of address space for any list. A list of 100 000 random numbers peaked at 15.1 MiB
-// with 2 MiB here, too near the limit its test runs under; at 1 MiB it peaks at 14.1 MiB and
-// takes a twentieth longer, the groups of the sheets made again more often.
-constexpr std::size_t kKeptGroupsBound = std::size_t{1} << 20;
-
 }  // namespace
 
 const JsonWriter::GroupJson& JsonWriter::Group(const trevo::Group& group, bool kept) {
   // A group made for one number alone (a tractive unit's block) would make the cache grow with
   // the list.
   if (!kept) return unkept_group_ = GroupText(group);
-  if (groups_bytes_ > kKeptGroupsBound) {
-    groups_.clear();
-    groups_bytes_ = 0;
-  }
   auto [at, made] = groups_.try_emplace(group.id);
   if (made) {
     at->second = GroupText(group);
-    groups_bytes_ += at->second.text.capacity() + sizeof *at;
+    share_.Charge(at->second.text.capacity() + sizeof *at);
   }
   return at->second;
 }
 
-JsonWriter::JsonWriter(bool all) : all_(all) {}
+// Made again from the decoder's groups, which a number holds: the first kept text to go when the
+// run's budget is spent.
+JsonWriter::JsonWriter(bool all, CacheBudget* budget)
+    : all_(all),
+      share_(budget != nullptr ? *budget : own_budget_, CacheShare::Remade::kFromMemory,
+             [this] { groups_.clear(); }) {}
 JsonWriter::~JsonWriter() = default;
 
 // A number's line is the line a list is made of: written as it is made, no tree built (a tree
 // built and written for each number was a quarter of a list's time). The groups repeat from
 // number to number, each made once.
 void JsonWriter::AppendNumber(std::string& out, const ReportedNumber& number) {
+  // A budget of its own has no decoder to keep it between numbers.
+  own_budget_.KeepWithinBound();
   const NumberInput& input = number.input;
   const DecodedNumber& decoded = number.decoded;
   const KindLayout& layout = decoded.Layout();

@@ -5,14 +5,16 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "console/cache_budget.h"
 #include "decode/output/writer.h"
 
 namespace trevo {
 
 class JsonWriter final : public Writer {
  public:
-  // `all`: every completion of a line with "?", not only the first kMostCompletions.
-  explicit JsonWriter(bool all = false);
+  // `all`: every completion of a line with "?", not only the first kMostCompletions. The groups'
+  // text is kept within `budget` (null: a budget of its own).
+  explicit JsonWriter(bool all = false, CacheBudget* budget = nullptr);
   ~JsonWriter() override;
   JsonWriter(const JsonWriter&) = delete;
   JsonWriter& operator=(const JsonWriter&) = delete;
@@ -39,7 +41,8 @@ class JsonWriter final : public Writer {
   const GroupJson& Group(const trevo::Group& group, bool kept);
 
   std::unordered_map<GroupId, GroupJson, GroupIdHash> groups_;
-  std::size_t groups_bytes_ = 0;
+  CacheBudget own_budget_;  // unused when a run's budget is given
+  CacheShare share_;
   GroupJson unkept_group_;  // the group of an item that is not kept, for one number
 };
 

@@ -59,9 +59,7 @@ void AppendSlipJson(JsonLine& line, const Slip& slip, const ReferenceIndex& inde
 
 void AppendLettersJson(JsonLine& line, const LetterMarking& letters,
                        const LetterExplanation& explanation) {
-  line.Key<"written">().String(letters.national.empty()
-                                   ? letters.international
-                                   : letters.international + "-" + letters.national);
+  line.Key<"written">().String(WrittenLetters(letters));
   line.Key<"international">().String(letters.international);
   line.Key<"national">();
   if (letters.national.empty())

@@ -30,11 +30,6 @@ void AppendLabelled(std::string& out, std::string_view label, std::string_view v
   out += '\n';
 }
 
-std::string Written(const LetterMarking& letters) {
-  return letters.national.empty() ? letters.international
-                                  : letters.international + "-" + letters.national;
-}
-
 std::string MeaningText(const LetterMeaning& meaning, char category) {
   if (meaning.source == LetterMeaning::Source::kNotInTable)
     return std::string("nie ma w tabeli kategorii ") + category;
@@ -87,7 +82,7 @@ std::string KeeperText(const PaintedView& painted) {
 void AppendLettersText(std::string& out, const LetterMarking& letters,
                        const LetterExplanation& explanation, TextStyle style) {
   AppendLabelled(out, "Oznaczenie literowe",
-                 Written(letters) + (explanation.coach ? " (wagon pasażerski)" : ""), style);
+                 WrittenLetters(letters) + (explanation.coach ? " (wagon pasażerski)" : ""), style);
   const char category = letters.international[0];
   for (const LetterMeaning& meaning : explanation.letters) {
     out += kIndent;

@@ -37,6 +37,33 @@ void NumberCells::FillKeeper(const PaintedView& painted) {
   }
 }
 
+void NumberCells::FillVerdict(const ReportedNumber& number) {
+  const NumberVerdict& verdict = number.verdict;
+  Set(Field::kCompleted, verdict.completed ? "true" : "false");
+  const PaintedParts& parts = number.painted.parts;
+  letters_.clear();
+  if (parts.letters) letters_ = WrittenLetters(*parts.letters);
+  Set(Field::kLetters, letters_);
+  marks_.clear();
+  for (const InteroperabilityMark* mark : parts.marks) {
+    if (!marks_.empty()) marks_ += ' ';
+    marks_ += mark->mark;
+  }
+  for (const Country* state : parts.authorising_states) {
+    if (!marks_.empty()) marks_ += ' ';
+    marks_ += state->code;
+  }
+  Set(Field::kMarks, marks_);
+  // Nothing checked, nothing to agree with: the cell stays empty rather than say "true".
+  if (verdict.painted_checked) Set(Field::kAgrees, verdict.Agrees() ? "true" : "false");
+  disagreement_.clear();
+  for (const DigitCheck* check : verdict.disagreements) {
+    if (!disagreement_.empty()) disagreement_ += "; ";
+    disagreement_ += check->text;
+  }
+  Set(Field::kDisagreement, disagreement_);
+}
+
 void NumberCells::Fill(const ReportedNumber& number) {
   const DecodedNumber& decoded = number.decoded;
   // Every group's cells in one pass, the later group's winning as Cell() has it.
@@ -60,6 +87,7 @@ void NumberCells::Fill(const ReportedNumber& number) {
   cells_[static_cast<std::size_t>(Field::kKind)] = decoded.Layout().json_name;
   cells_[static_cast<std::size_t>(Field::kSuggestion)] = suggestion_;
   FillKeeper(number.painted);
+  FillVerdict(number);
 }
 
 void NumberCells::FillFault(std::string_view message, std::string_view suggestion) {

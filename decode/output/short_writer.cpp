@@ -26,13 +26,31 @@ std::string KeeperPart(const PaintedView& painted) {
   return "dysponent " + KeeperText(painted);
 }
 
-// What was painted and disagrees with the digits, in the sentences the text gives it.
-void AppendDisagreements(std::string& out, const Consistency& consistency) {
-  std::string_view before = ", niezgodne z cyframi: ";
-  for (const DigitCheck& check : consistency.checks) {
-    if (check.agrees) continue;
+// The verdict in words: the check digit, whether the number was completed, and what was
+// painted that disagrees, each in short.
+void AppendVerdict(std::string& out, const ReportedNumber& number, std::string_view check_digit,
+                   std::string_view suggestion) {
+  const NumberVerdict& verdict = number.verdict;
+  switch (verdict.check_digit) {
+    case NumberVerdict::CheckDigit::kRight: out += "poprawny"; break;
+    case NumberVerdict::CheckDigit::kWorkedOut: out += "cyfra samokontroli obliczona"; break;
+    case NumberVerdict::CheckDigit::kWrong:
+      out += "niepoprawny: cyfra samokontroli ";
+      out += check_digit;
+      if (!suggestion.empty()) {
+        out += ", może ";
+        out += suggestion;
+      }
+      break;
+  }
+  if (verdict.completed) {
+    out += ", uzupełniony z ";
+    out += PaintedNumber(verdict.pattern);
+  }
+  std::string_view before = ", niezgodne: ";
+  for (const DigitCheck* check : verdict.disagreements) {
     out += before;
-    out += check.text;
+    out += check->brief;
     before = "; ";
   }
 }
@@ -43,17 +61,7 @@ class ShortWriter final : public Writer {
     cells_.Fill(number);
     out += cells_[Field::kPainted];
     out += kGap;
-    if (number.check_digit_wrong) {
-      out += "niepoprawny: cyfra samokontroli ";
-      out += cells_[Field::kCheckDigit];
-      if (!cells_[Field::kSuggestion].empty()) {
-        out += ", może ";
-        out += cells_[Field::kSuggestion];
-      }
-    } else {
-      out += number.input.check_digit_given ? "poprawny" : "cyfra samokontroli obliczona";
-      AppendDisagreements(out, number.painted.consistency);
-    }
+    AppendVerdict(out, number, cells_[Field::kCheckDigit], cells_[Field::kSuggestion]);
     AppendPart(out, cells_[Field::kLetterCode]);
     // A coach says what it is by its kind or class, a wagon by its type.
     const std::string_view type = cells_[Field::kWagonTypes];

@@ -32,9 +32,9 @@ class TableWriter : public Writer {
  public:
   void AppendNumber(std::string& out, const ReportedNumber& number) override {
     cells_of_number_.Fill(number);
-    // A keeper the register does not have for its country is as wrong a row as a wrong digit.
-    const bool keeper_wrong = number.painted.keeper && number.painted.keeper->Disagrees();
-    Write(out, number.given, number.sheet, number.check_digit_wrong || keeper_wrong);
+    // Paint that disagrees with the digits, or a keeper the register does not have for its
+    // country, makes as wrong a row as a wrong digit.
+    Write(out, number.given, number.sheet, !number.verdict.Plain());
   }
   void AppendFault(std::string& out, const FaultyInput& fault) override {
     cells_of_number_.FillFault(fault.message);

@@ -12,7 +12,7 @@ std::unique_ptr<Writer> MakeWriter(OutputFormat format, const WriterOptions& opt
     case OutputFormat::kText:
       return std::make_unique<TextWriter>(TextStyle{options.coloured, options.all});
     case OutputFormat::kShort: return MakeShortWriter();
-    case OutputFormat::kJson: return std::make_unique<JsonWriter>(options.all);
+    case OutputFormat::kJson: return std::make_unique<JsonWriter>(options.all, options.budget);
     case OutputFormat::kCsv: return MakeDelimitedWriter(options.delimiter, options.byte_order_mark);
     case OutputFormat::kTsv: return MakeDelimitedWriter('\t', options.byte_order_mark);
     case OutputFormat::kXlsx: return MakeWorkbookWriter(options.path);

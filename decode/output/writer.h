@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "console/cache_budget.h"
 #include "decode/outcome/number_report.h"
 
 namespace trevo {
@@ -38,6 +39,8 @@ struct WriterOptions {
   std::string path;              // the file a workbook is written to
   char delimiter = ',';          // between a CSV's cells
   bool byte_order_mark = false;  // before CSV and TSV
+  // The run's, which JSON's kept text is charged to; null: a budget of its own.
+  CacheBudget* budget = nullptr;
 };
 
 // Colours in the text: on a terminal that has them unless NO_COLOR says no, always (for a pager

@@ -154,6 +154,12 @@ const SheetCase kSheetCases[] = {
      {},
      {"315153001237|A|315153001237|", "33 80 78?? 123-8|B||nieczytelne",
       "508036810408|C|508036810408|"}},
+    // ... unless one number fits them: that is the row's number.
+    {"OneNumberFittingIsTheRowsNumber",
+     "u.csv",
+     "numer;stacja\n31 51 5300 12?-7;A\n",
+     {},
+     {"31 51 5300 12?-7|A|315153001237|"}},
 };
 
 class DecodeSheet : public ::testing::TestWithParam<SheetCase> {};
@@ -173,13 +179,16 @@ TEST_P(DecodeSheet, KeepsTheRowsCellsAndFindsTheNumber) {
   const auto number =
       static_cast<std::size_t>(std::find(header.begin(), header.end(), "number") - header.begin());
   ASSERT_LT(number, header.size());
+  const auto error_at =
+      static_cast<std::size_t>(std::find(header.begin(), header.end(), "error") - header.begin());
+  ASSERT_LT(error_at, header.size());
   std::vector<std::string> rows;
   for (std::size_t i = 1; i < table.size(); ++i) {
     const std::vector<std::string>& cells = table[i];
     ASSERT_GE(cells.size(), header.size()) << "row " << i;
     std::string row;
     for (std::size_t k = 0; k <= number; ++k) row += cells[k] + "|";
-    const std::string& error = cells[header.size() - 1];
+    const std::string& error = cells[error_at];
     row += error.substr(0, error.find(' '));
     for (std::size_t k = header.size(); k < cells.size(); ++k) row += "|+" + cells[k];
     rows.push_back(row);

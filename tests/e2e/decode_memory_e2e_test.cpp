@@ -1,13 +1,17 @@
 // Memory that holds for every format: a list of numbers through every type number the bundled
-// series files answer, of every kind beside them, decoded in each format under the address-space
-// limit the manual names, in the C locale and in a UTF-8 one. A cache outside the budget, or one
-// that grows with the list, ends such a run early.
+// series files answer, of every kind beside them, decoded in each format within the growth above
+// its start that the manual names, in the C locale and in a UTF-8 one, and again with every
+// series file grown to 10 MiB. The limit is the least address space the same program needs to
+// start and end with nothing to decode, plus that growth, so it holds whatever the locale
+// archive weighs; a cache outside the budget, one that grows with the list or with the data,
+// ends such a run early.
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -23,16 +27,30 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kNumbers = 100000;
+// What a run may add to the address space it starts in (doc/reference.md, "memory").
+constexpr int kGrowthKib = 8 * 1024;
+constexpr std::size_t kGrownSeriesBytes = std::size_t{10} << 20;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string_view> LinesOf(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t end = std::min(bytes.find("\r\n", at), bytes.size());
+    lines.push_back(bytes.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
 
 // The type numbers of a category that a line of its series file covers.
 std::set<int> CoveredTypes(const fs::path& series, int category) {
-  std::ifstream in(series, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  const std::string bytes = ReadBytes(series);
   std::set<int> types;
-  for (std::size_t at = 0; at < bytes.size();) {
-    const std::size_t end = std::min(bytes.find("\r\n", at), bytes.size());
-    const std::string_view line(bytes.data() + at, end - at);
-    at = end + 2;
+  for (const std::string_view line : LinesOf(bytes)) {
     const std::size_t first = line.find(';');
     int low = 0;
     int high = 0;
@@ -45,6 +63,22 @@ std::set<int> CoveredTypes(const fs::path& series, int category) {
       types.insert(type);
   }
   return types;
+}
+
+// The series file grown to kGrownSeriesBytes by its own lines placed ahead, each with a range of
+// another category's type numbers, so that every answer stays the file's own.
+std::string GrownSeries(const std::string& bytes, int category) {
+  const std::string_view range = category == 9 ? "0;9;" : "9990;9999;";
+  std::vector<std::string> filler;
+  for (const std::string_view line : LinesOf(bytes)) {
+    const std::size_t second = line.find(';', line.find(';') + 1);
+    if (second != std::string_view::npos)
+      filler.push_back(std::string(range) + std::string(line.substr(second + 1)) + "\r\n");
+  }
+  std::string grown;
+  grown.reserve(kGrownSeriesBytes + bytes.size());
+  for (std::size_t i = 0; grown.size() < kGrownSeriesBytes; ++i) grown += filler[i % filler.size()];
+  return grown + bytes;
 }
 
 int CheckDigit(const std::string& eleven) {
@@ -60,12 +94,17 @@ class MemoryFolder {
  public:
   MemoryFolder() : dir_("decode-memory") {
     fs::copy(StageDir() / "bazy", dir_.Path() / "bazy", fs::copy_options::recursive);
+    fs::create_directories(Grown());
+    fs::copy(StageDir() / "bazy", Grown() / "bazy", fs::copy_options::recursive);
     std::vector<int> types;
     for (const auto& entry : fs::directory_iterator(StageDir() / "bazy")) {
       const std::string name = entry.path().filename().string();
       if (name.starts_with("ser_")) {
-        const std::set<int> covered = CoveredTypes(entry.path(), name[4] - '0');
+        const int category = name[4] - '0';
+        const std::set<int> covered = CoveredTypes(entry.path(), category);
         types.insert(types.end(), covered.begin(), covered.end());
+        std::ofstream(Grown() / "bazy" / name, std::ios::binary)
+            << GrownSeries(ReadBytes(entry.path()), category);
       }
     }
     // Freight numbers through every covered type number in turn, a coach, a tractive unit and
@@ -89,6 +128,8 @@ class MemoryFolder {
     }
   }
   const fs::path& Path() const { return dir_.Path(); }
+  // The same bazy/ with every series file grown; the list beside it.
+  fs::path Grown() const { return dir_.Path() / "grown"; }
 
  private:
   TempDir dir_;
@@ -99,6 +140,32 @@ const MemoryFolder& Folder() {
   return folder;
 }
 
+// The least `ulimit -v` in KiB, to 64 KiB, under which `command` (LIMIT standing for it) ends
+// with status 0.
+int LeastLimitKib(const std::string& command) {
+  const auto passes = [&](int kib) {
+    std::string run = command;
+    run.replace(run.find("LIMIT"), 5, std::to_string(kib));
+    return RunInShell(WithPath(run, "PROG", ProgramPath()), Folder().Path()).status == 0;
+  };
+  int fails = 0;
+  int passed = 1 << 20;
+  if (!passes(passed)) return -1;
+  while (passed - fails > 64) {
+    const int mid = (fails + passed) / 2;
+    (passes(mid) ? passed : fails) = mid;
+  }
+  return passed;
+}
+
+// The program's start in `locale`: its address space when it decodes nothing.
+int StartKib(const std::string& locale) {
+  static std::map<std::string, int> starts;
+  auto [at, made] = starts.try_emplace(locale);
+  if (made) at->second = LeastLimitKib("(ulimit -v LIMIT; LC_ALL=" + locale + " PROG decode)");
+  return at->second;
+}
+
 struct FormatRow {
   const char* format;
   const char* line;        // the line that shows the whole list went through
@@ -107,21 +174,32 @@ struct FormatRow {
 
 class DecodeMemory : public ::testing::TestWithParam<FormatRow> {};
 
-TEST_P(DecodeMemory, EveryFormatWithinTheLimitInEitherLocale) {
+TEST_P(DecodeMemory, EveryFormatWithinItsGrowthInEitherLocaleAndWithGrownData) {
 #if defined(TREVO_E2E_SANITIZED)
   GTEST_SKIP() << "an address-space limit under a sanitizer";
 #endif
   const FormatRow& row = GetParam();
+  const auto run = [&](const std::string& locale, const std::string& data, const char* line) {
+    const int start = StartKib(locale);
+    EXPECT_GT(start, 0) << "the program does not start";
+    const std::string command = "(ulimit -v " + std::to_string(start + kGrowthKib) +
+                                "; LC_ALL=" + locale + " PROG decode --data " + data +
+                                " --format " + row.format +
+                                " <lista.txt; echo \"status $?\" >&2) | " + line;
+    return RunInShell(WithPath(command, "PROG", ProgramPath()), Folder().Path());
+  };
   for (const char* locale : {"C", "C.UTF-8"}) {
     SCOPED_TRACE(locale);
-    const std::string command = std::string("(ulimit -v 16384; LC_ALL=") + locale +
-                                " PROG decode --format " + row.format +
-                                " <lista.txt; echo \"status $?\" >&2) | " + row.line;
-    const ShellRun run = RunInShell(WithPath(command, "PROG", ProgramPath()), Folder().Path());
+    const ShellRun ran = run(locale, ".", row.line);
     // A wrong check digit is the status 1; nothing but that on standard error.
-    EXPECT_EQ(run.err, "status 1\n");
-    EXPECT_TRUE(run.out.starts_with(row.line_start)) << run.out;
+    EXPECT_EQ(ran.err, "status 1\n");
+    EXPECT_TRUE(ran.out.starts_with(row.line_start)) << ran.out;
   }
+  // Series files of 10 MiB each: the same output within the same growth.
+  const ShellRun bundled = run("C", ".", "cksum");
+  const ShellRun grown = run("C", "grown", "cksum");
+  EXPECT_EQ(grown.err, "status 1\n");
+  EXPECT_EQ(grown.out, bundled.out);
 }
 
 INSTANTIATE_TEST_SUITE_P(
