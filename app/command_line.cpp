@@ -64,7 +64,8 @@ constexpr const char* kDecodeFooter =
     "jest błędna, napis nie zgadza się z cyframi, wiersz z „?” nie ma dokładnie jednego "
     "pasującego numeru albo wiersz lub argument nie był numerem; 2 gdy wywołanie było błędne; "
     "3 gdy nie można odczytać danych z bazy/; 4 gdy nie można czytać standardowego wejścia "
-    "albo pliku z argumentu; 101 gdy nie można pisać na standardowe wyjście albo do pliku -o.\n\n"
+    "albo pliku z argumentu (także arkusza z bajtem, który nie jest znakiem jego kodowania, "
+    "--encoding); 101 gdy nie można pisać na standardowe wyjście albo do pliku -o.\n\n"
     "Z opcji podanych dwa razy (także --json i --format) liczy się ostatnia; po „--” "
     "każdy argument to numer albo plik. Wynik jest po polsku.";
 
@@ -155,6 +156,7 @@ ValueNeeds NeedsOfValues() {
       {"--delimiter", "wartości: " + ValueList(DelimiterNames())},
       {"--output-delimiter", "wartości: " + ValueList(DelimiterNames())},
       {"--color", "wartości: " + ValueList(ColourNames())},
+      {"--encoding", "wartości: " + ValueList(EncodingNames())},
       {"--column", "numeru kolumny od 1 albo nazwy z nagłówka (--column N|NAZWA)"},
       {"--output", "nazwy pliku (-o PLIK, „-” to standardowe wyjście)"},
       {"--data", "nazwy katalogu (--data KATALOG)"},
@@ -256,6 +258,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const std::strin
                    "kolumna numeru: numer kolumny od 1 albo nazwa z nagłówka; domyślnie pierwsza, "
                    "w której stoi numer")
       ->type_name("N|NAZWA");
+  std::string encoding;
+  decode
+      ->add_option("--encoding", encoding,
+                   "kodowanie list i arkuszy: utf-8, cp1250 (Windows) albo auto (domyślnie: "
+                   "UTF-8, a CP1250, gdy pierwsze litery spoza ASCII nie są UTF-8)")
+      ->type_name("KODOWANIE");
   std::string output_delimiter;
   decode
       ->add_option("--output-delimiter", output_delimiter,
@@ -372,6 +380,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const std::strin
         Chosen("--input", input, InputFormatNames(), fault).value_or(command.decode.input);
   if (!decode->get_option("--delimiter")->empty())
     command.decode.delimiter = Chosen("--delimiter", delimiter, DelimiterNames(), fault);
+  if (!decode->get_option("--encoding")->empty())
+    command.decode.encoding =
+        Chosen("--encoding", encoding, EncodingNames(), fault).value_or(command.decode.encoding);
   if (fault.empty() && command.decode.output_delimiter &&
       command.decode.format != OutputFormat::kCsv)
     fault = "opcja „--output-delimiter” dotyczy tylko --format csv (TSV ma tabulator)";

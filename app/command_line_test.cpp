@@ -52,6 +52,10 @@ TEST(UsageErrors, NameTheOptionAndWhatItTakes) {
        "trevolankusmirado: opcja „--delimiter” nie przyjmuje wartości „x”; dozwolone: comma, "
        "semicolon, tab, „,” albo „;”",
        "decode --help"},
+      {{"decode", "--encoding", "latin2"},
+       "trevolankusmirado: opcja „--encoding” nie przyjmuje wartości „latin2”; dozwolone: auto, "
+       "utf-8 albo cp1250",
+       "decode --help"},
       {{"decode", "--input", "xls"},
        "trevolankusmirado: opcja „--input” nie przyjmuje wartości „xls”; dozwolone: list albo csv",
        "decode --help"},
@@ -148,6 +152,24 @@ TEST(Delimiters, ByTheCharacterOrItsName) {
   for (const auto& c : cases) {
     const Parsed parsed = Parse({"decode", "--delimiter", c.given});
     EXPECT_EQ(parsed.command.decode.delimiter, c.delimiter) << c.given << parsed.err;
+  }
+}
+
+// The default tells the encoding from the first letters; a script's choice can be taken back.
+TEST(Encoding, ByItsNameTheLastOne) {
+  const struct {
+    std::vector<const char*> arguments;
+    TextEncoding encoding;
+  } cases[] = {
+      {{"decode"}, TextEncoding::kDetect},
+      {{"decode", "--encoding", "cp1250"}, TextEncoding::kCp1250},
+      {{"decode", "--encoding=utf-8"}, TextEncoding::kUtf8},
+      {{"decode", "--encoding", "cp1250", "--encoding", "auto"}, TextEncoding::kDetect},
+  };
+  for (const auto& c : cases) {
+    const Parsed parsed = Parse(c.arguments);
+    ASSERT_EQ(parsed.command.action, CommandLine::Action::kDecode) << parsed.err;
+    EXPECT_EQ(parsed.command.decode.encoding, c.encoding) << parsed.err;
   }
 }
 

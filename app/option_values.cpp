@@ -38,7 +38,17 @@ constexpr std::array<NamedValue<DecodeOptions::Colours>, 3> kColours = {{
     {"never", DecodeOptions::Colours::kNever},
 }};
 
+constexpr std::array<NamedValue<TextEncoding>, 3> kEncodings = {{
+    {"auto", TextEncoding::kDetect},
+    {"utf-8", TextEncoding::kUtf8},
+    {"cp1250", TextEncoding::kCp1250},
+}};
+
 }  // namespace
+
+std::span<const NamedValue<TextEncoding>> EncodingNames() {
+  return kEncodings;
+}
 
 std::span<const NamedValue<DecodeOptions::Colours>> ColourNames() {
   return kColours;

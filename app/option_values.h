@@ -24,6 +24,8 @@ std::span<const NamedValue<OutputFormat>> OutputFormatNames();
 std::span<const NamedValue<InputFormat>> InputFormatNames();
 // -d, --delimiter and --output-delimiter: the character itself or its name.
 std::span<const NamedValue<char>> DelimiterNames();
+// --encoding
+std::span<const NamedValue<TextEncoding>> EncodingNames();
 // --color
 std::span<const NamedValue<DecodeOptions::Colours>> ColourNames();
 

@@ -56,6 +56,21 @@ std::string PrintableText(std::string_view text) {
   return shown;
 }
 
+std::string Utf8Escaped(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  while (!text.empty()) {
+    const Utf8Sequence sequence = ReadUtf8(text);
+    const bool valid = sequence.status == Utf8Sequence::Status::kValid;
+    if (valid)
+      shown += text.substr(0, sequence.length);
+    else
+      AppendEscaped(shown, static_cast<unsigned char>(text[0]));
+    text.remove_prefix(valid ? sequence.length : 1);
+  }
+  return shown;
+}
+
 std::string PrintableMessage(std::string_view message) {
   std::string shown;
   shown.reserve(message.size());

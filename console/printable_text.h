@@ -15,4 +15,9 @@ std::string PrintableText(std::string_view text);
 std::string PrintableMessage(std::string_view message);
 void AppendPrintableMessage(std::string& out, std::string_view message);
 
+// Text from outside made UTF-8 for an output that must be (CSV, JSON, a workbook): each byte
+// that is no UTF-8 is shown as \xNN, as PrintableMessage shows it; everything else, control
+// characters too, stays for the format to write its own way.
+std::string Utf8Escaped(std::string_view text);
+
 }  // namespace trevo

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "console/utf8.h"
+
 namespace trevo {
 namespace {
 
@@ -48,6 +50,32 @@ TEST(PrintableMessage, EscapesControlsAndBrokenUtf8AndKeepsTheRest) {
       {R"(\x1B)", R"(\x1B)"},  // text already escaped stays as it is
   };
   for (const Case& c : cases) EXPECT_EQ(PrintableMessage(c.message), c.shown) << c.shown;
+}
+
+// For an output that must be UTF-8: only what is no UTF-8 is escaped, a byte at a time, so a
+// cut sequence and a byte of a Windows code page alike; whether the rest was UTF-8 is IsUtf8's.
+TEST(Utf8Escaped, EscapesOnlyBytesOfNoUtf8) {
+  struct Case {
+    std::string text;
+    std::string shown;
+    bool utf8;
+  };
+  const Case cases[] = {
+      {"Gdańsk", "Gdańsk", true},
+      {"", "", true},
+      {"Gda\xf1sk", R"(Gda\xF1sk)", false},
+      {"\xc5", R"(\xC5)", false},                  // cut at the end
+      {"\xc5\xc5\xbc", R"(\xC5ż)", false},         // a lead that is not continued, then a letter
+      {"\xed\xa0\x80", R"(\xED\xA0\x80)", false},  // a surrogate
+      {"\xc0\xaf", R"(\xC0\xAF)", false},          // an overlong "/"
+      {"a\tb\x1b", "a\tb\x1b", true},              // controls are the format's to write
+      {"\xf0\x9f\x9a\x82 \xef\xbb\xbf", "\xf0\x9f\x9a\x82 \xef\xbb\xbf", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Utf8Escaped(c.text), c.shown) << c.shown;
+    EXPECT_EQ(IsUtf8(c.text), c.utf8) << c.shown;
+    EXPECT_TRUE(IsUtf8(Utf8Escaped(c.text))) << c.shown;
+  }
 }
 
 // Printable ASCII is passed over eight bytes at a time: a byte to escape is found at every place

@@ -59,6 +59,21 @@ constexpr Utf8Sequence ReadUtf8(std::string_view s) {
   return {Status::kValid, code_point, length};
 }
 
+// Whether `text` is UTF-8 throughout; ASCII, most of any text, is passed over a byte at a time.
+constexpr bool IsUtf8(std::string_view text) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (static_cast<unsigned char>(text[at]) < 0x80) {
+      ++at;
+      continue;
+    }
+    const Utf8Sequence sequence = ReadUtf8(text.substr(at));
+    if (sequence.status != Utf8Sequence::Status::kValid) return false;
+    at += sequence.length;
+  }
+  return true;
+}
+
 // How many characters `utf8` holds: its bytes that are no continuation bytes, as a page of
 // one cell a character shows them.
 constexpr std::size_t CodePointCount(std::string_view utf8) {

@@ -91,7 +91,13 @@ std::optional<std::string> DataFileReplaced(const DataFolder& data, const Output
 }
 
 SourceOptions SourceOptionsOf(const DecodeOptions& options) {
-  return {options.input, options.delimiter, options.header, options.column, {}};
+  SourceOptions source;
+  source.format = options.input;
+  source.delimiter = options.delimiter;
+  source.header = options.header;
+  source.column = options.column;
+  source.encoding = options.encoding;
+  return source;
 }
 
 bool WritesATable(const DecodeOptions& options) {
@@ -154,11 +160,18 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
           options, input_fd, output_file ? output_file->ExistingFd() : output_fd, error_fd,
           caller_fd))
     return StatusOf(*refused);
-  // Before the input makes the run wait, what was decoded goes out, not when 64 KiB are ready.
-  Session* waiting = nullptr;
+  // Before the input makes the run wait, what was decoded goes out, not when 64 KiB are ready;
+  // a word about the reading goes among the lines' messages, or at once before the run.
+  Session* session_of_run = nullptr;
   SourceOptions source_options = SourceOptionsOf(options);
-  source_options.when_waiting = [&waiting] {
-    if (waiting != nullptr) waiting->Flush();
+  source_options.when_waiting = [&session_of_run] {
+    if (session_of_run != nullptr) session_of_run->Flush();
+  };
+  source_options.tell = [&session_of_run, error_fd](std::string_view message) {
+    if (session_of_run != nullptr)
+      session_of_run->Note(message);
+    else
+      TellUser(error_fd, message);
   };
   OperandSources sources(options.operands, source_options, input_fd, caller_fd);
   // One table holds inputs of one shape: told by their first rows, before anything is written.
@@ -185,7 +198,7 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
                        options.output_delimiter.value_or(','), options.byte_order_mark, &budget});
   Session session(*writer, output_fd, error_fd,
                   options.summary || options.format == OutputFormat::kSummary);
-  waiting = &session;
+  session_of_run = &session;
   Interpreter interpreter(writer->ListsCompletions(), budget);
   interpreter.CheckKeepersWith(keepers);
   try {

@@ -23,6 +23,8 @@ struct DecodeOptions {
   // and the column of the number, a place from 1 or a header's name.
   std::optional<char> delimiter;
   std::optional<bool> header;  // told from the rows when not given
+  // How lists and sheets are read: UTF-8, CP1250, or told from their first letters.
+  TextEncoding encoding = TextEncoding::kDetect;
   // For CSV: the delimiter between the output's cells (a comma when not given); for CSV and
   // TSV: a UTF-8 byte-order mark before the header.
   std::optional<char> output_delimiter;

@@ -94,7 +94,8 @@ struct Echoed {
   std::size_t length;
 };
 
-void CheckJson(const Run& run, const std::vector<Echoed>& echoed, bool arguments) {
+// `exact`: the lines were read as their bytes, so their lengths tell which were cut.
+void CheckJson(const Run& run, const std::vector<Echoed>& echoed, bool arguments, bool exact) {
   for (const std::string_view raw : {"\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"})
     Check(run.out.find(raw) == std::string::npos);
   Check(run.out.empty() || run.out.ends_with('\n'));
@@ -110,7 +111,7 @@ void CheckJson(const Run& run, const std::vector<Echoed>& echoed, bool arguments
     const char* place = arguments ? "argument" : "line";
     Check(object.contains(place) && object[place] == want.place);
     Check(object.contains("input"));
-    const bool cut = want.length > kLongestNumberLine;
+    const bool cut = exact ? want.length > kLongestNumberLine : object.contains("input_cut");
     Check(object.contains("input_cut") == cut);
     if (object.contains("error")) {
       any_wrong = true;
@@ -177,10 +178,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   options.format = OutputFormat::kJson;
+  options.encoding = TextEncoding::kUtf8;
   const Run json = DecodeOn(list, options);
-  CheckJson(json, echoed, arguments);
+  CheckJson(json, echoed, arguments, true);
   options.format = OutputFormat::kText;
   const Run text = DecodeOn(list, options);
   Check(text.status == json.status && text.err == json.err);
+  // Told from its first letters, a list may be CP1250 made UTF-8, longer than its bytes.
+  options.format = OutputFormat::kJson;
+  options.encoding = TextEncoding::kDetect;
+  CheckJson(DecodeOn(list, options), echoed, arguments, false);
   return 0;
 }

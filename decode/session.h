@@ -21,6 +21,8 @@ class Session {
   void Take(const Input& input, const Outcome& outcome);
   // A source that ended early: the records before go out, then its message.
   void Take(const SourceFailure& failure);
+  // A word on standard error about the reading, in its place among the lines' messages.
+  void Note(std::string_view message) { Tell(message); }
 
   // After the last input: the summary and the end of an output that is no stream; what went
   // wrong when that could not be written.

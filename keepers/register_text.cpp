@@ -2,12 +2,12 @@
 // "Unicode text", in UTF-16 with its byte-order mark; cells quoted as RFC 4180 quotes them, so
 // that a keeper's name broken over lines inside its cell is one cell (libcsv).
 #include <csv.h>
-#include <iconv.h>
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
+#include "console/iconv_utf8.h"
 #include "console/utf8.h"
 #include "keepers/register_table.h"
 
@@ -20,27 +20,10 @@ constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
 
 std::optional<std::string> Utf8FromUtf16(std::string_view bytes, const char* encoding) {
-  const iconv_t converter = iconv_open("UTF-8", encoding);
-  if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-  std::string out(bytes.size() * 2 + 16, '\0');
-  char* in_at = const_cast<char*>(bytes.data());
-  std::size_t in_left = bytes.size();
-  char* out_at = out.data();
-  std::size_t out_left = out.size();
-  const std::size_t done = iconv(converter, &in_at, &in_left, &out_at, &out_left);
-  iconv_close(converter);
-  if (done == static_cast<std::size_t>(-1)) return std::nullopt;
-  out.resize(out.size() - out_left);
+  Utf8FromEncoding converter(encoding);
+  std::string out;
+  if (!converter.Append(out, bytes)) return std::nullopt;
   return out;
-}
-
-bool ValidUtf8(std::string_view text) {
-  while (!text.empty()) {
-    const Utf8Sequence sequence = ReadUtf8(text);
-    if (sequence.status != Utf8Sequence::Status::kValid) return false;
-    text.remove_prefix(sequence.length);
-  }
-  return true;
 }
 
 // The header names the columns in Latin letters: the delimiter is the one the line of its
@@ -120,7 +103,7 @@ std::variant<RegisterTable, RegisterFailure> ReadTextTable(const std::string& pa
 
   for (const TableRow& row : collector.rows)
     for (const std::string& cell : row.cells)
-      if (!ValidUtf8(cell))
+      if (!IsUtf8(cell))
         return RegisterFailure{in_file + ", wiersz " + std::to_string(row.row) +
                                ": znaki spoza UTF-8; zapisz arkusz jako CSV w UTF-8"};
   RegisterTable table;

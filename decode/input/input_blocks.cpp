@@ -3,9 +3,13 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <iterator>
 
 #include "console/termination.h"
+#include "console/utf8.h"
 #include "decode/process/termination_signals.h"
 
 namespace trevo {
@@ -23,7 +27,44 @@ bool ReadableNow(int fd) {
   return got != 0;
 }
 
+// The letters of the Latin alphabets CP1250 serves and the signs their texts use: what a
+// sheet's names and notes hold. The rest of CP1250 (the box of bytes any binary file has
+// plenty of) is no sign that the input is text in it.
+bool IsCp1250TextCharacter(char32_t c) {
+  constexpr char32_t kMultiplication = 0xD7;
+  constexpr char32_t kDivision = 0xF7;
+  if (c >= 0xC0 && c <= 0x17F) return c != kMultiplication && c != kDivision;
+  constexpr char32_t kSigns[] = {0xA0,   0xA7,   0xAB,   0xB0,   0xBB,   0x2013, 0x2014, 0x2018,
+                                 0x2019, 0x201A, 0x201C, 0x201D, 0x201E, 0x2026, 0x20AC};
+  return std::find(std::begin(kSigns), std::end(kSigns), c) != std::end(kSigns);
+}
+
+bool IsCp1250Text(Utf8FromEncoding& cp1250, std::string_view bytes) {
+  std::string utf8;
+  if (!cp1250.Append(utf8, bytes)) return false;
+  for (std::string_view rest = utf8; !rest.empty();) {
+    const Utf8Sequence sequence = ReadUtf8(rest);
+    if (sequence.code_point >= 0x80 && !IsCp1250TextCharacter(sequence.code_point)) return false;
+    rest.remove_prefix(sequence.length);
+  }
+  return true;
+}
+
+std::size_t FirstNotAscii(std::string_view bytes) {
+  const auto* found = std::find_if(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  return static_cast<std::size_t>(found - bytes.begin());
+}
+
 }  // namespace
+
+InputBlocks::InputBlocks(int fd, WhenWaiting when_waiting, TextReading text)
+    : fd_(fd),
+      when_waiting_(std::move(when_waiting)),
+      encoding_(text.encoding),
+      when_told_cp1250_(std::move(text.when_told_cp1250)) {
+  if (encoding_ == TextEncoding::kCp1250) cp1250_ = std::make_unique<Utf8FromEncoding>("CP1250");
+}
 
 // What one read gives at `at`; a failure is kept in `error_`. A noted termination ends the run
 // before the read, however long the input keeps it waiting.
@@ -38,37 +79,106 @@ ssize_t InputBlocks::ReadInto(char* at, std::size_t room) {
   return got;
 }
 
-bool InputBlocks::Fill() {
-  if (position_ < size_) return true;
+// The next block, behind the bytes read and not handed on yet (a character cut by the end of
+// the last block, kept for its encoding to be told).
+bool InputBlocks::ReadBlock() {
   if (at_end_) return false;
-  const ssize_t got = ReadInto(buffer_.data(), buffer_.size());
-  position_ = 0;
-  size_ = got > 0 ? static_cast<std::size_t>(got) : 0;
-  at_end_ = got <= 0;
-  return !at_end_;
+  const std::size_t kept = raw_size_ - raw_used_;
+  std::memmove(raw_.data(), raw_.data() + raw_used_, kept);
+  raw_used_ = 0;
+  raw_size_ = kept;
+  const ssize_t got = ReadInto(raw_.data() + kept, raw_.size() - kept);
+  if (got <= 0) {
+    at_end_ = true;
+    return false;
+  }
+  raw_size_ += static_cast<std::size_t>(got);
+  return true;
 }
 
-// The mark may come in pieces from a pipe: the buffer is filled until it can be told.
+// The mark may come in pieces from a pipe: the block is read on until it can be told. It says
+// the input is UTF-8.
 void InputBlocks::SkipByteOrderMark() {
   at_start_ = false;
-  if (!Fill()) return;
-  while (size_ < kByteOrderMark.size() &&
-         std::string_view(buffer_.data(), size_) == kByteOrderMark.substr(0, size_)) {
-    const ssize_t got = ReadInto(buffer_.data() + size_, buffer_.size() - size_);
+  while (raw_size_ < kByteOrderMark.size() &&
+         std::string_view(raw_.data(), raw_size_) == kByteOrderMark.substr(0, raw_size_)) {
+    const ssize_t got = ReadInto(raw_.data() + raw_size_, raw_.size() - raw_size_);
     if (got <= 0) {
       at_end_ = true;
       break;
     }
-    size_ += static_cast<std::size_t>(got);
+    raw_size_ += static_cast<std::size_t>(got);
   }
-  if (std::string_view(buffer_.data(), size_).starts_with(kByteOrderMark))
-    position_ = kByteOrderMark.size();
+  if (std::string_view(raw_.data(), raw_size_).starts_with(kByteOrderMark)) {
+    raw_used_ = kByteOrderMark.size();
+    if (encoding_ == TextEncoding::kDetect) encoding_ = TextEncoding::kUtf8;
+  }
+}
+
+// The bytes from the first that is no ASCII, at `at`, to the end of its line tell: UTF-8 when
+// they are, or when they hold a character of it among bytes of none (a UTF-8 file with a
+// broken byte, whose row is then refused); CP1250 when they cannot be UTF-8 and are its text.
+// False when the first character is cut by the end of the block and more is to come.
+bool InputBlocks::Decide(std::size_t at) {
+  const std::string_view rest(raw_.data() + at, raw_size_ - at);
+  const std::size_t line_end = rest.find('\n');
+  const std::string_view line = rest.substr(0, line_end);
+  const bool more_of_the_line = line_end == std::string_view::npos && !at_end_;
+  bool utf8_character = false;
+  bool no_utf8 = false;
+  for (std::size_t i = 0; i < line.size();) {
+    if (static_cast<unsigned char>(line[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const Utf8Sequence sequence = ReadUtf8(line.substr(i));
+    if (sequence.status == Utf8Sequence::Status::kTruncated && more_of_the_line) {
+      if (i == 0) return false;
+      break;
+    }
+    const bool valid = sequence.status == Utf8Sequence::Status::kValid;
+    (valid ? utf8_character : no_utf8) = true;
+    i += valid ? sequence.length : 1;
+  }
+  encoding_ = TextEncoding::kUtf8;
+  if (utf8_character || !no_utf8) return true;
+  cp1250_ = std::make_unique<Utf8FromEncoding>("CP1250");
+  if (!IsCp1250Text(*cp1250_, line)) return true;
+  encoding_ = TextEncoding::kCp1250;
+  if (when_told_cp1250_) when_told_cp1250_();
+  return true;
+}
+
+// The next bytes to hand on, converted where the input is CP1250; false at the end.
+bool InputBlocks::NextView() {
+  position_ = 0;
+  view_ = {};
+  if (at_start_)
+    SkipByteOrderMark();
+  else if (!ReadBlock() && raw_used_ == raw_size_)
+    return false;
+  std::size_t end = raw_size_;
+  if (encoding_ == TextEncoding::kDetect) {
+    const std::size_t at =
+        raw_used_ + FirstNotAscii(std::string_view(raw_.data() + raw_used_, end - raw_used_));
+    if (at < end && !Decide(at)) end = at;
+  }
+  const std::string_view bytes(raw_.data() + raw_used_, end - raw_used_);
+  raw_used_ = end;
+  if (encoding_ != TextEncoding::kCp1250) {
+    view_ = bytes;
+    return true;
+  }
+  converted_.clear();
+  cp1250_->Append(converted_, bytes);
+  view_ = converted_;
+  return true;
 }
 
 std::string_view InputBlocks::Ahead() {
-  if (at_start_) SkipByteOrderMark();
-  if (!Fill()) return {};
-  return {buffer_.data() + position_, size_ - position_};
+  while (position_ >= view_.size())
+    if (!NextView()) return {};
+  return view_.substr(position_);
 }
 
 }  // namespace trevo

@@ -20,8 +20,8 @@ struct InputLine {
 
 class LineReader {
  public:
-  explicit LineReader(int fd, InputBlocks::WhenWaiting when_waiting = {})
-      : blocks_(fd, std::move(when_waiting)) {}
+  explicit LineReader(int fd, InputBlocks::WhenWaiting when_waiting = {}, TextReading text = {})
+      : blocks_(fd, std::move(when_waiting), std::move(text)) {}
 
   // False at the end of the input; a last line without a line end still counts. A failed read
   // sets `error` to its errno and ends the input. A noted termination ends the run here.

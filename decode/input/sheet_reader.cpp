@@ -70,8 +70,8 @@ bool IsBlank(const SheetRow& row) {
 }  // namespace
 
 SheetReader::SheetReader(int fd, const SheetSettings& settings,
-                         InputBlocks::WhenWaiting when_waiting)
-    : blocks_(fd, std::move(when_waiting)), settings_(settings) {}
+                         InputBlocks::WhenWaiting when_waiting, TextReading text)
+    : blocks_(fd, std::move(when_waiting), std::move(text)), settings_(settings) {}
 
 SheetReader::~SheetReader() {
   if (parser_ready_) csv_free(&parser_);
@@ -202,10 +202,12 @@ void SheetReader::TellHeader() {
   while (next.size() < kRowsLookedAt && ReadRow(row)) next.push_back(std::move(row));
   const bool header = settings_.header.value_or(MayBeHeader(first) && !HoldsNumber(first) &&
                                                 std::any_of(next.begin(), next.end(), HoldsNumber));
-  if (header)
+  if (header) {
     header_ = std::move(first.cells);
-  else
+    header_line_ = first.line;
+  } else {
     ready_.push_back(std::move(first));
+  }
   for (SheetRow& later : next) ready_.push_back(std::move(later));
   next_ready_ = 0;
 }

@@ -34,7 +34,8 @@ struct SheetRow {
 
 class SheetReader {
  public:
-  SheetReader(int fd, const SheetSettings& settings, InputBlocks::WhenWaiting when_waiting = {});
+  SheetReader(int fd, const SheetSettings& settings, InputBlocks::WhenWaiting when_waiting = {},
+              TextReading text = {});
   ~SheetReader();
   SheetReader(const SheetReader&) = delete;
   SheetReader& operator=(const SheetReader&) = delete;
@@ -44,7 +45,11 @@ class SheetReader {
   bool Next(SheetRow& row);
   // The header's cells, known once the first row has been asked for; empty when there is none.
   const std::vector<std::string>& Header();
+  // The line the header stands on, once it is known; 0 when there is none.
+  long long HeaderLine() const { return header_line_; }
   int Error() const { return blocks_.Error(); }
+  // How its bytes are read, as far as they have come.
+  TextEncoding Encoding() const { return blocks_.Encoding(); }
 
  private:
   void StartParser();
@@ -77,6 +82,7 @@ class SheetReader {
   std::vector<SheetRow> ready_;
   std::size_t next_ready_ = 0;
   std::vector<std::string> header_;
+  long long header_line_ = 0;
 };
 
 }  // namespace trevo

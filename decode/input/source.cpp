@@ -7,8 +7,10 @@
 #include <cstring>
 #include <utility>
 
+#include "console/printable_text.h"
 #include "console/termination.h"
 #include "console/unique_fd.h"
+#include "console/utf8.h"
 #include "decode/input/line_reader.h"
 #include "decode/input/operands.h"
 #include "decode/input/sheet_number_cell.h"
@@ -31,6 +33,19 @@ SourceFailure ReadFailure(std::string_view file, int error, std::string_view wha
           (file.empty() ? std::string("nie można czytać standardowego wejścia")
                         : "nie można czytać pliku " + std::string(file)) +
               ": " + std::strerror(error)};
+}
+
+// How a list's or a sheet's bytes are read, and the word standard error has when a file is
+// found to be CP1250.
+TextReading TextOf(const SourceOptions& options, std::string_view file) {
+  TextReading text{options.encoding, {}};
+  if (options.tell)
+    text.when_told_cp1250 = [tell = options.tell, file] {
+      tell(InputName(file) +
+           ": bajty spoza UTF-8 wyglądają na CP1250 (Windows, Europa Środkowa) i tak są "
+           "czytane; --encoding cp1250 albo utf-8 rozstrzyga to z góry");
+    };
+  return text;
 }
 
 class ArgumentSource final : public Source {
@@ -69,7 +84,7 @@ class UnopenedSource final : public Source {
 class ListSource final : public Source {
  public:
   ListSource(int fd, std::string_view file, const SourceOptions& options)
-      : reader_(fd, options.when_waiting), file_(file) {}
+      : reader_(fd, options.when_waiting, TextOf(options, file)), file_(file) {}
   bool Next(Input& input) override {
     InputLine line;
     while (reader_.Next(line)) {
@@ -77,6 +92,13 @@ class ListSource final : public Source {
       if (line.skipped) continue;
       input = {{InputPlace::From::kLine, number_, file_}, line.text, {}};
       input.over_long = line.over_long;
+      // The line goes on into the outputs, which are UTF-8: its bytes that are not are shown
+      // as a message shows them. A line cut at its bound is too long whatever it holds.
+      if (!IsUtf8(line.text)) {
+        shown_ = Utf8Escaped(line.text);
+        input.given = shown_;
+        if (!line.over_long) input.fault = InputFault::kNotText;
+      }
       return true;
     }
     return false;
@@ -91,6 +113,7 @@ class ListSource final : public Source {
   LineReader reader_;
   std::string_view file_;
   long long number_ = 0;
+  std::string shown_;
 };
 
 SheetSettings SettingsFor(const SourceOptions& options, std::string_view file) {
@@ -109,14 +132,18 @@ constexpr std::size_t kRowsReadForWidth = 64;
 class SheetSource final : public Source {
  public:
   SheetSource(int fd, std::string_view file, const SourceOptions& options)
-      : reader_(fd, SettingsFor(options, file), options.when_waiting), file_(file) {
+      : reader_(fd, SettingsFor(options, file), options.when_waiting, TextOf(options, file)),
+        file_(file) {
     if (std::optional<std::string> fault = column_.Choose(options.column, reader_.Header()))
       misuse_ = SourceFailure{SourceFailure::Kind::kMisused, InputName(file) + ": " + *fault};
   }
   bool Next(Input& input) override {
-    if (misuse_) return false;
+    if (misuse_ || !HeaderIsText()) return false;
     if (!columns_told_) TellColumns();
     if (!NextRow()) return false;
+    // A cell that is not UTF-8 would go into the outputs as it is: the sheet is not read on.
+    unreadable_ = NotText(row_.cells, row_.line, reader_.Header());
+    if (unreadable_) return false;
     input = {{InputPlace::From::kLine, row_.line, file_},
              {},
              {&row_.cells, columns_ ? &columns_->names : nullptr}};
@@ -138,11 +165,13 @@ class SheetSource final : public Source {
   }
   std::optional<SourceFailure> Failure() const override {
     if (misuse_) return misuse_;
+    if (unreadable_) return unreadable_;
     if (reader_.Error() == 0) return std::nullopt;
     return ReadFailure(file_, reader_.Error(), "arkusz");
   }
   std::optional<TableColumns> Columns() override {
-    if (misuse_) return std::nullopt;
+    // A sheet that will not be read has no rows to place.
+    if (misuse_ || !HeaderIsText()) return std::nullopt;
     if (!columns_told_) TellColumns();
     return columns_;
   }
@@ -180,11 +209,47 @@ class SheetSource final : public Source {
     return true;
   }
 
+  // Whether the header is text; a sheet whose header is not is read no further.
+  bool HeaderIsText() {
+    if (!header_checked_) {
+      header_checked_ = true;
+      unreadable_ = NotText(reader_.Header(), reader_.HeaderLine(), reader_.Header());
+    }
+    return !unreadable_;
+  }
+
+  // The first cell of `cells` (the row on `line`) that is not UTF-8, said with its byte and
+  // what to do.
+  std::optional<SourceFailure> NotText(const std::vector<std::string>& cells, long long line,
+                                       const std::vector<std::string>& header) const {
+    const auto cell = std::find_if(cells.begin(), cells.end(),
+                                   [](const std::string& text) { return !IsUtf8(text); });
+    if (cell == cells.end()) return std::nullopt;
+    const auto column = static_cast<std::size_t>(cell - cells.begin());
+    std::string where = "kolumna " + std::to_string(column + 1);
+    if (&cells != &header && column < header.size() && IsUtf8(header[column]))
+      where += " („" + header[column] + "”)";
+    std::string_view rest = *cell;
+    for (Utf8Sequence sequence = ReadUtf8(rest); sequence.status == Utf8Sequence::Status::kValid;
+         sequence = ReadUtf8(rest))
+      rest.remove_prefix(sequence.length);
+    const std::string byte = PrintableText(rest.substr(0, 1));
+    const bool cp1250 = reader_.Encoding() == TextEncoding::kCp1250;
+    return SourceFailure{
+        SourceFailure::Kind::kUnreadable,
+        PlaceText({InputPlace::From::kLine, line, file_}) + ": " + where + ": bajt " + byte +
+            (cp1250 ? " nie jest znakiem CP1250; sprawdź, w jakim kodowaniu zapisano arkusz"
+                    : " nie jest znakiem UTF-8; zapisz arkusz jako CSV UTF-8 albo podaj "
+                      "--encoding cp1250")};
+  }
+
   SheetReader reader_;
   std::string_view file_;
   SheetNumberCell column_;
   SheetRow row_;
   std::optional<SourceFailure> misuse_;
+  std::optional<SourceFailure> unreadable_;
+  bool header_checked_ = false;
   bool columns_told_ = false;
   std::optional<TableColumns> columns_;
   // Rows read to tell the columns, handed out before the reader's next ones.

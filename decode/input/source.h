@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "decode/input/input_blocks.h"
 #include "decode/input/number_input.h"
 #include "decode/input/table_columns.h"
 
@@ -80,6 +81,13 @@ struct SourceOptions {
   // Called before a read of a list or sheet would wait for its input (a pipe, a terminal), so
   // that what was decoded goes out first.
   std::function<void()> when_waiting;
+  // How the bytes of lists and sheets are read. Every input a source yields is UTF-8: a list's
+  // line that is not has its bytes shown escaped (and is no number), a sheet's row that is not
+  // ends the sheet, which cannot be read on.
+  TextEncoding encoding = TextEncoding::kDetect;
+  // Called with what standard error must be told of the reading: once for an input found to
+  // be CP1250.
+  std::function<void(std::string_view)> tell;
 };
 
 // The source of operand `operand`, argument number `argument`: a number, "-" for

@@ -225,6 +225,161 @@ INSTANTIATE_TEST_SUITE_P(Bytes, StreamSources, ::testing::ValuesIn(kStreamCases)
                            return std::string(p.param.name);
                          });
 
+// The inputs go on into outputs that must be UTF-8. A sheet is read as its bytes are written
+// (UTF-8, or CP1250 when asked for or found, which is said once), and a row that is neither
+// ends it with its place and byte; a list's line that is neither is no number, its bytes shown
+// escaped.
+struct EncodingCase {
+  const char* name;
+  std::string bytes;
+  std::string file;
+  SourceOptions options;
+  std::vector<Seen> inputs;
+  std::string unreadable;  // why the source ended early; "" for no such end
+  std::vector<std::string> told;
+};
+
+void PrintTo(const EncodingCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+SourceOptions Reading(TextEncoding encoding, bool header = false) {
+  SourceOptions options = Options(InputFormat::kByName, header);
+  options.encoding = encoding;
+  return options;
+}
+
+const std::string kCp1250Sheet = "Numer;Stacja\r\n31 51 5300 123-7;Gda\xf1sk\r\n";
+const Seen kGdansk{2,
+                   "31 51 5300 123-7",
+                   InputFault::kNone,
+                   false,
+                   {"31 51 5300 123-7", "Gdańsk"},
+                   {"Numer", "Stacja"}};
+const std::string kFoundCp1250 =
+    ": bajty spoza UTF-8 wyglądają na CP1250 (Windows, Europa Środkowa) i tak są czytane; "
+    "--encoding cp1250 albo utf-8 rozstrzyga to z góry";
+const std::string kSaveAsUtf8 =
+    " nie jest znakiem UTF-8; zapisz arkusz jako CSV UTF-8 albo podaj --encoding cp1250";
+
+const EncodingCase kEncodingCases[] = {
+    {"Cp1250SheetFound",
+     kCp1250Sheet,
+     "s.csv",
+     Reading(TextEncoding::kDetect),
+     {kGdansk},
+     "",
+     {"s.csv" + kFoundCp1250}},
+    {"Cp1250SheetAskedFor",
+     kCp1250Sheet,
+     "s.csv",
+     Reading(TextEncoding::kCp1250),
+     {kGdansk},
+     "",
+     {}},
+    {"Cp1250SheetRefusedAsUtf8",
+     kCp1250Sheet,
+     "s.csv",
+     Reading(TextEncoding::kUtf8),
+     {},
+     "s.csv:2: kolumna 2 („Stacja”): bajt \\xF1" + kSaveAsUtf8,
+     {}},
+    {"Utf8SheetBrokenLater",
+     "Numer;Stacja\n31 51 5300 123-7;Gdańsk\n31 51 5300 123-7;Gda\xf1sk\n315153001237;Gdynia\n",
+     "s.csv",
+     Reading(TextEncoding::kDetect),
+     {{2,
+       "31 51 5300 123-7",
+       InputFault::kNone,
+       false,
+       {"31 51 5300 123-7", "Gdańsk"},
+       {"Numer", "Stacja"}}},
+     "s.csv:3: kolumna 2 („Stacja”): bajt \\xF1" + kSaveAsUtf8,
+     {}},
+    // UTF-8 beside the broken byte: a UTF-8 file damaged, not one in CP1250.
+    {"BrokenByteBesideUtf8",
+     "Numer;Stacja\n31 51 5300 123-7;Łódź \xf1\n",
+     "s.csv",
+     Reading(TextEncoding::kDetect),
+     {},
+     "s.csv:2: kolumna 2 („Stacja”): bajt \\xF1" + kSaveAsUtf8,
+     {}},
+    {"HeaderNotUtf8",
+     "Numer;Sta\xf1\n315153001237;x\n",
+     "s.csv",
+     Reading(TextEncoding::kUtf8, true),
+     {},
+     "s.csv:1: kolumna 2: bajt \\xF1" + kSaveAsUtf8,
+     {}},
+    {"ByteCp1250Lacks",
+     "Numer;Stacja\n31 51 5300 123-7;Gda\x81sk\n",
+     "s.csv",
+     Reading(TextEncoding::kCp1250),
+     {},
+     "s.csv:2: kolumna 2 („Stacja”): bajt \\x81 nie jest znakiem CP1250; sprawdź, w jakim "
+     "kodowaniu zapisano arkusz",
+     {}},
+    {"Cp1250ListFound",
+     "# Gda\xf1sk\n31 51 5300 123-7 Gda\xf1sk\n",
+     "lista.txt",
+     Reading(TextEncoding::kDetect),
+     {{2, "31 51 5300 123-7 Gdańsk"}},
+     "",
+     {"lista.txt" + kFoundCp1250}},
+    // Bytes of no text are not taken for CP1250's.
+    {"BinaryListLineStaysNoText",
+     "\xff\xfe\n315153001237\n",
+     "lista.txt",
+     Reading(TextEncoding::kDetect),
+     {{1, "\\xFF\\xFE", InputFault::kNotText}, {2, "315153001237"}},
+     "",
+     {}},
+    // Cut at its bound inside a letter: still too long, and what is kept is UTF-8.
+    {"ListLineCutInsideALetter",
+     [] {
+       std::string line;
+       for (int i = 0; i < 200; ++i) line += "ą";
+       return line + "\n";
+     }(),
+     "",
+     Reading(TextEncoding::kUtf8),
+     {{1,
+       [] {
+         std::string kept;
+         for (int i = 0; i < 128; ++i) kept += "ą";
+         return kept + "\\xC4";
+       }(),
+       InputFault::kNone, true}},
+     "",
+     {}},
+};
+
+class EncodedSources : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(EncodedSources, YieldOnlyUtf8) {
+  const EncodingCase& c = GetParam();
+  const testing::MemoryFile file("source", c.bytes);
+  std::vector<std::string> told;
+  SourceOptions options = c.options;
+  options.tell = [&told](std::string_view message) { told.emplace_back(message); };
+  const std::unique_ptr<Source> source = StreamSource(file.Fd(), c.file, options);
+  const Drained drained = Drain(*source, c.file);
+  EXPECT_EQ(drained.inputs, c.inputs);
+  EXPECT_EQ(told, c.told);
+  if (c.unreadable.empty()) {
+    EXPECT_FALSE(drained.failure.has_value()) << drained.failure->message;
+  } else {
+    ASSERT_TRUE(drained.failure.has_value());
+    EXPECT_EQ(drained.failure->kind, SourceFailure::Kind::kUnreadable);
+    EXPECT_EQ(drained.failure->message, c.unreadable);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, EncodedSources, ::testing::ValuesIn(kEncodingCases),
+                         [](const ::testing::TestParamInfo<EncodingCase>& p) {
+                           return std::string(p.param.name);
+                         });
+
 // An operand is a number, standard input, or a file opened from the caller's folder; one that
 // cannot be opened is a source without inputs that says why.
 TEST(OpenSource, TellsNumbersFilesAndStandardInputApart) {

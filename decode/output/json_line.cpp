@@ -72,8 +72,9 @@ void JsonLine::EndNumberLine() {
 }
 
 void AppendFaultJson(std::string& out, const FaultyInput& fault) {
-  // A line over the limit is known only as far as it: what is echoed says it was cut.
-  const bool cut = fault.given.size() > kLongestNumberLine;
+  // A line over the limit is known only as far as it: what is echoed says it was cut. (Its
+  // length does not tell: a byte of no UTF-8 is echoed as four, "\xF1".)
+  const bool cut = fault.input.fault == InputFault::kTooLong;
   JsonLine line(out);
   line.Open().Place("error", fault.place, cut ? CutInput(fault.given) : fault.given);
   if (cut) line.Key<"input_cut">().Bool(true);
