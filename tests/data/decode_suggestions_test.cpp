@@ -263,6 +263,8 @@ TEST(DigitSlips, EveryFormatShowsTheLikeliestNumberAndTheSameStatus) {
       {"37 80 7931 640-22", 1, "grupa „22” jest o cyfrę za długa: o jedną cyfrę za dużo",
        "378079316402", 1},
       {"37 80 7931 6402-2", 1, "o jedną cyfrę za dużo", "378079316022", 2},
+      // Digits 1-2 that may stand before digits 5-8 first: 37 before a wagon on bogies, not 03.
+      {"3 80 7931 640-2", 1, "grupa „3” jest o cyfrę za krótka", "378079316402", 2},
       // Letters filter the numbers as they filter completions.
       {"37 80 7931 64-2 Zacens", 1, "brak jednej cyfry", "378079316642", 2},
       {"37 80 7931 64-2 Eaos", 1, "żaden numer z tą cyfrą poprawioną nie pasuje do danych", "", 0},
@@ -335,10 +337,12 @@ TEST(DigitSlips, EveryFormatShowsTheLikeliestNumberAndTheSameStatus) {
         case OutputFormat::kTsv: {
           // The likeliest number in the suggestion, the message in the error, the row's last two.
           ASSERT_EQ(lines.size(), 2u) << run.out;
-          const std::string delimiter = format == OutputFormat::kCsv ? "," : "\t";
-          const std::string quote = format == OutputFormat::kCsv ? "\"" : "";
-          EXPECT_NE(lines[1].find(delimiter + first + delimiter + quote), std::string::npos)
-              << lines[1];
+          const char delimiter = format == OutputFormat::kCsv ? ',' : '\t';
+          std::string cells(1, delimiter);
+          cells += first;
+          cells += delimiter;
+          if (format == OutputFormat::kCsv) cells += '"';  // the message has commas
+          EXPECT_NE(lines[1].find(cells), std::string::npos) << lines[1];
           break;
         }
         case OutputFormat::kXlsx: {
