@@ -226,14 +226,14 @@ bool ReadDigitSlip(std::string_view number, NumberInput& input) {
   const bool missing = input.digit_count == kFullLength - 1;
   if (!missing && input.digit_count != kFullLength + 1) return false;
   if (const auto group = SlippedGroup(GroupLengths(number))) {
-    // The missing digit cannot be read either: it is one more to complete.
-    if (input.unknown_count + (missing ? 1 : 0) > kMostUnknownDigits) {
-      input.fault = InputFault::kUnknownCount;
-      return true;
-    }
-    input.fault = missing ? InputFault::kMissingDigit : InputFault::kExtraDigit;
     std::tie(input.slip_first, input.slip_end) = *group;
-    input.slip_in_group = true;
+    // The missing digit cannot be read either: it is one more to complete, which the message
+    // says.
+    const bool too_many = input.unknown_count + (missing ? 1 : 0) > kMostUnknownDigits;
+    input.slip_in_group = !too_many || missing;
+    input.fault = too_many  ? InputFault::kUnknownCount
+                  : missing ? InputFault::kMissingDigit
+                            : InputFault::kExtraDigit;
     return true;
   }
   const std::size_t last_separator = number.find_last_of(" \t-.");
@@ -322,6 +322,10 @@ std::string FaultMessage(const NumberInput& input) {
       return "bajty, które nie są tekstem (znak sterujący, NUL albo niepoprawne UTF-8)";
     case InputFault::kWord: return WordFaultMessage(input.word);
     case InputFault::kUnknownCount:
+      if (input.slip_in_group)
+        return PolishCount(input.unknown_count, {"znak", "znaki", "znaków"}) +
+               " ? i brak jednej cyfry w grupie „" + SlippedDigits(input) +
+               "”, a nieczytelnych cyfr może być najwyżej " + std::to_string(kMostUnknownDigits);
       return std::to_string(input.unknown_count) +
              " znaków ?, a nieczytelnych cyfr może być najwyżej " +
              std::to_string(kMostUnknownDigits);

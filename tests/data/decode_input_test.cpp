@@ -151,6 +151,14 @@ const InputCase kInputCases[] = {
      {},
      Line(1, "5 znaków ?, a nieczytelnych cyfr może być najwyżej 4\n"),
      1},
+    // The digit a group lacks is one more that cannot be read.
+    {"FourUnknownDigitsAndOneMissing",
+     "3? 8? 79?1 6?-2\n",
+     {},
+     Line(1,
+          "4 znaki ? i brak jednej cyfry w grupie „6?”, a nieczytelnych cyfr może być najwyżej "
+          "4\n"),
+     1},
     // A line that would be skipped is skipped however long it is: a rule of "=" or a long
     // Polish comment is no number that ran too long.
     {"LongLinesSkipped",

@@ -272,6 +272,8 @@ TEST(DigitSlips, EveryFormatShowsTheLikeliestNumberAndTheSameStatus) {
       {"3780793164-2", 1, "ostatnia stoi osobno jak cyfra samokontroli: brak jednej cyfry",
        "378079316642", 4},
       {"50 80 36-81 04-8", 1, "grupa „04” jest o cyfrę za krótka", "508036810408", 3},
+      // A digit that cannot be read in the group is completed as well.
+      {"37 80 7931 6?-2", 1, "grupa „6?” jest o cyfrę za krótka", "378079316642", 19},
       {"31 51 5300 123", 0, "", "", 0},
       {"31 51 530 0123", 0, "", "", 0},
   };
