@@ -1,7 +1,5 @@
 #include "decoding/item_line.h"
 
-#include "console/cp852_utf8.h"
-
 namespace trevo {
 
 namespace {
@@ -16,7 +14,7 @@ ItemLineParts LinePartsOf(const ItemLine& line) {
            {kWhite, line.unit}}};
 }
 
-std::string PlainLabel(std::string_view label) {
+std::string_view PlainLabel(std::string_view label) {
   const auto trim = [&label] {
     while (!label.empty() && label.front() == ' ') label.remove_prefix(1);
     while (!label.empty() && label.back() == ' ') label.remove_suffix(1);
@@ -25,23 +23,21 @@ std::string PlainLabel(std::string_view label) {
   if (label.starts_with(kMark.view())) label.remove_prefix(kMark.view().size());
   trim();
   if (label.ends_with(':')) label.remove_suffix(1);
-  return Cp852ToUtf8(label);
+  return label;
 }
 
-std::string MeaningOf(const ItemLine& line) {
+Meaning MeaningOf(const ItemLine& line) {
   // An empty value says nothing, though the screen prints its unit after it.
-  if (line.missing || line.value.empty()) return "";
-  std::string meaning = Cp852ToUtf8(line.value);
-  meaning += Cp852ToUtf8(line.unit);
-  return meaning;
+  if (line.missing || line.value.empty()) return {};
+  return {line.value, line.unit};
 }
 
-std::string UnitOf(const ItemLine& line) {
+std::string_view UnitOf(const ItemLine& line) {
   std::string_view unit = line.unit;
-  if (line.missing || !unit.starts_with(" [") || !unit.ends_with(']')) return "";
+  if (line.missing || !unit.starts_with(" [") || !unit.ends_with(']')) return {};
   unit.remove_prefix(2);
   unit.remove_suffix(1);
-  return Cp852ToUtf8(unit);
+  return unit;
 }
 
 }  // namespace trevo

@@ -41,12 +41,19 @@ using ItemLineParts = std::array<LinePart, 4>;
 inline constexpr std::size_t kValuePart = 2;
 ItemLineParts LinePartsOf(const ItemLine& line);
 
-// The label without blanks, mark and colon ("Zarząd"), as UTF-8.
-std::string PlainLabel(std::string_view label);
-// The meaning as UTF-8, its unit included; "" for a line that shows none or only a unit.
-std::string MeaningOf(const ItemLine& line);
-// The unit of the line's field as its table states it, as UTF-8 ("m3" of " [m3]"); "" for none.
-std::string UnitOf(const ItemLine& line);
+// What a line says apart from how it is shown, each in CP852 as the line holds it (views into
+// it), for whoever converts them once into its own text.
+// The label without blanks, mark and colon ("Zarząd").
+std::string_view PlainLabel(std::string_view label);
+// The meaning: the value and then its unit; both empty for a line that shows none or only a
+// unit.
+struct Meaning {
+  std::string_view value;
+  std::string_view unit;
+};
+Meaning MeaningOf(const ItemLine& line);
+// The unit of the line's field as its table states it ("m3" of " [m3]"); "" for none.
+std::string_view UnitOf(const ItemLine& line);
 
 // Where a decoding item hands its lines, one by one, when it has them.
 class ItemSink {

@@ -1,8 +1,10 @@
 #include "decode/output/json_line.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
+#include "console/cp852_utf8.h"
 #include "decode/output/json_text.h"
 
 namespace trevo {
@@ -29,6 +31,24 @@ std::string_view CutInput(std::string_view given) {
 }
 
 }  // namespace
+
+JsonLine& JsonLine::Cp852String(std::initializer_list<std::string_view> cp852) {
+  BeforeValue();
+  const std::size_t at = out_.size();
+  out_ += '"';
+  for (const std::string_view part : cp852) AppendCp852AsUtf8(out_, part);
+  // The code page's text is UTF-8 made whole and has no control character (the page gives
+  // those bytes glyphs): only a quote or a backslash wants an escape.
+  if (std::none_of(out_.begin() + static_cast<std::ptrdiff_t>(at) + 1, out_.end(),
+                   [](char c) { return c == '"' || c == '\\'; })) {
+    out_ += '"';
+    return *this;
+  }
+  const std::string utf8 = out_.substr(at + 1);
+  out_.resize(at);
+  AppendJsonString(out_, utf8);
+  return *this;
+}
 
 JsonLine& JsonLine::TextKey(std::string_view key) {
   BeforeMember();

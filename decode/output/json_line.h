@@ -62,6 +62,9 @@ class JsonLine {
     AppendJsonString(out_, text);
     return *this;
   }
+  // A string of the reference data's CP852 (parts one after another), as String writes it made
+  // UTF-8: converted once, straight into the line.
+  JsonLine& Cp852String(std::initializer_list<std::string_view> cp852);
   template <std::integral Integer>
   requires(!std::same_as<Integer, bool>) JsonLine& Number(Integer number) {
     BeforeValue();

@@ -20,15 +20,19 @@ namespace {
 // A line that shows no value has the meaning "", though the screen prints a unit after it,
 // which the line gives apart: whether the data knows the group is the group's "known".
 void AppendLineObject(JsonLine& json, const ItemLine& line) {
+  const Meaning meaning = MeaningOf(line);
+  // The field's names are the program's own, ASCII with nothing to escape.
   json.Open()
       .Key<"key">()
-      .String(FieldName(line.field))
+      .Plain([&](std::string& o) { o += FieldName(line.field); })
       .Key<"label">()
-      .String(PlainLabel(line.label))
+      .Cp852String({PlainLabel(line.label)})
       .Key<"meaning">()
-      .String(MeaningOf(line));
-  if (const std::string unit = UnitOf(line); !unit.empty()) json.Key<"unit">().String(unit);
-  if (line.names_field) json.Key<"field">().String(FieldOwnName(line.field));
+      .Cp852String({meaning.value, meaning.unit});
+  if (const std::string_view unit = UnitOf(line); !unit.empty())
+    json.Key<"unit">().Cp852String({unit});
+  if (line.names_field)
+    json.Key<"field">().Plain([&](std::string& o) { o += FieldOwnName(line.field); });
   json.Close();
 }
 
@@ -38,13 +42,18 @@ void AppendLineObject(JsonLine& json, const ItemLine& line) {
 // sheets, some of them more than once within the run's budget.
 JsonWriter::GroupJson GroupText(const Group& group) {
   JsonWriter::GroupJson made;
+  // About what the group's JSON takes: its text with the keys and labels of its lines.
+  made.text.reserve(group.text.size() + 128 * group.lines.size() + 64);
   JsonLine json(made.text);
-  json.Open().Key<"key">().String(FieldName(group.key)).Key<"digits">();
+  json.Open().Key<"key">().Plain([&](std::string& o) { o += FieldName(group.key); });
+  json.Key<"digits">();
   made.digits_at = made.text.size() + 1;  // within the quotes of ""
   json.String("").Key<"known">().Bool(group.known);
   json.Key<"lines">().OpenArray();
   for (const DecodedLine& line : group.lines) AppendLineObject(json, line.Line());
   json.Close().Close();
+  // Kept, perhaps for the whole run: a text grown by appending holds up to twice its bytes.
+  made.text.shrink_to_fit();
   return made;
 }
 

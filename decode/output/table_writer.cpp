@@ -11,11 +11,12 @@
 
 namespace trevo {
 
-void AppendDelimitedCell(std::string& out, std::string_view cell, char delimiter) {
-  const bool plain = std::none_of(cell.begin(), cell.end(), [delimiter](char c) {
-    return c == delimiter || c == '"' || c == '\r' || c == '\n';
-  });
-  if (plain) {
+CellQuoting::CellQuoting(char delimiter) {
+  for (const char c : {delimiter, '"', '\r', '\n'}) quoted_[static_cast<unsigned char>(c)] = 1;
+}
+
+void AppendDelimitedCell(std::string& out, std::string_view cell, const CellQuoting& quoting) {
+  if (!quoting.Needed(cell)) {
     out += cell;
     return;
   }
@@ -104,6 +105,7 @@ class DelimitedWriter final : public TableWriter {
  public:
   DelimitedWriter(char delimiter, bool byte_order_mark)
       : delimiter_(delimiter),
+        quoting_(delimiter),
         byte_order_mark_(byte_order_mark),
         line_end_(delimiter == '\t' ? "\n" : "\r\n") {}
 
@@ -119,12 +121,13 @@ class DelimitedWriter final : public TableWriter {
   void WriteRow(std::string& out, std::span<const std::string_view> cells, bool) override {
     for (std::size_t i = 0; i < cells.size(); ++i) {
       if (i > 0) out += delimiter_;
-      AppendDelimitedCell(out, cells[i], delimiter_);
+      AppendDelimitedCell(out, cells[i], quoting_);
     }
     out += line_end_;
   }
 
   char delimiter_;
+  CellQuoting quoting_;
   bool byte_order_mark_;
   // CSV's rows end in CR LF (RFC 4180); TSV has no such rule, and its readers write LF.
   std::string_view line_end_;

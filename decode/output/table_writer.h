@@ -2,6 +2,7 @@
 // One row per input row, bad rows included with their error, so that the rows stay beside
 // those of the input: the input as written (a sheet row's own cells), then the decoded columns.
 // As CSV or TSV text, or into an Excel workbook with a second sheet for the summary.
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,8 +20,22 @@ std::unique_ptr<Writer> MakeDelimitedWriter(char delimiter, bool byte_order_mark
 // The workbook is written to `path` when the run ends.
 std::unique_ptr<Writer> MakeWorkbookWriter(const std::string& path);
 
-// A cell of a delimited row: quoted, its quotes doubled, when it holds the delimiter, a quote
-// or a line end.
-void AppendDelimitedCell(std::string& out, std::string_view cell, char delimiter);
+// The bytes that make a cell of a delimited row quoted: the delimiter, a quote and the line
+// ends, as a table, so that a cell is scanned with one load a byte and no branch.
+class CellQuoting {
+ public:
+  explicit CellQuoting(char delimiter);
+  bool Needed(std::string_view cell) const {
+    unsigned char any = 0;
+    for (const char c : cell) any |= quoted_[static_cast<unsigned char>(c)];
+    return any != 0;
+  }
+
+ private:
+  std::array<unsigned char, 256> quoted_{};
+};
+
+// A cell of a delimited row: quoted, its quotes doubled, where `quoting` says it must be.
+void AppendDelimitedCell(std::string& out, std::string_view cell, const CellQuoting& quoting);
 
 }  // namespace trevo

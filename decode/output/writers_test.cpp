@@ -13,6 +13,7 @@
 #include "decode/output/json_line.h"
 #include "decode/output/marking_writers.h"
 #include "decode/output/number_columns.h"
+#include "decode/output/table_writer.h"
 #include "decode/output/writer.h"
 #include "decode/process/reference_failure.h"
 #include "tests/support/reference_fixture.h"
@@ -112,6 +113,34 @@ TEST_F(Writers, SheetRowsReadBackAsTheyCame) {
     EXPECT_EQ(back[1][error], "");
     EXPECT_NE(back[2][error], "");
     EXPECT_EQ(back[1][ColumnOf(back[0], "check_digit")], "3");
+  }
+}
+
+// A cell is quoted for its own delimiter, a quote or a line end alone, wherever it stands; the
+// other delimiters and the bytes beyond ASCII leave it as it is.
+TEST(DelimitedCell, QuotedExactlyWhereItMustBe) {
+  struct Case {
+    char delimiter;
+    std::string_view cell;
+    std::string_view written;
+  };
+  const Case cases[] = {
+      {',', "Polska; zarząd PKP\t", "Polska; zarząd PKP\t"},
+      {',', ",na początku", "\",na początku\""},
+      {',', "na końcu,", "\"na końcu,\""},
+      {',', "przy \"rampie\"", "\"przy \"\"rampie\"\"\""},
+      {',', "dwie\r\nlinie", "\"dwie\r\nlinie\""},
+      {',', "\xFF\x80\xC5\x9B", "\xFF\x80\xC5\x9B"},
+      {'\t', "a,b;c", "a,b;c"},
+      {'\t', "a\tb", "\"a\tb\""},
+      {';', "a,b", "a,b"},
+      {';', "a;b", "\"a;b\""},
+      {',', "", ""},
+  };
+  for (const Case& c : cases) {
+    std::string out = "x";
+    AppendDelimitedCell(out, c.cell, CellQuoting(c.delimiter));
+    EXPECT_EQ(out, "x" + std::string(c.written)) << c.cell;
   }
 }
 
