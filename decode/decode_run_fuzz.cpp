@@ -4,7 +4,8 @@
 // bundled data, to the README's rules: one JSON object per line read that is not skipped (or
 // per argument), parsed back; an input over 256 bytes echoed cut and marked; no raw U+0085,
 // U+2028 or U+2029; the exit status 1 exactly when a line is no number or a check digit is
-// wrong, else 0; and the text run ends with the same status and the same messages.
+// wrong, else 0; the text run ends with the same status and the same messages; and the summary
+// counts each input once, all of them right exactly when the status is 0.
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -138,6 +139,25 @@ void CheckJson(const Run& run, const std::vector<Echoed>& echoed, bool arguments
   Check(run.status == (any_wrong ? kSomeNumbersWrong : kAllNumbersRight));
 }
 
+// The summary's last line counts each input once, and says all are right exactly when the run
+// ends with 0.
+void CheckSummary(const Run& run, std::size_t inputs, int status) {
+  Check(run.status == status && run.out.ends_with('\n'));
+  const std::string_view out(run.out.data(), run.out.size() - 1);
+  const nlohmann::json line =
+      nlohmann::json::parse(out.substr(out.rfind('\n') + 1), nullptr, false);
+  Check(line.is_object() && line["type"] == "summary");
+  const nlohmann::json& summary = line["summary"];
+  long long counted = 0;
+  for (const char* key : {"right", "wrong", "disagreeing", "digit_missing_or_extra", "not_numbers"})
+    counted += summary[key].get<long long>();
+  Check(summary["read"] == inputs && counted == summary["read"].get<long long>());
+  Check((summary["right"] == inputs) == (status == kAllNumbersRight));
+  long long kinds = 0;
+  for (const auto& [kind, count] : summary["by_kind"].items()) kinds += count.get<long long>();
+  Check(kinds == summary["right"].get<long long>());
+}
+
 }  // namespace
 }  // namespace trevo
 
@@ -188,5 +208,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   options.format = OutputFormat::kJson;
   options.encoding = TextEncoding::kDetect;
   CheckJson(DecodeOn(list, options), echoed, arguments, false);
+  options.encoding = TextEncoding::kUtf8;
+  options.summary = true;
+  CheckSummary(DecodeOn(list, options), echoed.size(), json.status);
   return 0;
 }

@@ -82,8 +82,7 @@ void Session::TakeNumber(const Input& input, const NumberOutcome& outcome, Verdi
   else
     writer_.AppendNumber(output_.Buffer(), outcome.number);
   output_.EndRecord();
-  if (summary_wanted_)
-    summary_.Add(input.place, verdict, outcome.number, outcome.number.verdict.completed);
+  if (summary_wanted_) summary_.Add(input.place, verdict, outcome.number);
 }
 
 void Session::TakeCompletion(const Input& input, const CompletionOutcome& outcome,

@@ -65,10 +65,9 @@ void TrainSummary::Add(const InputPlace& place, Verdict verdict) {
   Keep(counts_[static_cast<std::size_t>(CountedAs(verdict))], place);
 }
 
-void TrainSummary::Add(const InputPlace& place, Verdict verdict, const ReportedNumber& reported,
-                       bool completed) {
+void TrainSummary::Add(const InputPlace& place, Verdict verdict, const ReportedNumber& reported) {
   if (KeeperDisagreesWithRegister(reported.painted)) Keep(keepers_disagreeing_, place);
-  if (completed) Keep(completed_, place);
+  if (reported.verdict.completed) Keep(completed_, place);
   const Counted counted = CountedAs(verdict);
   PlacedCount& count = counts_[static_cast<std::size_t>(counted)];
   if (counted != Counted::kRight) {

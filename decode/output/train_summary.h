@@ -46,10 +46,9 @@ class TrainSummary {
   static Counted CountedAs(Verdict verdict);
 
   // A number by its verdict; a right one by its kind, category, country and axles besides. A
-  // painted keeper the register disagrees with is counted by its place besides. `completed`:
-  // the one number that fits a line's unreadable digits.
-  void Add(const InputPlace& place, Verdict verdict, const ReportedNumber& reported,
-           bool completed = false);
+  // painted keeper the register disagrees with, and the one number that fits a line's
+  // unreadable digits, are counted by their places besides.
+  void Add(const InputPlace& place, Verdict verdict, const ReportedNumber& reported);
   // An input that gives no number to tally: counted by its verdict and place alone.
   void Add(const InputPlace& place, Verdict verdict);
 

@@ -160,6 +160,15 @@ const SummaryCase kSummaryCases[] = {
      {{"wrong", {1, {"lista.txt:1"}}}},
      {{"E", 1}},
      {{"80", 1}}},
+    // The one number that fits a line's "?" is a number in every format, by its verdict; a line
+    // that several fit is none.
+    {"TheOneNumberFittingUnreadableDigitsIsANumber",
+     "25 80 4354 0?6-5\n61 51 ?\?-90 001-0 Bmnu\n",
+     {},
+     1,
+     {{"completed", {1, {"lista.txt:1"}}}, {"not_numbers", {1, {"lista.txt:2"}}}},
+     {{"L", 1}},
+     {{"80", 1}}},
     // A digit short or over is neither right nor no number, whichever numbers it may be.
     {"ADigitMissingOrExtraIsCountedApart",
      "37 80 7931 64-2\n",
@@ -225,7 +234,8 @@ TEST_P(DecodeSummaryTable, TextAndJsonCountTheSame) {
   for (const CountLine& line : kCountLines) {
     const auto expected = c.counted.find(std::string(line.key));
     const Counted wanted = expected == c.counted.end() ? Counted{} : expected->second;
-    if (line.key != "keepers_disagreeing") read += wanted.count;
+    // Counted besides a verdict, not instead of one.
+    if (line.key != "keepers_disagreeing" && line.key != "completed") read += wanted.count;
     EXPECT_EQ(CountedInJson(json, line.key), wanted) << line.key;
     if (wanted.count == 0 && !line.always)
       EXPECT_EQ(text.find(line.title), std::string::npos) << text;
@@ -248,7 +258,8 @@ TEST_P(DecodeSummaryTable, TextAndJsonCountTheSame) {
   for (const auto& [code, tally] : json["categories"].items()) {
     categories[code] = tally["count"];
     const std::string name = tally["name"];
-    const std::string label = code == name ? name : code + " - " + name;
+    std::string label = code;
+    if (code != name) label.append(" - ").append(name);
     category_labels[label] = tally["count"];
     EXPECT_EQ(json["by_category"][label], tally["count"]) << label;
   }
