@@ -37,6 +37,13 @@ std::string_view KindWords(NumberKind kind) {
   return "";
 }
 
+// A mark's rule is told by the kind and, for a wagon, its first digit.
+std::string KindWithFirstDigit(NumberKind kind, const WagonDigits& digits) {
+  std::string words(KindWords(kind));
+  if (kind == NumberKind::kFreight) words += std::string(" o cyfrze 1 równej ") + digits[0];
+  return words;
+}
+
 std::string_view CountryName(std::string_view digits34) {
   const int number = (digits34[0] - '0') * 10 + (digits34[1] - '0');
   for (const Country& country : kCountries)
@@ -225,7 +232,7 @@ DigitCheck MarkCheck(const InteroperabilityMark& mark, const WagonDigits& digits
           "znak " + mark_name + rule + ", a cyfry 1-2 to " + Digits(digits, 1, 2),
           Brief("znak " + mark_name +
                     (coach ? " (wagon pasażerski)" : " (wagon towarowy o cyfrze 1 od 0 do 3)"),
-                KindWords(kind), digits, 1, 2)};
+                KindWithFirstDigit(kind, digits), digits, 1, 2)};
 }
 
 bool StatesAgree(const WagonDigits& digits, NumberKind kind) {
@@ -247,7 +254,7 @@ DigitCheck StatesCheck(const std::vector<const Country*>& states, const WagonDig
               " stoi na wagonach towarowych o cyfrze 1 równej 4 lub 8, a cyfry 1-2 to " +
               Digits(digits, 1, 2),
           Brief("dopuszczenie tylko w: " + letters + " (wagon towarowy o cyfrze 1 równej 4 lub 8)",
-                KindWords(kind), digits, 1, 2)};
+                KindWithFirstDigit(kind, digits), digits, 1, 2)};
 }
 
 }  // namespace

@@ -205,9 +205,30 @@ struct RangeScan {
   bool* stopped;
 };
 
+// Bounds of at most nine decimal digits, each ended by its ";", as nearly every line writes
+// them, read in one pass: what ConvertBound makes of them. False for any other line.
+bool PlainRangeOfLine(std::string_view line, Range& range) {
+  const char* at = line.data();
+  const char* const end = at + line.size();
+  const auto bound = [&](std::int32_t& value) {
+    const char* const first = at;
+    const char* const most = first + std::min<std::ptrdiff_t>(9, end - first);
+    std::uint32_t read = 0;
+    for (std::uint32_t digit = 0;
+         at < most && (digit = static_cast<unsigned char>(*at) - std::uint32_t{'0'}) < 10; ++at)
+      read = read * 10 + digit;
+    if (at == first || at == end || *at != ';') return false;
+    value = static_cast<std::int32_t>(read);
+    ++at;
+    return true;
+  };
+  return bound(range.low) && bound(range.high);
+}
+
 bool TakeRange(std::string_view line, const void* context) {
   const RangeScan& scan = *static_cast<const RangeScan*>(context);
-  const Range range = RangeOfLine(line);
+  Range range{};
+  if (!PlainRangeOfLine(line, range)) range = RangeOfLine(line);
   const auto start = scan.block_start + static_cast<std::uint64_t>(line.data() - scan.block);
   *scan.stopped = !(*scan.take)(range.low, range.high, start);
   // A line refused is consumed; the one that stops the scan is left.

@@ -32,66 +32,69 @@ std::optional<SeriesRecord> SeriesIndex::Searched(int category, std::int32_t typ
 }
 
 std::uint16_t SeriesIndex::OrderOf(File& file, std::uint64_t start) {
-  const auto known = std::find(file.starts.begin(), file.starts.end(), start);
-  if (known != file.starts.end()) return static_cast<std::uint16_t>(known - file.starts.begin());
-  file.starts.push_back(start);
-  return static_cast<std::uint16_t>(file.starts.size() - 1);
+  // Lines come in file order: a line's answer is the latest start, or the first question's.
+  if (file.starts.empty() || (file.starts.front() != start && file.starts.back() != start))
+    file.starts.push_back(start);
+  return static_cast<std::uint16_t>(file.starts.front() == start ? 0 : file.starts.size() - 1);
 }
 
-void SeriesIndex::ReadRanges(int category) {
+void SeriesIndex::ReadRangesUntil(int category, std::int32_t own) {
   File& file = files_.at(static_cast<std::size_t>(category));
+  if (file.ended) return;
+  if (file.answers.empty()) file.answers.resize(kTypesPerCategory);
   const CategoryLayout& layout = LayoutOf(category);
-  file.answers.assign(kTypesPerCategory, Answer{});
   const std::int32_t first = category * kTypesPerCategory;
   const std::int32_t last = first + kTypesPerCategory - 1;
-  std::int32_t unanswered = kTypesPerCategory;
+  const std::uint64_t base = file.resume;
+  bool stopped = false;
   ReferenceFile source(layout.FileName, places::kSeriesSheet);
+  source.StartAt(base);
   ScanSeriesRanges(
-      source.Reader(), layout, [&](std::int32_t low, std::int32_t high, std::uint64_t start) {
+      source.Reader(), layout, [&](std::int32_t low, std::int32_t high, std::uint64_t offset) {
+        const std::uint64_t start = base + offset;
         for (std::int32_t type = std::max(low, first); type <= std::min(high, last); ++type) {
           Answer& answer = file.answers[static_cast<std::size_t>(type - first)];
-          if (answer.start != kNoLine) continue;
-          answer.start = start;
-          --unanswered;
+          if (answer.start != kNotYet) continue;
+          answer = {start, OrderOf(file, start)};
+          --file.unanswered;
         }
-        // The lines after the last type number has its answer change nothing.
-        return unanswered > 0;
+        // Going on, this line is taken again, and gives nothing it has not given.
+        file.resume = start;
+        stopped = file.unanswered == 0 ||
+                  (own >= 0 && file.answers[static_cast<std::size_t>(own)].start != kNotYet);
+        return !stopped;
       });
   source.Close();
-  // The orders in file order after those already handed out, none last.
-  std::vector<std::uint64_t> distinct;
-  distinct.reserve(file.answers.size());
-  for (const Answer& answer : file.answers) distinct.push_back(answer.start);
-  std::sort(distinct.begin(), distinct.end());
-  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-  std::vector<std::uint16_t> orders;
-  orders.reserve(distinct.size());
-  for (const std::uint64_t start : distinct) orders.push_back(OrderOf(file, start));
-  for (Answer& answer : file.answers) {
-    const auto at = std::lower_bound(distinct.begin(), distinct.end(), answer.start);
-    answer.order = orders[static_cast<std::size_t>(at - distinct.begin())];
-  }
-  file.searched.reset();
+  if (stopped && file.unanswered > 0) return;
+  // The end of the data, or every type number answered: what has none has none.
+  file.ended = true;
+  if (file.unanswered == 0) return;
+  const std::uint16_t none = OrderOf(file, kNoLine);
+  for (Answer& answer : file.answers)
+    if (answer.start == kNotYet) answer = {kNoLine, none};
+  file.unanswered = 0;
 }
 
 SeriesIndex::Answer SeriesIndex::AnswerFor(int category, std::int32_t type_number,
                                            std::optional<SeriesRecord>* record) {
   File& file = files_.at(static_cast<std::size_t>(category));
+  const std::int32_t own = type_number - category * kTypesPerCategory;
   if (file.answers.empty()) {
-    if (file.searched == type_number) return file.searched_answer;
+    if (file.searched && file.searched_type == type_number) return file.searched_answer;
     if (!file.searched) {
-      // The first question of a file is answered by its search alone.
       Answer answer;
       std::optional<SeriesRecord> found = Searched(category, type_number, &answer.start);
       if (record != nullptr) *record = std::move(found);
       answer.order = OrderOf(file, answer.start);
-      file.searched = type_number;
+      file.searched = true;
+      file.searched_type = type_number;
       file.searched_answer = answer;
       return answer;
     }
-    ReadRanges(category);
   }
-  return file.answers[static_cast<std::size_t>(type_number - category * kTypesPerCategory)];
+  if (file.answers.empty() || file.answers[static_cast<std::size_t>(own)].start == kNotYet)
+    ReadRangesUntil(category, own);
+  return file.answers[static_cast<std::size_t>(own)];
 }
 
 std::size_t SeriesIndex::AnswerOf(int category, std::int32_t type_number) {
@@ -118,23 +121,21 @@ std::optional<SeriesRecord> SeriesIndex::Find(int category, std::int32_t type_nu
 
 void SeriesIndex::ForEachAnswer(
     int category, const std::function<void(std::size_t answer, const SeriesRecord&)>& take) {
-  File& file = files_.at(static_cast<std::size_t>(category));
-  if (file.answers.empty()) ReadRanges(category);
+  ReadRangesUntil(category, -1);
+  const File& file = files_.at(static_cast<std::size_t>(category));
   std::vector<Answer> wanted;
-  for (const Answer& answer : file.answers)
-    if (answer.start != kNoLine) wanted.push_back(answer);
+  for (std::size_t order = 0; order < file.starts.size(); ++order)
+    if (file.starts[order] != kNoLine)
+      wanted.push_back({file.starts[order], static_cast<std::uint16_t>(order)});
   std::sort(wanted.begin(), wanted.end(),
             [](const Answer& a, const Answer& b) { return a.start < b.start; });
-  wanted.erase(std::unique(wanted.begin(), wanted.end(),
-                           [](const Answer& a, const Answer& b) { return a.start == b.start; }),
-               wanted.end());
   if (wanted.empty()) return;
-  // One pass: from the first wanted line on, each read whole or skipped as the scan does.
+  // One pass: from the first answer on, each read whole or skipped as the scan does.
   const CategoryLayout& layout = LayoutOf(category);
   ReferenceFile source(layout.FileName, places::kSeriesSheet);
-  source.StartAt(wanted.front().start);
-  TextFile& reader = source.Reader();
   const std::uint64_t base = wanted.front().start;
+  source.StartAt(base);
+  TextFile& reader = source.Reader();
   const auto fields = static_cast<std::size_t>(layout.FieldCount() - 1);
   for (const Answer& answer : wanted) {
     while (base + reader.Offset() < answer.start) SkipRecordRest(reader, fields);

@@ -6,9 +6,11 @@
 //
 // What is kept does not grow with the file: for each type number of a category which of the
 // file's answers it has and where that line starts, never the lines themselves; a record is read
-// again from its start when it is asked for. A file is read only for what is asked of it: its
-// first question is a search from the start, as the screens' (one number needs no more); the
-// second reads its ranges whole.
+// again from its start when it is asked for. A file is read only as far as what is asked of it
+// needs: its first question is the screens' search from the start (one number reads no more);
+// after that its ranges are read up to the line that answers the number asked, and on from there
+// when a number not yet answered is asked, and not after every type number of the category has
+// its answer.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -38,23 +40,31 @@ class SeriesIndex {
 
  private:
   static constexpr std::uint64_t kNoLine = ~std::uint64_t{0};
+  static constexpr std::uint64_t kNotYet = kNoLine - 1;
   struct Answer {
-    std::uint64_t start = kNoLine;  // in the file's bytes; kNoLine for none
+    std::uint64_t start = kNotYet;  // in the file's bytes; kNoLine for none
     std::uint16_t order = 0;        // AnswerOf
   };
   struct File {
-    // Until the ranges are read: the one type number searched for and its answer.
-    std::optional<std::int32_t> searched;
-    Answer searched_answer;
-    // Once they are: the answer of each type number of the category's own.
+    // The answer of each type number of the category's own, as far as the file is read.
     std::vector<Answer> answers;
-    // Where the line of each answer starts, by its order.
+    // Where the line of each answer starts, by its order: in file order, none last, but for the
+    // first question's answer, which is first.
     std::vector<std::uint64_t> starts;
+    bool searched = false;  // the first question asked
+    Answer searched_answer;
+    std::int32_t searched_type = 0;
+    std::uint64_t resume = 0;  // the start of the line the reading goes on from
+    std::int32_t unanswered = kTypesPerCategory;
+    bool ended = false;
   };
-  // A type number of the category's own; `record` gets the record when a search found it.
+  // A type number of the category's own, the file read as far as its answer; `record` gets its
+  // record when the search found it.
   Answer AnswerFor(int category, std::int32_t type_number, std::optional<SeriesRecord>* record);
-  std::uint16_t OrderOf(File& file, std::uint64_t start);
-  void ReadRanges(int category);
+  static std::uint16_t OrderOf(File& file, std::uint64_t start);
+  // Reads the category's ranges on until `own` (a type number less the category's first; -1 for
+  // every one) has its answer.
+  void ReadRangesUntil(int category, std::int32_t own);
   // The answer for a type number outside the category's own, which no list asks: the file
   // searched from its start.
   static std::optional<SeriesRecord> Searched(int category, std::int32_t type_number,

@@ -9,12 +9,10 @@ ReportedNumber DecodeNumber(NumberDecoder& decoder, InputPlace place, std::strin
                             const RankedSlips* slips, const PaintedView& painted,
                             const ReferenceIndex* index) {
   DecodedNumber decoded = decoder.Decode(input.digits, check);
-  const bool wrong = input.check_digit_given && !decoded.Check().valid;
   return {.place = place,
           .given = given,
           .input = input,
           .decoded = std::move(decoded),
-          .check_digit_wrong = wrong,
           .slips = slips,
           .painted = painted,
           .index = index,

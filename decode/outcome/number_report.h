@@ -28,8 +28,6 @@ struct ReportedNumber {
   std::string_view given;  // the input as it came
   const NumberInput& input;
   DecodedNumber decoded;
-  // A check digit was given, and it is wrong.
-  bool check_digit_wrong = false;
   // What the number most likely was, when its check digit is wrong; null otherwise.
   const RankedSlips* slips;
   const PaintedView& painted;

@@ -167,5 +167,52 @@ const PaintedCase kPaintedCases[] = {
 INSTANTIATE_TEST_SUITE_P(Bazy, PaintedChecks, ::testing::ValuesIn(kPaintedCases),
                          testing::CaseName());
 
+// Each kind of disagreement in short, as a line a number says it: both sides and the digits by
+// their places and values.
+TEST(PaintedChecksInShort, NameBothSidesAndTheDigits) {
+  const struct {
+    const char* eleven_digits;
+    std::vector<std::string> words;
+    std::string brief;
+  } cases[] = {
+      {"31515300123", {"Zacns"}, "litery Zacns ≠ Eaos (cyfry 5-8 5300)"},
+      {"31515390123", {"Zacns"}, "litery Zacns (kategoria Z) ≠ kategoria E (cyfry 5-6 53)"},
+      {"31515300123", {"D-DB"}, "kraj dysponenta D-DB (Niemcy, kod 80) ≠ Polska (cyfry 3-4 51)"},
+      {"31515300123",
+       {"WLABmee"},
+       "litery WLABmee (wagon pasażerski) ≠ wagon towarowy (cyfry 1-2 31)"},
+      {"91801234567",
+       {"WLABmee"},
+       "litery WLABmee (wagon pasażerski) ≠ pojazd trakcyjny (cyfry 1-2 91)"},
+      {"61511990001", {"Bmnu"}, "litery Bmnu (miejsca 2 klasy) ≠ miejsca 1 klasy (cyfry 5-6 19)"},
+      {"21515300123", {"Eaos"}, "litery Eaos (wagon na wózkach) ≠ wagon na osiach (cyfra 1 2)"},
+      {"81515300123",
+       {"TEN"},
+       "znak TEN (wagon towarowy o cyfrze 1 od 0 do 3) ≠ wagon towarowy o cyfrze 1 równej 8 (cyfry "
+       "1-2 81)"},
+      {"31515300123",
+       {"RIC"},
+       "znak RIC (wagon pasażerski) ≠ wagon towarowy o cyfrze 1 równej 3 (cyfry 1-2 31)"},
+      {"31515300123",
+       {"D", "F"},
+       "dopuszczenie tylko w: D, F (wagon towarowy o cyfrze 1 równej 4 lub 8) ≠ wagon towarowy o "
+       "cyfrze 1 równej 3 (cyfry 1-2 31)"},
+  };
+  const ReferenceIndex& index = testing::BundledReferenceIndex();
+  for (const auto& c : cases) {
+    PaintedParts parts;
+    for (const std::string& word : c.words)
+      ASSERT_EQ(AddPaintedWord(parts, word).fault, WordFault::kNone);
+    const WagonDigits digits = Number(c.eleven_digits);
+    SettleParts(parts, KindOf(digits) == NumberKind::kPassenger);
+    std::string briefs;
+    for (const DigitCheck& check : CheckAgainstDigits(parts, digits, index).checks) {
+      EXPECT_EQ(check.brief.empty(), check.agrees) << check.text;
+      briefs += check.brief;
+    }
+    EXPECT_EQ(briefs, c.brief) << c.eleven_digits;
+  }
+}
+
 }  // namespace
 }  // namespace trevo

@@ -69,9 +69,19 @@ TEST(SeriesIndex, AnswersAsTheSearchFromTheStartOverTheReadersCorners) {
       Category1Line("0", "9999", "AfterTheEndMark");
   testing::ScratchDir dir;
   dir.WriteFile("bazy/ser_1g.txt", file);
-  // Its first question searches the file, the next read its ranges whole: either way first.
+  // Its first question searches the file, the next read its ranges as far as each needs, on
+  // from where the last stopped: in any order, the first line that covers the number.
   ExpectSameAnswers(1, -6, 2000);
   ExpectSameAnswers(1, 1655, 1655);
+  for (const std::int32_t step : {7, 389, 999}) {
+    SCOPED_TRACE(step);
+    SeriesIndex index;
+    for (std::int32_t i = 0; i < 1000; ++i) {
+      const std::int32_t type_number = 1000 + i * step % 1000;
+      EXPECT_TRUE(SameAnswer(index.Find(1, type_number), SearchedFromTheStart(1, type_number)))
+          << "type number " << type_number;
+    }
+  }
   SeriesIndex index;
   EXPECT_FALSE(index.Find(1, 1000).has_value());  // the line after the end mark is no data
   EXPECT_FALSE(index.Find(1, 5000).has_value());
