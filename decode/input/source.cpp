@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "console/iconv_utf8.h"
 #include "console/printable_text.h"
 #include "console/termination.h"
 #include "console/unique_fd.h"
@@ -184,13 +185,16 @@ class SheetSource final : public Source {
          sequence = ReadUtf8(rest))
       rest.remove_prefix(sequence.length);
     const std::string byte = PrintableText(rest.substr(0, 1));
-    const bool cp1250 = reader_.Encoding() == TextEncoding::kCp1250;
+    std::string why;
+    if (reader_.Encoding() == TextEncoding::kCp1250)
+      why = " nie jest znakiem CP1250; sprawdź, w jakim kodowaniu zapisano arkusz";
+    else if (std::string converted; Utf8FromEncoding("CP1250").Append(converted, *cell))
+      why = " nie jest znakiem UTF-8; zapisz arkusz jako CSV UTF-8 albo podaj --encoding cp1250";
+    else
+      why = " nie jest znakiem UTF-8 ani CP1250; zapisz arkusz jako CSV UTF-8";
     return SourceFailure{
         SourceFailure::Kind::kUnreadable,
-        PlaceText({InputPlace::From::kLine, line, file_}) + ": " + where + ": bajt " + byte +
-            (cp1250 ? " nie jest znakiem CP1250; sprawdź, w jakim kodowaniu zapisano arkusz"
-                    : " nie jest znakiem UTF-8; zapisz arkusz jako CSV UTF-8 albo podaj "
-                      "--encoding cp1250")};
+        PlaceText({InputPlace::From::kLine, line, file_}) + ": " + where + ": bajt " + byte + why};
   }
 
   SheetReader reader_;

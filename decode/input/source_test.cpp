@@ -269,7 +269,8 @@ const EncodingCase kEncodingCases[] = {
      "s.csv",
      Reading(TextEncoding::kDetect),
      {},
-     "s.csv:2: kolumna 2 („Stacja”): bajt \\xF1" + kSaveAsUtf8,
+     "s.csv:2: kolumna 2 („Stacja”): bajt \\xF1 nie jest znakiem UTF-8 ani CP1250; zapisz arkusz "
+     "jako CSV UTF-8",
      {}},
     {"HeaderNotUtf8",
      "Numer;Sta\xf1\n315153001237;x\n",
@@ -285,6 +286,14 @@ const EncodingCase kEncodingCases[] = {
      {},
      "s.csv:2: kolumna 2 („Stacja”): bajt \\x81 nie jest znakiem CP1250; sprawdź, w jakim "
      "kodowaniu zapisano arkusz",
+     {}},
+    {"ByteOfNeither",
+     "Numer;Stacja\n31 51 5300 123-7;Gda\x81sk\n",
+     "s.csv",
+     Reading(TextEncoding::kDetect),
+     {},
+     "s.csv:2: kolumna 2 („Stacja”): bajt \\x81 nie jest znakiem UTF-8 ani CP1250; zapisz arkusz "
+     "jako CSV UTF-8",
      {}},
     {"Cp1250ListFound",
      "# Gda\xf1sk\n31 51 5300 123-7 Gda\xf1sk\n",
