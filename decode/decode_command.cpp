@@ -15,9 +15,11 @@
 #include "decode/command_run.h"
 #include "decode/input/input_is_output.h"
 #include "decode/input/operands.h"
+#include "decode/operand_sources.h"
 #include "decode/outcome/keeper_view.h"
 #include "decode/outcome/outcome.h"
 #include "decode/outcome/status.h"
+#include "decode/output/xlsx_loading.h"
 #include "decode/process/fd_write.h"
 #include "decode/process/output_file.h"
 #include "decode/session.h"
@@ -70,34 +72,6 @@ std::optional<Verdict> RefusalBeforeTheRun(const DecodeOptions& options, int inp
   return std::nullopt;
 }
 
-// Whether an operand's rows are a sheet's (cells of their own, a header) rather than a number
-// each.
-bool RowsAreSheets(const DecodeOptions& options, const std::string& operand) {
-  if (options.input == InputFormat::kSheet) return KindOfOperand(operand) != OperandKind::kNumber;
-  if (options.input == InputFormat::kList) return false;
-  return KindOfOperand(operand) == OperandKind::kFile && NamesSheet(operand);
-}
-
-// One table holds inputs of one shape: a sheet's rows keep their cells in columns of their own,
-// a list's lines and the arguments one input column; both in one table would misalign.
-std::optional<std::string> MixedShapes(const DecodeOptions& options) {
-  const bool table = options.format == OutputFormat::kCsv || options.format == OutputFormat::kTsv ||
-                     options.format == OutputFormat::kXlsx;
-  if (!table) return std::nullopt;
-  static const std::vector<std::string> kStandardInputAlone = {"-"};
-  const std::vector<std::string>& operands =
-      options.operands.empty() ? kStandardInputAlone : options.operands;
-  const std::string* sheet = nullptr;
-  const std::string* other = nullptr;
-  for (const std::string& operand : operands)
-    (RowsAreSheets(options, operand) ? sheet : other) = &operand;
-  if (sheet == nullptr || other == nullptr) return std::nullopt;
-  const std::string other_name = *other == "-" ? "standardowe wejście" : *other;
-  return "arkusz " + *sheet + " i " + other_name +
-         " nie zmieszczą się w jednej tabeli (komórki arkusza mają swoje kolumny, numer z listy "
-         "lub argumentu jedną); zdekoduj je osobno";
-}
-
 // A usage the command line parser cannot see: a workbook with nowhere to go, a summary inside
 // a sheet of rows.
 std::optional<std::string> MisusedFormat(const DecodeOptions& options) {
@@ -107,7 +81,6 @@ std::optional<std::string> MisusedFormat(const DecodeOptions& options) {
       (options.format == OutputFormat::kCsv || options.format == OutputFormat::kTsv))
     return "--summary nie mieści się w arkuszu CSV ani TSV; podsumowanie daje --format summary "
            "albo --format xlsx --summary (drugi arkusz)";
-  if (std::optional<std::string> mixed = MixedShapes(options)) return mixed;
   return std::nullopt;
 }
 
@@ -127,21 +100,16 @@ SourceOptions SourceOptionsOf(const DecodeOptions& options) {
   return source;
 }
 
-// For each operand (standard input alone when there are none), for each input of its source:
-// the outcome to the session. Until a write of the output fails.
-void DecodeOperands(Session& session, Interpreter& interpreter, const DecodeOptions& options,
-                    int input_fd, int caller_fd) {
-  static const std::vector<std::string> kStandardInputAlone = {"-"};
-  const std::vector<std::string>& operands =
-      options.operands.empty() ? kStandardInputAlone : options.operands;
-  SourceOptions source_options = SourceOptionsOf(options);
-  // Before the input makes the run wait, what was decoded goes out, not when 64 KiB are ready.
-  source_options.when_waiting = [&session] { session.Flush(); };
-  source_options.tell = [&session](std::string_view message) { session.Note(message); };
-  long long argument = 0;
-  for (const std::string& operand : operands) {
-    const std::unique_ptr<Source> source =
-        OpenSource(operand, ++argument, source_options, input_fd, caller_fd);
+bool WritesATable(const DecodeOptions& options) {
+  return options.format == OutputFormat::kCsv || options.format == OutputFormat::kTsv ||
+         options.format == OutputFormat::kXlsx;
+}
+
+// For each operand, for each input of its source: the outcome to the session. Until a write of
+// the output fails.
+void DecodeOperands(Session& session, Interpreter& interpreter, OperandSources& sources) {
+  for (std::size_t operand = 0; operand < sources.Count(); ++operand) {
+    const std::unique_ptr<Source> source = sources.Open(operand);
     Input input;
     while (session.OutputFailure() == 0 && source->Next(input))
       session.Take(input, interpreter.Interpret(input));
@@ -157,6 +125,12 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
     TellUser(error_fd, *misuse);
     return StatusOf(Verdict::kMisused);
   }
+  // A workbook that cannot be written is said before anything is made for it.
+  if (options.format == OutputFormat::kXlsx)
+    if (const std::optional<std::string> missing = XlsxLibraryMissing()) {
+      TellUser(error_fd, *missing);
+      return StatusOf(Verdict::kOutputUnwritable);
+    }
   // A register given for the run that cannot be read stops it before any output is touched.
   RunRegister keepers([error_fd](std::string_view message) { TellUser(error_fd, message); },
                       std::time(nullptr));
@@ -186,6 +160,26 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
           options, input_fd, output_file ? output_file->ExistingFd() : output_fd, error_fd,
           caller_fd))
     return StatusOf(*refused);
+  // Before the input makes the run wait, what was decoded goes out, not when 64 KiB are ready;
+  // a word about the reading goes among the lines' messages, or at once before the run.
+  Session* session_of_run = nullptr;
+  SourceOptions source_options = SourceOptionsOf(options);
+  source_options.when_waiting = [&session_of_run] {
+    if (session_of_run != nullptr) session_of_run->Flush();
+  };
+  source_options.tell = [&session_of_run, error_fd](std::string_view message) {
+    if (session_of_run != nullptr)
+      session_of_run->Note(message);
+    else
+      TellUser(error_fd, message);
+  };
+  OperandSources sources(options.operands, source_options, input_fd, caller_fd);
+  // One table holds inputs of one shape: told by their first rows, before anything is written.
+  if (WritesATable(options) && sources.Count() > 1)
+    if (const std::optional<std::string> differ = sources.ShapesDiffer()) {
+      TellUser(error_fd, *differ);
+      return StatusOf(Verdict::kMisused);
+    }
   const std::optional<DataFolder> data =
       OpenDataFolder(options.data_directory, caller_fd, error_fd);
   if (!data) return StatusOf(Verdict::kDataUnreadable);
@@ -204,10 +198,11 @@ int RunDecode(const DecodeOptions& options, int input_fd, int output_fd, int err
                        options.output_delimiter.value_or(','), options.byte_order_mark, &budget});
   Session session(*writer, output_fd, error_fd,
                   options.summary || options.format == OutputFormat::kSummary);
+  session_of_run = &session;
   Interpreter interpreter(writer->ListsCompletions(), budget);
   interpreter.CheckKeepersWith(keepers);
   try {
-    DecodeOperands(session, interpreter, options, input_fd, caller_fd);
+    DecodeOperands(session, interpreter, sources);
   } catch (const ReferenceDataFailure& failure) {
     // The numbers decoded before go out first, then the message.
     session.Flush();

@@ -116,30 +116,30 @@ void InputBlocks::SkipByteOrderMark() {
 }
 
 // The bytes from the first that is no ASCII, at `at`, to the end of its line tell: UTF-8 when
-// they are, or when they hold a character of it among bytes of none (a UTF-8 file with a
-// broken byte, whose row is then refused); CP1250 when they cannot be UTF-8 and are its text.
-// False when the first character is cut by the end of the block and more is to come.
+// they hold a character of it (beside a broken byte too: a UTF-8 file damaged, whose row is
+// then refused), CP1250 when they cannot be UTF-8 and are its text. The line is waited for
+// whole (as far as a block holds), so that where the pieces of a pipe end changes nothing:
+// false until then.
 bool InputBlocks::Decide(std::size_t at) {
   const std::string_view rest(raw_.data() + at, raw_size_ - at);
   const std::size_t line_end = rest.find('\n');
   const std::string_view line = rest.substr(0, line_end);
-  const bool more_of_the_line = line_end == std::string_view::npos && !at_end_;
+  const bool block_full = at == 0 && raw_size_ == raw_.size();
+  const bool more_of_the_line = line_end == std::string_view::npos && !at_end_ && !block_full;
   bool utf8_character = false;
   bool no_utf8 = false;
-  for (std::size_t i = 0; i < line.size();) {
+  for (std::size_t i = 0; i < line.size() && !utf8_character;) {
     if (static_cast<unsigned char>(line[i]) < 0x80) {
       ++i;
       continue;
     }
     const Utf8Sequence sequence = ReadUtf8(line.substr(i));
-    if (sequence.status == Utf8Sequence::Status::kTruncated && more_of_the_line) {
-      if (i == 0) return false;
-      break;
-    }
-    const bool valid = sequence.status == Utf8Sequence::Status::kValid;
-    (valid ? utf8_character : no_utf8) = true;
-    i += valid ? sequence.length : 1;
+    if (sequence.status == Utf8Sequence::Status::kTruncated && more_of_the_line) break;
+    utf8_character = sequence.status == Utf8Sequence::Status::kValid;
+    no_utf8 = no_utf8 || !utf8_character;
+    ++i;
   }
+  if (!utf8_character && more_of_the_line) return false;
   encoding_ = TextEncoding::kUtf8;
   if (utf8_character || !no_utf8) return true;
   cp1250_ = std::make_unique<Utf8FromEncoding>("CP1250");

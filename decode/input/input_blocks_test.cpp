@@ -66,6 +66,13 @@ const BlocksCase kBlocksCases[] = {
      "Gdańsk\nłódź\n",
      TextEncoding::kCp1250,
      1},
+    // A UTF-8 character in the line beside the broken byte, in the next piece: UTF-8 damaged.
+    {"Utf8LaterInTheLine",
+     {"\xf1 x", " \xc5\x81\n"},
+     TextEncoding::kDetect,
+     "\xf1 x \xc5\x81\n",
+     TextEncoding::kUtf8,
+     0},
     {"Cp1250AtTheEnd", {"Gda\xf1"}, TextEncoding::kDetect, "Gdań", TextEncoding::kCp1250, 1},
     {"Cp1250Asked", {"Gda\xf1sk\n"}, TextEncoding::kCp1250, "Gdańsk\n", TextEncoding::kCp1250, 0},
     {"Utf8AskedKeepsEveryByte",

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "console/iconv_utf8.h"
 #include "console/printable_text.h"
 #include "console/termination.h"
 #include "console/unique_fd.h"
@@ -59,6 +60,7 @@ class ArgumentSource final : public Source {
     return true;
   }
   std::optional<SourceFailure> Failure() const override { return std::nullopt; }
+  std::optional<TableColumns> Columns() override { return ListColumns(); }
 
  private:
   std::string given_;
@@ -74,6 +76,7 @@ class UnopenedSource final : public Source {
   std::optional<SourceFailure> Failure() const override {
     return SourceFailure{SourceFailure::Kind::kUnreadable, message_};
   }
+  std::optional<TableColumns> Columns() override { return std::nullopt; }
 
  private:
   std::string message_;
@@ -105,6 +108,7 @@ class ListSource final : public Source {
     if (reader_.Error() == 0) return std::nullopt;
     return ReadFailure(file_, reader_.Error(), "lista numerów");
   }
+  std::optional<TableColumns> Columns() override { return ListColumns(); }
 
  private:
   LineReader reader_;
@@ -121,6 +125,11 @@ SheetSettings SettingsFor(const SourceOptions& options, std::string_view file) {
   return settings;
 }
 
+// The rows read ahead at most for a row with cells, the one that tells a sheet without a header
+// how wide it is: a faulty row has none. Past them, a row's cells beyond the width follow the
+// decoded columns.
+constexpr std::size_t kRowsReadForWidth = 64;
+
 class SheetSource final : public Source {
  public:
   SheetSource(int fd, std::string_view file, const SourceOptions& options)
@@ -130,20 +139,15 @@ class SheetSource final : public Source {
       misuse_ = SourceFailure{SourceFailure::Kind::kMisused, InputName(file) + ": " + *fault};
   }
   bool Next(Input& input) override {
-    if (misuse_ || unreadable_) return false;
-    const std::vector<std::string>& header = reader_.Header();
-    if (!header_checked_) {
-      header_checked_ = true;
-      unreadable_ = NotText(header, reader_.HeaderLine(), header);
-      if (unreadable_) return false;
-    }
-    if (!reader_.Next(row_)) return false;
+    if (misuse_ || !HeaderIsText()) return false;
+    if (!columns_told_) TellColumns();
+    if (!NextRow()) return false;
     // A cell that is not UTF-8 would go into the outputs as it is: the sheet is not read on.
-    unreadable_ = NotText(row_.cells, row_.line, header);
+    unreadable_ = NotText(row_.cells, row_.line, reader_.Header());
     if (unreadable_) return false;
     input = {{InputPlace::From::kLine, row_.line, file_},
              {},
-             {&row_.cells, header.empty() ? nullptr : &header}};
+             {&row_.cells, columns_ ? &columns_->names : nullptr}};
     if (row_.over_long || row_.open_quote) {
       input.fault = row_.open_quote ? InputFault::kOpenQuote : InputFault::kRowTooLong;
       input.row_lines = row_.lines;
@@ -166,8 +170,55 @@ class SheetSource final : public Source {
     if (reader_.Error() == 0) return std::nullopt;
     return ReadFailure(file_, reader_.Error(), "arkusz");
   }
+  std::optional<TableColumns> Columns() override {
+    // A sheet that will not be read has no rows to place.
+    if (misuse_ || !HeaderIsText()) return std::nullopt;
+    if (!columns_told_) TellColumns();
+    return columns_;
+  }
 
  private:
+  static bool HasCells(const SheetRow& row) { return !row.over_long && !row.open_quote; }
+
+  // The header's names, and as many more as the first row with cells holds past them.
+  void TellColumns() {
+    columns_told_ = true;
+    const std::vector<std::string>& header = reader_.Header();
+    std::size_t width = header.size();
+    SheetRow row;
+    while (ahead_.size() < kRowsReadForWidth && reader_.Next(row)) {
+      ahead_.push_back(std::move(row));
+      if (HasCells(ahead_.back())) {
+        width = std::max(width, ahead_.back().cells.size());
+        break;
+      }
+    }
+    if (header.empty() && ahead_.empty()) return;
+    TableColumns columns{true, !header.empty(), header};
+    for (std::size_t column = header.size(); column < width; ++column)
+      columns.names.push_back("column_" + std::to_string(column + 1));
+    columns_ = std::move(columns);
+  }
+
+  bool NextRow() {
+    if (next_ahead_ == ahead_.size()) return reader_.Next(row_);
+    row_ = std::move(ahead_[next_ahead_++]);
+    if (next_ahead_ == ahead_.size()) {
+      ahead_.clear();
+      next_ahead_ = 0;
+    }
+    return true;
+  }
+
+  // Whether the header is text; a sheet whose header is not is read no further.
+  bool HeaderIsText() {
+    if (!header_checked_) {
+      header_checked_ = true;
+      unreadable_ = NotText(reader_.Header(), reader_.HeaderLine(), reader_.Header());
+    }
+    return !unreadable_;
+  }
+
   // The first cell of `cells` (the row on `line`) that is not UTF-8, said with its byte and
   // what to do.
   std::optional<SourceFailure> NotText(const std::vector<std::string>& cells, long long line,
@@ -184,13 +235,16 @@ class SheetSource final : public Source {
          sequence = ReadUtf8(rest))
       rest.remove_prefix(sequence.length);
     const std::string byte = PrintableText(rest.substr(0, 1));
-    const bool cp1250 = reader_.Encoding() == TextEncoding::kCp1250;
+    std::string why;
+    if (reader_.Encoding() == TextEncoding::kCp1250)
+      why = " nie jest znakiem CP1250; sprawdź, w jakim kodowaniu zapisano arkusz";
+    else if (std::string converted; Utf8FromEncoding("CP1250").Append(converted, *cell))
+      why = " nie jest znakiem UTF-8; zapisz arkusz jako CSV UTF-8 albo podaj --encoding cp1250";
+    else
+      why = " nie jest znakiem UTF-8 ani CP1250; zapisz arkusz jako CSV UTF-8";
     return SourceFailure{
         SourceFailure::Kind::kUnreadable,
-        PlaceText({InputPlace::From::kLine, line, file_}) + ": " + where + ": bajt " + byte +
-            (cp1250 ? " nie jest znakiem CP1250; sprawdź, w jakim kodowaniu zapisano arkusz"
-                    : " nie jest znakiem UTF-8; zapisz arkusz jako CSV UTF-8 albo podaj "
-                      "--encoding cp1250")};
+        PlaceText({InputPlace::From::kLine, line, file_}) + ": " + where + ": bajt " + byte + why};
   }
 
   SheetReader reader_;
@@ -200,6 +254,11 @@ class SheetSource final : public Source {
   std::optional<SourceFailure> misuse_;
   std::optional<SourceFailure> unreadable_;
   bool header_checked_ = false;
+  bool columns_told_ = false;
+  std::optional<TableColumns> columns_;
+  // Rows read to tell the columns, handed out before the reader's next ones.
+  std::vector<SheetRow> ahead_;
+  std::size_t next_ahead_ = 0;
 };
 
 // A source over a file of its own, which it closes at its end.
@@ -211,6 +270,7 @@ class FileSource final : public Source {
         inner_(StreamSource(file_.Get(), name_, options)) {}
   bool Next(Input& input) override { return inner_->Next(input); }
   std::optional<SourceFailure> Failure() const override { return inner_->Failure(); }
+  std::optional<TableColumns> Columns() override { return inner_->Columns(); }
 
  private:
   UniqueFd file_;

@@ -12,6 +12,7 @@
 
 #include "decode/input/input_blocks.h"
 #include "decode/input/number_input.h"
+#include "decode/input/table_columns.h"
 
 namespace trevo {
 
@@ -27,11 +28,11 @@ struct InputPlace {
 // place.
 std::string PlaceText(const InputPlace& place);
 
-// The row of a sheet an input came from: its own cells, and the sheet's header when it has
-// one; neither for a list or an argument.
+// The row of a sheet an input came from: its own cells, and the names of the columns they take
+// in a table (the sheet's, whatever the row's length); neither for a list or an argument.
 struct SheetCells {
   const std::vector<std::string>* cells = nullptr;
-  const std::vector<std::string>* header = nullptr;
+  const std::vector<std::string>* columns = nullptr;
 };
 
 // One input, valid until the source's next one or the source's end.
@@ -61,6 +62,9 @@ class Source {
   virtual bool Next(Input& input) = 0;
   // Why it ended early, once Next has said false.
   virtual std::optional<SourceFailure> Failure() const = 0;
+  // The columns its inputs take in a table, read ahead for when need be (what is read is still
+  // handed out by Next); none for a source that yields nothing.
+  virtual std::optional<TableColumns> Columns() = 0;
 };
 
 // A list has a number a line; a sheet has rows of cells, one of which holds the number. Without

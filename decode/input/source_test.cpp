@@ -20,20 +20,20 @@ namespace {
 struct Seen {
   Seen(long long line_, std::string given_, InputFault fault_ = InputFault::kNone,
        bool over_long_ = false, std::vector<std::string> cells_ = {},
-       std::vector<std::string> header_ = {})
+       std::vector<std::string> columns_ = {})
       : line(line_),
         given(std::move(given_)),
         fault(fault_),
         over_long(over_long_),
         cells(std::move(cells_)),
-        header(std::move(header_)) {}
+        columns(std::move(columns_)) {}
 
   long long line = 0;
   std::string given;
   InputFault fault = InputFault::kNone;
   bool over_long = false;
   std::vector<std::string> cells;
-  std::vector<std::string> header;
+  std::vector<std::string> columns;  // the names its cells take in a table
 
   bool operator==(const Seen&) const = default;
 };
@@ -42,8 +42,8 @@ void PrintTo(const Seen& seen, std::ostream* os) {
   *os << "{" << seen.line << " \"" << seen.given << "\" fault " << static_cast<int>(seen.fault)
       << (seen.over_long ? " over long" : "") << " cells";
   for (const std::string& cell : seen.cells) *os << " [" << cell << "]";
-  *os << " header";
-  for (const std::string& cell : seen.header) *os << " [" << cell << "]";
+  *os << " columns";
+  for (const std::string& cell : seen.columns) *os << " [" << cell << "]";
   *os << "}";
 }
 
@@ -59,7 +59,7 @@ Drained Drain(Source& source, std::string_view file) {
     EXPECT_EQ(input.place.file, file);
     Seen seen(input.place.number, std::string(input.given), input.fault, input.over_long);
     if (input.sheet.cells != nullptr) seen.cells = *input.sheet.cells;
-    if (input.sheet.header != nullptr) seen.header = *input.sheet.header;
+    if (input.sheet.columns != nullptr) seen.columns = *input.sheet.columns;
     drained.inputs.push_back(std::move(seen));
   }
   drained.failure = source.Failure();
@@ -133,7 +133,40 @@ const StreamCase kStreamCases[] = {
      "Gdynia\t315153001237\n",
      "skład.tsv",
      {},
-     {{1, "315153001237", InputFault::kNone, false, {"Gdynia", "315153001237"}, {}}}},
+     {{1,
+       "315153001237",
+       InputFault::kNone,
+       false,
+       {"Gdynia", "315153001237"},
+       {"column_1", "column_2"}}}},
+    // The columns are the sheet's, not its first row's: a faulty first row has no cells, and a
+    // row longer than the header adds unnamed ones.
+    {"SheetWidthPastAFaultyFirstRow",
+     "\"Gdynia;315153001237\n",
+     "skład.csv",
+     Options(InputFormat::kByName, false),
+     {{1, "", InputFault::kOpenQuote, false, {}, {}}}},
+    {"SheetWidthFromTheFirstRowWithCells",
+     std::string(70000, ';') + "\nGdynia;315153001237;tor 3\n",
+     "skład.csv",
+     Options(InputFormat::kByName, false),
+     {{1, "", InputFault::kRowTooLong, false, {}, {"column_1", "column_2", "column_3"}},
+      {2,
+       "315153001237",
+       InputFault::kNone,
+       false,
+       {"Gdynia", "315153001237", "tor 3"},
+       {"column_1", "column_2", "column_3"}}}},
+    {"SheetHeaderShorterThanItsRows",
+     "stacja;tor\nGdynia;3;315153001237\n",
+     "skład.csv",
+     Options(InputFormat::kByName, true),
+     {{2,
+       "315153001237",
+       InputFault::kNone,
+       false,
+       {"Gdynia", "3", "315153001237"},
+       {"stacja", "tor", "column_3"}}}},
     {"SheetRowsBeforeANumberHaveNone",
      "stacja;numer\nGdynia;pusty\nGdańsk;315153001237\nSopot;pusty\n",
      "skład.csv",
@@ -269,7 +302,8 @@ const EncodingCase kEncodingCases[] = {
      "s.csv",
      Reading(TextEncoding::kDetect),
      {},
-     "s.csv:2: kolumna 2 („Stacja”): bajt \\xF1" + kSaveAsUtf8,
+     "s.csv:2: kolumna 2 („Stacja”): bajt \\xF1 nie jest znakiem UTF-8 ani CP1250; zapisz arkusz "
+     "jako CSV UTF-8",
      {}},
     {"HeaderNotUtf8",
      "Numer;Sta\xf1\n315153001237;x\n",
@@ -285,6 +319,14 @@ const EncodingCase kEncodingCases[] = {
      {},
      "s.csv:2: kolumna 2 („Stacja”): bajt \\x81 nie jest znakiem CP1250; sprawdź, w jakim "
      "kodowaniu zapisano arkusz",
+     {}},
+    {"ByteOfNeither",
+     "Numer;Stacja\n31 51 5300 123-7;Gda\x81sk\n",
+     "s.csv",
+     Reading(TextEncoding::kDetect),
+     {},
+     "s.csv:2: kolumna 2 („Stacja”): bajt \\x81 nie jest znakiem UTF-8 ani CP1250; zapisz arkusz "
+     "jako CSV UTF-8",
      {}},
     {"Cp1250ListFound",
      "# Gda\xf1sk\n31 51 5300 123-7 Gda\xf1sk\n",

@@ -60,10 +60,9 @@ class TableWriter : public Writer {
   void Start(std::string& out, const SheetCells& sheet) {
     started_ = true;
     if (sheet.cells != nullptr) {
-      const std::size_t header = sheet.header != nullptr ? sheet.header->size() : 0;
-      own_width_ = std::max(sheet.cells->size(), header);
-      for (std::size_t i = 0; i < own_width_; ++i)
-        own_names_.push_back(i < header ? (*sheet.header)[i] : "column_" + std::to_string(i + 1));
+      // The sheet's columns, told by its source: the first row may be a faulty one, without.
+      if (sheet.columns != nullptr) own_names_ = *sheet.columns;
+      own_width_ = own_names_.size();
     } else {
       own_width_ = 1;
       own_names_.emplace_back("input");
@@ -81,7 +80,7 @@ class TableWriter : public Writer {
       cells_.assign(sheet.cells->begin(), sheet.cells->end());
     else
       cells_.push_back(given);
-    // The decoded columns stand where the first row's cells end, whatever a row's length: a
+    // The decoded columns stand where the sheet's columns end, whatever a row's length: a
     // shorter row is filled up, and a longer one's further cells (but the empty ones at its end)
     // follow the decoded columns, so that every row keeps its columns and all it holds.
     std::size_t end = cells_.size();
@@ -95,10 +94,10 @@ class TableWriter : public Writer {
   }
 
   bool started_ = false;
-  std::size_t own_width_ = 0;  // the input's cells, as many as the first row had
+  std::size_t own_width_ = 0;  // the input's cells, as many as the sheet's columns
   std::vector<std::string> own_names_;
   std::vector<std::string_view> cells_;
-  std::vector<std::string_view> beyond_;  // a long row's cells past the first row's
+  std::vector<std::string_view> beyond_;  // a long row's cells past the sheet's columns
   NumberCells cells_of_number_;
 };
 

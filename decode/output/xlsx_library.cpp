@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include "decode/output/xlsx_loading.h"
+
 namespace trevo {
 
 namespace {
@@ -36,18 +38,31 @@ XlsxLibrary Load(std::string& error) {
   all &= Resolve(handle, "worksheet_write_string", library.worksheet_write_string, error);
   all &= Resolve(handle, "worksheet_write_number", library.worksheet_write_number, error);
   all &= Resolve(handle, "worksheet_set_column", library.worksheet_set_column, error);
-  all &= Resolve(handle, "lxw_strerror", library.lxw_strerror, error);
+  // Found among the library's own dependencies, which dlsym searches with its handle.
+  all &= Resolve(handle, "inflateInit2_", library.zlib.init, error);
+  all &= Resolve(handle, "inflate", library.zlib.inflate, error);
+  all &= Resolve(handle, "inflateEnd", library.zlib.end, error);
+  all &= Resolve(handle, "crc32", library.zlib.crc32, error);
   if (!all) library.workbook_new_opt = nullptr;
   return library;
 }
 
+// What the loader said, when it could not.
+std::string& LoadError() {
+  static std::string error;
+  return error;
+}
+
 }  // namespace
 
-const XlsxLibrary* LoadXlsxLibrary(std::string& error) {
-  static std::string load_error;
-  static const XlsxLibrary library = Load(load_error);
-  error = load_error;
+const XlsxLibrary* LoadXlsxLibrary() {
+  static const XlsxLibrary library = Load(LoadError());
   return library.workbook_new_opt != nullptr ? &library : nullptr;
+}
+
+std::optional<std::string> XlsxLibraryMissing() {
+  if (LoadXlsxLibrary() != nullptr) return std::nullopt;
+  return "nie można załadować biblioteki libxlsxwriter: " + LoadError();
 }
 
 }  // namespace trevo

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "decode/output/xlsx_check.h"
+
 namespace trevo {
 
 struct XlsxLibrary {
@@ -22,11 +24,11 @@ struct XlsxLibrary {
   decltype(&::worksheet_write_string) worksheet_write_string;
   decltype(&::worksheet_write_number) worksheet_write_number;
   decltype(&::worksheet_set_column) worksheet_set_column;
-  decltype(&::lxw_strerror) lxw_strerror;
+  // zlib, which the library is linked with, for reading a finished workbook back.
+  Inflater zlib;
 };
 
-// The library's functions, loaded once; nullptr when it cannot be, with the loader's reason in
-// `error`.
-const XlsxLibrary* LoadXlsxLibrary(std::string& error);
+// The library's functions, loaded once; nullptr when it cannot be (XlsxLibraryMissing says why).
+const XlsxLibrary* LoadXlsxLibrary();
 
 }  // namespace trevo

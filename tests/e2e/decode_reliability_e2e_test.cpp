@@ -8,10 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -212,6 +214,28 @@ const StatusCase kStatusCases[] = {
      "m2.xlsx m2.csv 315153001237" +
          kKeptStatus + "; ls -A | grep -c m2.xlsx" + kKeptStatusExit,
      2, "arkusz m2.csv i 315153001237 nie zmieszczą się w jednej tabeli", "0\n"},
+    {"SheetsWithDifferentHeadersInOneTable",
+     "printf 'numer;stacja\\n315153001237;Gdynia\\n' >m4.csv && printf "
+     "'numer;stacja;tor\\n315153001237;Gdynia;3\\n' >m4b.csv && PROG decode --format tsv m4.csv "
+     "m4b.csv >m4.out" +
+         kKeptStatus + "; wc -c <m4.out" + kKeptStatusExit,
+     2,
+     "trevolankusmirado: arkusze m4.csv i m4b.csv nie zmieszczą się w jednej tabeli: kolumn: 2 "
+     "(m4.csv) i 3 (m4b.csv); zdekoduj je osobno\n",
+     "0\n"},
+    // Standard input is read once: what was read of it to tell its columns is decoded too.
+    {"SheetsWithOneHeaderShareATable",
+     "printf 'numer;stacja\\n315153001237;Gdynia\\n' >m5.csv && PROG decode --format csv "
+     "--input csv m5.csv - <m5.csv | cut -d , -f 1-3",
+     0, "",
+     "numer,stacja,number\n315153001237,Gdynia,315153001237\n"
+     "315153001237,Gdynia,315153001237\n"},
+    // A faulty first row has no cells: the sheet's width comes from the first row that has.
+    {"FaultyFirstRowSetsNoWidth",
+     "{ printf '%01100d\\n' 0 | tr 0 ';'; echo '315153001237;Gdynia'; } >m6.csv && PROG decode "
+     "--format csv m6.csv | cut -d , -f 1-3",
+     0, "m6.csv:1: wiersz arkusza ma ponad 1024 komórki",
+     "column_1,column_2,number\n,,\n315153001237,Gdynia,315153001237\n"},
     // Beyond a sheet's limits the workbook is not written, the user's file is kept, and the
     // limit is said.
     {"WorkbookCellBeyondItsLimit",
@@ -305,6 +329,60 @@ TEST(DecodeFromALongPath, WritesWhereTheUserSaid) {
       "exit $status");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "PK31 51 5300 123-7") << run.err;
+}
+
+// A workbook without room for it (a file size limit, a small file system) is not written, the
+// user's file is kept, nothing is left beside it, and one message in Polish says so: none of
+// the library's own lines.
+TEST(DecodeWorkbook, WithoutRoomIsNotWritten) {
+  const struct {
+    const char* name;
+    std::string command;  // OUT for the workbook's folder
+  } cases[] = {
+      // The file size limit counts 512-byte blocks in sh.
+      {"file size limit",
+       "(trap '' XFSZ; ulimit -f 512; PROG decode --format xlsx -o OUT/w.xlsx "
+       "lista.txt)"},
+      {"small file system, few rows",
+       "yes 315153001237 | head -n 200 | PROG decode --format xlsx -o OUT/w.xlsx"},
+      {"small file system, many rows",
+       "yes 315153001237 | head -n 20000 | PROG decode --format xlsx -o OUT/w.xlsx"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool mounted = std::string_view(c.name).starts_with("small");
+    const std::string folder = mounted ? "room" : "limit";
+    const std::string mount =
+        "mount -t tmpfs -o size=256k tmpfs " + folder + " 2>/dev/null || exit 77; ";
+    std::string command = c.command;
+    for (std::size_t at; (at = command.find("OUT")) != std::string::npos;)
+      command.replace(at, 3, folder);
+    const ShellRun run = RunDecodeCommand(
+        "mkdir -p " + folder + " && " + (mounted ? mount : "") + "echo keep >" + folder +
+        "/w.xlsx && " + command + "; status=$?; cat " + folder + "/w.xlsx; ls -A " + folder +
+        " | wc -l; " + (mounted ? "umount " + folder + "; " : "rm -r " + folder + "; ") +
+        "exit $status");
+    if (run.status == 77) {
+      std::cout << "[  SKIPPED ] " << c.name << ": no tmpfs can be mounted here\n";
+      continue;
+    }
+    EXPECT_EQ(run.status, 101) << run.err;
+    EXPECT_EQ(run.out, "keep\n1\n");
+    EXPECT_TRUE(run.err.starts_with("trevolankusmirado: nie można zapisać skoroszytu " + folder +
+                                    "/w.xlsx: "))
+        << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.err.find("[ERROR]"), std::string::npos) << run.err;
+  }
+  // The limit that cuts the sheet leaves a zip the library calls written: the check says why.
+  const ShellRun cut = RunDecodeCommand(
+      "mkdir -p cut && (trap '' XFSZ; ulimit -f 512; PROG decode --format xlsx -o cut/w.xlsx "
+      "lista.txt); status=$?; rm -r cut; exit $status");
+  EXPECT_NE(
+      cut.err.find("w.xlsx: zapisany skoroszyt jest niepełny (część "
+                   "„xl/worksheets/sheet1.xml” jest ucięta); zwykle brakuje miejsca na dysku"),
+      std::string::npos)
+      << cut.err;
 }
 
 struct Ended {
