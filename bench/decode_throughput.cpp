@@ -454,7 +454,7 @@ int RunBench(int argc, char** argv) {
     std::printf("- %s: %.3f ms, %.2f × %s 'BEGIN{}', %ld KiB\n", start.label.c_str(),
                 MedianWall(start) * 1000, MedianWall(start) / begin, awk.c_str(), MostKib(start));
   std::printf(
-      "\n`max KiB`: the largest resident set of the runs (the tests hold every format to 8 MiB "
+      "\n`max KiB`: the largest resident set of the runs (the tests hold every format to 9 MiB "
       "of address space above its start).\n");
   if (!sound) std::printf("\nA run ended with another exit status than its list must give.\n");
   return sound ? 0 : 1;

@@ -19,7 +19,7 @@ class CacheBudget {
   // Every group the decoder makes of the bundled data, the sheets of all its series lines
   // included, takes 3.3 MiB, and their JSON text 2.6 MiB more: within this, a list of random
   // type numbers makes each group and its JSON once (at 5 MiB, JSON was made again for most
-  // numbers, 2.3 times the time). A run within this stays under 8 MiB above its start
+  // numbers, 2.3 times the time). A run within this stays under 9 MiB above its start
   // (doc/reference.md says how measured).
   static constexpr std::size_t kRunBound = std::size_t{13} << 19;
 

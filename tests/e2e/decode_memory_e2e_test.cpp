@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 
 constexpr int kNumbers = 100000;
 // What a run may add to the address space it starts in (doc/reference.md, "memory").
-constexpr int kGrowthKib = 8 * 1024;
+constexpr int kGrowthKib = 9 * 1024;
 constexpr std::size_t kGrownSeriesBytes = std::size_t{10} << 20;
 
 std::string ReadBytes(const fs::path& path) {

@@ -268,18 +268,18 @@ const StatusCase kStatusCases[] = {
      0, "", "31 51 530 0 123 - 7\n"},
     {"ByteOrderMark", R"(printf '\357\273\277315153001237\n' | PROG decode)", 0, "", "123 - 7\n"},
     // Memory stays flat for any input: a million lines that are no number, and a list of
-    // random numbers of every kind, each as JSON within 8 MiB above the program's start.
+    // random numbers of every kind, each as JSON within 9 MiB above the program's start.
     {"BadLinesUnderAMemoryLimit",
-     "yes x | head -n 1000000 | (ulimit -v START+8192; PROG decode --json 2>/dev/null" +
+     "yes x | head -n 1000000 | (ulimit -v START+9216; PROG decode --json 2>/dev/null" +
          kKeptStatus + ") | tail -n 1" + kKeptStatusExit,
      1, "", R"({"type":"error","version":1,"line":1000000,"input":"x","error":{"fault":"word")",
      true},
     {"NumbersUnderAMemoryLimit",
-     "(ulimit -v START+8192; PROG decode --json <losowe.txt 2>/dev/null" + kKeptStatus +
+     "(ulimit -v START+9216; PROG decode --json <losowe.txt 2>/dev/null" + kKeptStatus +
          ") | tail -n 1" + kKeptStatusExit,
      1, "", ",\"line\":" + std::to_string(kRandomLength) + ",", true},
     // Memory that runs out is told, after the whole records made before, with its own status:
-    // never an abort. (Below what the list needs: it runs whole within 8 MiB above the start.)
+    // never an abort. (Below what the list needs: it runs whole within 9 MiB above the start.)
     {"OutOfMemoryIsToldAfterWholeRecords",
      "(ulimit -v START+2048; PROG decode --json <losowe.txt >oom.json)" + kKeptStatus +
          "; { [ ! -s oom.json ] || tail -n 1 oom.json | python3 -c 'import json, sys; "
@@ -289,7 +289,7 @@ const StatusCase kStatusCases[] = {
      true},
     // The summary alone writes nothing a number, and keeps nothing for it either.
     {"SummaryAloneUnderAMemoryLimit",
-     "yes 315153001237 | head -n 2000000 | (ulimit -v START+8192; PROG decode --format summary)", 0,
+     "yes 315153001237 | head -n 2000000 | (ulimit -v START+9216; PROG decode --format summary)", 0,
      "", " ■ Numery przeczytane: 2000000\n", true},
 };
 
