@@ -17,9 +17,11 @@ class CacheShare;
 class CacheBudget {
  public:
   // Every group the decoder makes of the bundled data, the sheets of all its series lines
-  // included, takes 3.3 MiB; the rest holds their JSON text for a list through the usual series.
-  // A run within this stays under 8 MiB above its start (doc/reference.md says how measured).
-  static constexpr std::size_t kRunBound = std::size_t{5} << 20;
+  // included, takes 3.3 MiB, and their JSON text 2.6 MiB more: within this, a list of random
+  // type numbers makes each group and its JSON once (at 5 MiB, JSON was made again for most
+  // numbers, 2.3 times the time). A run within this stays under 8 MiB above its start
+  // (doc/reference.md says how measured).
+  static constexpr std::size_t kRunBound = std::size_t{13} << 19;
 
   explicit CacheBudget(std::size_t bound = kRunBound);
   CacheBudget(const CacheBudget&) = delete;

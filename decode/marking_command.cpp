@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <variant>
 
+#include "console/printable_text.h"
 #include "decode/command_run.h"
 #include "decode/outcome/outcome.h"
 #include "decode/outcome/status.h"
@@ -32,8 +33,10 @@ int RunMarking(const MarkingOptions& options, int output_fd, int error_fd) {
     long long argument = 0;
     for (const std::string& letters : options.operands) {
       if (output.Failure() != 0) break;
-      const Input input{{InputPlace::From::kArgument, ++argument, ""}, letters, {}};
-      const MarkingOutcome outcome = interpreter.InterpretMarking(letters);
+      // Echoed into the output, which is UTF-8: a byte that is not shown as a message shows it.
+      const std::string given = Utf8Escaped(letters);
+      const Input input{{InputPlace::From::kArgument, ++argument, ""}, given, {}};
+      const MarkingOutcome outcome = interpreter.InterpretMarking(given);
       status = WorseStatus(status, StatusOf(outcome));
       if (const auto* found = std::get_if<LettersOutcome>(&outcome)) {
         writer->AppendAnswer(output.Buffer(), MarkingAnswerOf(input, *found));

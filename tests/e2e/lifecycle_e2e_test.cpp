@@ -210,5 +210,36 @@ TEST(Installed, ProgramStartsFromAnywhere) {
   EXPECT_EQ(status->code, 0);
 }
 
+// The commands need nothing of the screens' module: without it they run as ever, and the
+// screens say what is missing instead of starting.
+TEST(Installed, WithoutTheScreensModuleTheCommandsStillRun) {
+  const TempDir prefix("install-no-screens");
+  const fs::path program = InstallInto(prefix.Path());
+  fs::path module;
+  for (const auto& entry : fs::recursive_directory_iterator(prefix.Path()))
+    if (entry.path().filename() == "ekrany.so") module = entry.path();
+  ASSERT_FALSE(module.empty()) << "the install holds no screens' module";
+  fs::remove(module);
+
+  const ShellRun decode = RunInShell("'" + program.string() + "' decode 315153001237", "/");
+  EXPECT_EQ(decode.status, 0) << decode.err;
+  EXPECT_NE(decode.out.find("Zarząd: Polska"), std::string::npos) << decode.out;
+
+  SessionOptions options;
+  options.program = program;
+  options.working_directory = "/";
+  PtySession session(options);
+  const auto status = session.WaitForExit();
+  ASSERT_TRUE(status.has_value()) << session.ScreenText();
+  EXPECT_EQ(status->code, 1);
+  std::string rows = session.ScreenText();
+  std::erase(rows, '\n');
+  EXPECT_NE(
+      rows.find("trevolankusmirado: nie można załadować ekranów programu: " + module.string()),
+      std::string::npos)
+      << session.ScreenText();
+  EXPECT_EQ(ModesDifference(session.ModesAtStart(), session.ModesNow()), "");
+}
+
 }  // namespace
 }  // namespace trevo::e2e
