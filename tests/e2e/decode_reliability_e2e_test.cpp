@@ -243,6 +243,24 @@ const StatusCase kStatusCases[] = {
          kKeptStatus + "; cat m3.xlsx; ls -A | grep -c '^\\.m3'" + kKeptStatusExit,
      101, "trevolankusmirado: nie można zapisać skoroszytu m3.xlsx: komórka ma ponad 32 767 znaków",
      "keep\n0\n"},
+    // A sheet saved by a Polish Excel is CP1250: read as such, said once, the workbook opens;
+    // refused as UTF-8 when asked, the output untouched; a list's line of no UTF-8 escaped.
+    {"Cp1250SheetMakesAWorkbookThatOpens",
+     "printf 'Numer;Stacja\\r\\n31 51 5300 123-7;Gda\\361sk\\r\\n' >e1.csv && PROG decode "
+     "--format xlsx -o e1.xlsx e1.csv && python3 -c 'import zipfile, xml.dom.minidom as m; "
+     "z = zipfile.ZipFile(\"e1.xlsx\"); [m.parseString(z.read(n)) for n in z.namelist() if "
+     "n.endswith(\".xml\")]; print(\"Gdańsk\" in z.read(\"xl/worksheets/sheet1.xml\").decode())'",
+     0, "e1.csv: bajty spoza UTF-8 wyglądają na CP1250", "True\n"},
+    {"Cp1250SheetRefusedAsUtf8",
+     "echo keep >e2.txt && printf 'Numer;Stacja\\n31 51 5300 123-7;Gda\\361sk\\n' >e2.csv && "
+     "PROG decode --encoding utf-8 --format csv -o e2.txt e2.csv" +
+         kKeptStatus + "; cat e2.txt; ls -A | grep -c '^\\.e2'" + kKeptStatusExit,
+     4, "e2.csv:2: kolumna 2 („Stacja”): bajt \\xF1 nie jest znakiem UTF-8", "keep\n0\n"},
+    {"ListLineOfNoUtf8Escaped",
+     "printf '31 51 5300 123-7 Gda\\361sk\\n' | PROG decode --encoding utf-8 --format csv >e3.csv" +
+         kKeptStatus + "; python3 -c 'print(open(\"e3.csv\", \"rb\").read().decode().split()[5])'" +
+         kKeptStatusExit,
+     1, "(standardowe wejście):1: bajty, które nie są tekstem", "Gda\\xF1sk,"},
     {"InputThatIsADirectory", "PROG decode <.", 4, "standardowe wejście to katalog"},
     {"InputClosed", "PROG decode <&-", 4, "Bad file descriptor"},
     {"OutputFull", "PROG decode 315153001237 >/dev/full", 101, kNoRoom + "No space left on device"},
