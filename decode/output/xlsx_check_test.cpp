@@ -71,7 +71,9 @@ std::string Zip(const std::vector<Entry>& entries) {
     Little(common, static_cast<std::uint32_t>(entry.name.size()), 2);
     Little(common, 0, 2);  // extra
     Little(zip, 0x04034b50, 4);
-    zip += common + entry.name + packed;
+    zip += common;
+    zip += entry.name;
+    zip += packed;
     Little(directory, 0x02014b50, 4);
     Little(directory, 20, 2);  // version made by
     directory += common;
@@ -97,8 +99,8 @@ std::string Zip(const std::vector<Entry>& entries) {
 std::string SheetXml(int rows, bool whole = true) {
   std::string xml = "<?xml version=\"1.0\"?>\n<worksheet><sheetData>";
   for (int row = 1; row <= rows; ++row)
-    xml += "<row r=\"" + std::to_string(row) + "\"><c r=\"A" + std::to_string(row) +
-           "\" t=\"inlineStr\"><is><t>315153001237</t></is></c></row>";
+    xml += R"(<row r=")" + std::to_string(row) + R"("><c r="A)" + std::to_string(row) +
+           R"(" t="inlineStr"><is><t>315153001237</t></is></c></row>)";
   if (whole) xml += "</sheetData></worksheet>\n";
   return xml;
 }

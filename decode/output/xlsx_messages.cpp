@@ -26,6 +26,9 @@ XlsxMessages::XlsxMessages()
       standard_error_(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3)) {
   // Without a file in memory the library's lines are dropped, never shown.
   if (!caught_.Valid()) caught_.Reset(::open("/dev/null", O_WRONLY | O_CLOEXEC));
+  // With standard error closed the file would take its number, and be closed with it.
+  if (caught_.Valid() && caught_.Get() <= STDERR_FILENO)
+    caught_ = UniqueFd(::fcntl(caught_.Get(), F_DUPFD_CLOEXEC, STDERR_FILENO + 1));
 }
 
 XlsxMessages::Quiet::Quiet(const XlsxMessages& messages) : messages_(messages) {

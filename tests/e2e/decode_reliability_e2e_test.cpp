@@ -374,11 +374,14 @@ TEST(DecodeWorkbook, WithoutRoomIsNotWritten) {
     std::string command = c.command;
     for (std::size_t at; (at = command.find("OUT")) != std::string::npos;)
       command.replace(at, 3, folder);
-    const ShellRun run = RunDecodeCommand(
-        "mkdir -p " + folder + " && " + (mounted ? mount : "") + "echo keep >" + folder +
-        "/w.xlsx && " + command + "; status=$?; cat " + folder + "/w.xlsx; ls -A " + folder +
-        " | wc -l; " + (mounted ? "umount " + folder + "; " : "rm -r " + folder + "; ") +
-        "exit $status");
+    std::string script = "mkdir -p " + folder + " && ";
+    if (mounted) script += mount;
+    script += "echo keep >" + folder + "/w.xlsx && ";
+    script += command;
+    script += "; status=$?; cat " + folder + "/w.xlsx; ls -A ";
+    script += folder + " | wc -l; ";
+    script += (mounted ? "umount " : "rm -r ") + folder + "; exit $status";
+    const ShellRun run = RunDecodeCommand(script);
     if (run.status == 77) {
       std::cout << "[  SKIPPED ] " << c.name << ": no tmpfs can be mounted here\n";
       continue;
