@@ -3,6 +3,7 @@
 // in the bytes nlohmann-json writes for the same values: compact, keys in the order given,
 // strings as AppendJsonString writes them (invalid UTF-8 replaced). No tree is built.
 #include <array>
+#include <charconv>
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
@@ -68,7 +69,10 @@ class JsonLine {
   template <std::integral Integer>
   requires(!std::same_as<Integer, bool>) JsonLine& Number(Integer number) {
     BeforeValue();
-    out_ += std::to_string(number);
+    // Into the line itself: a number's line has a dozen terms and sums.
+    std::array<char, 24> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+    out_.append(digits.data(), written.ptr);
     return *this;
   }
   // A string that needs no escapes (digits, the program's own names), as `write` appends it.
