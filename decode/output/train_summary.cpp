@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/printable_text.h"
 #include "decode/output/json_line.h"
 #include "decode/output/number_columns.h"
 #include "decode/output/others_count.h"
@@ -134,7 +135,8 @@ void AppendCount(std::string& out, std::string_view title, const PlacedCount& co
     out += " (";
     for (std::size_t i = 0; i < counted.places.size(); ++i) {
       if (i > 0) out += ", ";
-      out += PlaceText(counted.places[i].Place());
+      // A file's name is outside text: it reaches the terminal only with its controls escaped.
+      AppendPrintableMessage(out, PlaceText(counted.places[i].Place()));
     }
     const auto kept = static_cast<long long>(counted.places.size());
     if (counted.count > kept) out += " " + OthersText(counted.count - kept);

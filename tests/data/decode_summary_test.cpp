@@ -285,5 +285,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, DecodeSummaryTable, ::testing::ValuesIn(kSummary
                            return std::string(p.param.name);
                          });
 
+// A file's name is outside text: in the summary's places it reaches a terminal escaped, so
+// that a name holding a control sequence cannot retitle the window or clear the screen.
+TEST(DecodeSummary, PlacesShowAFileNameWithItsControlsEscaped) {
+  testing::BundledDataDir data;
+  const std::string name = "\x1b]2;PWNED\x07\x1b[2J.txt";
+  std::ofstream(name, std::ios::binary) << "31 51 5300 123-8\n";
+  DecodeOptions options;
+  options.format = OutputFormat::kSummary;
+  options.summary = true;
+  options.operands.push_back(name);
+  const testing::DecodeRun run = testing::RunDecodeOn("", options);
+  EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find('\x07'), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(" ■ Z błędną cyfrą samokontroli: 1 (\\x1B]2;PWNED\\x07\\x1B[2J.txt:1)\n"),
+            std::string::npos)
+      << run.out;
+}
+
 }  // namespace
 }  // namespace trevo
