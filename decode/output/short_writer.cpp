@@ -49,6 +49,8 @@ void AppendVerdict(std::string& out, const ReportedNumber& number, std::string_v
   }
   std::string_view before = ", niezgodne: ";
   for (const DigitCheck* check : verdict.disagreements) {
+    // The register's word on the keeper stands with the keeper, at the line's end.
+    if (check->subject == DigitCheck::Subject::kKeeper) continue;
     out += before;
     out += check->brief;
     before = "; ";

@@ -78,6 +78,8 @@ TEST_P(DecodeKeepers, EveryFormatCarriesTheRegistersVerdict) {
       testing::RunDecodeOn("", WithRegister(OutputFormat::kShort, c.line));
   EXPECT_EQ(brief.status, c.status);
   EXPECT_NE(brief.out.find(std::string("  ") + c.brief + "\n"), std::string::npos) << brief.out;
+  // Said once, with the keeper: the verdict before it names what the digits deny only.
+  EXPECT_EQ(brief.out.find("niezgodne:"), std::string::npos) << brief.out;
 
   const testing::DecodeRun csv = testing::RunDecodeOn("", WithRegister(OutputFormat::kCsv, c.line));
   EXPECT_EQ(csv.status, c.status);
