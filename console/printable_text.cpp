@@ -21,6 +21,8 @@ bool IsControl(char32_t code_point) {
   return code_point < 0x20 || (code_point >= 0x7F && code_point < 0xA0);
 }
 
+}  // namespace
+
 // How many bytes `text` starts with that are printable ASCII (0x20 to 0x7E), eight tested at
 // once: each byte below 0x80 adds without a carry into the next.
 std::size_t PrintableAsciiRun(std::string_view text) {
@@ -38,8 +40,6 @@ std::size_t PrintableAsciiRun(std::string_view text) {
   while (at < text.size() && text[at] >= 0x20 && text[at] < 0x7F) ++at;
   return at;
 }
-
-}  // namespace
 
 std::string PrintableText(std::string_view text) {
   std::string shown;

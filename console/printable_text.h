@@ -2,12 +2,17 @@
 // Text from outside (an environment variable, a file name) made safe to echo in a message: a
 // byte that is no printable ASCII character is shown as \xNN, so that nothing we write can turn
 // into a terminal's control sequence.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace trevo {
 
 std::string PrintableText(std::string_view text);
+
+// How many bytes `text` starts with that are printable ASCII (0x20 to 0x7E): the stretch a
+// scan for what must be escaped passes over.
+std::size_t PrintableAsciiRun(std::string_view text);
 
 // A message that carries text from outside (a file name, a folder, an argument) made safe to
 // write to a terminal: each control character (C0, DEL, C1) and each byte that is no UTF-8 is

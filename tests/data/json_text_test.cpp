@@ -33,5 +33,22 @@ TEST(JsonText, StringsAsNlohmannWritesThem) {
   }
 }
 
+// Printable ASCII is passed over eight bytes at a time: what wants an escape, or is no UTF-8, is
+// found at every place of a long stretch.
+TEST(JsonText, EscapesFoundAnywhereInALongStretch) {
+  using json = nlohmann::ordered_json;
+  const std::string ascii = " ~0123456789abcdef ~";
+  for (const std::string special : {"\x01", "\"", "\\", "\x7f", "\xC3", "ż"}) {
+    for (std::size_t at = 0; at <= ascii.size(); ++at) {
+      std::string text = ascii;
+      text.insert(at, special);
+      std::string written;
+      AppendJsonString(written, text);
+      EXPECT_EQ(written, json(text).dump(-1, ' ', false, json::error_handler_t::replace))
+          << "[" << text << "]";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace trevo
