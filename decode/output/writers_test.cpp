@@ -128,7 +128,7 @@ TEST(DelimitedCell, QuotedExactlyWhereItMustBe) {
       {',', "Polska; zarząd PKP\t", "Polska; zarząd PKP\t"},
       {',', ",na początku", "\",na początku\""},
       {',', "na końcu,", "\"na końcu,\""},
-      {',', "przy \"rampie\"", "\"przy \"\"rampie\"\"\""},
+      {',', R"(przy "rampie")", R"("przy ""rampie""")"},
       {',', "dwie\r\nlinie", "\"dwie\r\nlinie\""},
       {',', "\xFF\x80\xC5\x9B", "\xFF\x80\xC5\x9B"},
       {'\t', "a,b;c", "a,b;c"},

@@ -259,7 +259,7 @@ const StatusCase kStatusCases[] = {
      4, "e2.csv:2: kolumna 2 („Stacja”): bajt \\xF1 nie jest znakiem UTF-8", "keep\n0\n"},
     {"ListLineOfNoUtf8Escaped",
      "printf '31 51 5300 123-7 Gda\\361sk\\n' | PROG decode --encoding utf-8 --format csv >e3.csv" +
-         kKeptStatus + "; python3 -c 'print(open(\"e3.csv\", \"rb\").read().decode().split()[5])'" +
+         kKeptStatus + R"(; python3 -c 'print(open("e3.csv", "rb").read().decode().split()[5])')" +
          kKeptStatusExit,
      1, "(standardowe wejście):1: bajty, które nie są tekstem", "Gda\\xF1sk,"},
     {"InputThatIsADirectory", "PROG decode <.", 4, "standardowe wejście to katalog"},
